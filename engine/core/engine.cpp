@@ -1,0 +1,82 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Log& log() {
+  static Log fallback;
+  if (g_engine && g_engine->services().log) return *g_engine->services().log;
+  return fallback;
+}
+
+Engine::Engine(Services services) : services_(std::move(services)), previous_(g_engine) {
+  if (!services_.log) services_.log = std::make_shared<Log>();
+  if (!services_.random) services_.random = std::make_shared<Random>();
+  if (!services_.clock) services_.clock = std::make_shared<Clock>();
+  if (!services_.app) services_.app = std::make_shared<App>();
+  g_engine = this;
+  resources_ = std::make_unique<Resources>();
+  scene_ = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  resources_.reset();
+  g_engine = previous_;
+}
+
+Engine& Engine::current() {
+  if (!g_engine) throw std::logic_error("no engine is running");
+  return *g_engine;
+}
+
+bool Engine::exists() { return g_engine != nullptr; }
+
+void Engine::Tick() { Tick(fixed_frame_us_); }
+
+void Engine::Tick(int64_t frame_us) {
+  delta_us_ = frame_us;
+  ++frame_;
+  time_us_ += frame_us;
+  resources_->Pump();
+  RunHooks(Phase::Input);
+  scene_->RunStarts();
+  scene_->RunUpdates();
+  scene_->RunCoroutines();
+  RunHooks(Phase::Triggers);
+  scene_->RunDestruction();
+  RunHooks(Phase::Layout);
+  RunHooks(Phase::Render);
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) Tick();
+}
+
+void Engine::RunSeconds(double seconds) {
+  const int64_t until = time_us_ + static_cast<int64_t>(seconds * 1e6 + 0.5);
+  while (time_us_ < until) Tick();
+}
+
+int Engine::AddHook(Phase phase, std::function<void()> hook) {
+  hooks_.push_back({next_hook_id_, phase, std::move(hook)});
+  return next_hook_id_++;
+}
+
+void Engine::RemoveHook(int id) {
+  std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; });
+}
+
+void Engine::RunHooks(Phase phase) {
+  const auto snapshot = hooks_;
+  for (const auto& hook : snapshot) {
+    if (hook.phase == phase) hook.fn();
+  }
+}
+
+}  // namespace engine

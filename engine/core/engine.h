@@ -1,0 +1,78 @@
+#pragma once
+// The frame loop and the services of the platform.
+//
+// One Engine exists at a time; it is "current" from construction to destruction. A frame runs:
+// input callbacks -> start steps -> updates -> coroutine resumptions -> 2D trigger contacts ->
+// end-of-frame destruction -> layout -> render. Modules above the core hook into the input,
+// trigger, layout and render phases. The frame duration is injectable: tests and scripts run at a
+// fixed 1/60 s, the window uses the measured one.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/platform/services.h"
+#include "engine/resources/resources.h"
+
+namespace engine {
+
+enum class Phase { Input, Triggers, Layout, Render };
+
+class Engine {
+ public:
+  explicit Engine(Services services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  // One frame of the given duration (the fixed duration when absent).
+  void Tick();
+  void Tick(int64_t frame_us);
+  void RunFrames(int count);
+  // Runs whole frames until at least that much game time has passed.
+  void RunSeconds(double seconds);
+
+  int64_t frame() const { return frame_; }
+  int64_t timeUs() const { return time_us_; }
+  // Seconds of the current frame, as the game's per-frame code reads it.
+  float deltaTime() const { return static_cast<float>(delta_us_) / 1e6f; }
+  int64_t deltaUs() const { return delta_us_; }
+  void set_fixed_frame_us(int64_t us) { fixed_frame_us_ = us; }
+  int64_t fixed_frame_us() const { return fixed_frame_us_; }
+  int targetFrameRate() const { return target_frame_rate_; }
+  void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
+
+  // Returns an id; hooks run in the order added.
+  int AddHook(Phase phase, std::function<void()> hook);
+  void RemoveHook(int id);
+
+  Scene& scene() { return *scene_; }
+  Resources& resources() { return *resources_; }
+  Services& services() { return services_; }
+
+ private:
+  void RunHooks(Phase phase);
+
+  Services services_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Scene> scene_;
+  struct Hook {
+    int id;
+    Phase phase;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  int next_hook_id_ = 1;
+  int64_t frame_ = 0;
+  int64_t time_us_ = 0;
+  int64_t delta_us_ = 0;
+  int64_t fixed_frame_us_ = 16667;  // 1/60 s rounded up, so 30 frames cover 0.5 s
+  int target_frame_rate_ = 60;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Application services: quit, open a URI in another application, version, screen size and the
+// multi-touch switch. The base records what it was asked, which is all the headless backend
+// needs; the SDL2 backend overrides the parts that touch the window.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ScreenSize {
+  int width;
+  int height;
+};
+
+class App {
+ public:
+  virtual ~App() = default;
+
+  virtual void Quit() { quit_requested_ = true; }
+  bool quitRequested() const { return quit_requested_; }
+  // True when the platform accepted the URI.
+  virtual bool OpenUri(const std::string& uri) {
+    opened_uris_.push_back(uri);
+    return true;
+  }
+  const std::vector<std::string>& openedUris() const { return opened_uris_; }
+
+  virtual std::string Version() const;
+  virtual ScreenSize Screen() const { return screen_; }
+  void set_screen(ScreenSize size) { screen_ = size; }
+
+  virtual void SetMultiTouch(bool enabled) { multi_touch_ = enabled; }
+  bool multiTouch() const { return multi_touch_; }
+
+ protected:
+  bool quit_requested_ = false;
+
+ private:
+  std::vector<std::string> opened_uris_;
+  ScreenSize screen_{1080, 2160};
+  bool multi_touch_ = true;
+};
+
+}  // namespace engine

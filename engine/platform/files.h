@@ -1,0 +1,35 @@
+#pragma once
+// The application's data directory and the file operations the game needs. Names are relative
+// to the data directory; a name that tries to leave it ("..", an absolute path) is refused.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+ public:
+  explicit Files(std::filesystem::path data_dir);
+
+  const std::filesystem::path& dataDir() const { return dir_; }
+  // Full path of a name inside the data directory; throws std::invalid_argument otherwise.
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  bool Exists(std::string_view name) const;
+  std::optional<std::string> Read(std::string_view name) const;
+  // Writes the bytes to name; with sync, flushes them to the device before returning.
+  // Returns false (nothing thrown) when the write fails.
+  bool Write(std::string_view name, std::string_view bytes, bool sync) const;
+  // Writes to a temporary sibling, syncs it, then renames it over name: a reader sees the old
+  // or the new content, never a mix.
+  bool WriteAtomic(std::string_view name, std::string_view bytes) const;
+  bool Delete(std::string_view name) const;
+  // Replaces to if it exists.
+  bool Move(std::string_view from, std::string_view to) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/platform/preferences.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// One line per key: a type letter, a tab, the key, a tab, the value; tab, line break and
+// backslash escaped in key and value.
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) throw std::runtime_error("dangling escape");
+    switch (text[i]) {
+      case '\\': out += '\\'; break;
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      default: throw std::runtime_error("unknown escape");
+    }
+  }
+  return out;
+}
+
+std::string FormatFloat(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  return buffer;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::shared_ptr<Files> files, Log& log) : files_(std::move(files)), log_(log) {
+  Load();
+}
+
+void Preferences::Load() {
+  const auto text = files_->Read(kFileName);
+  if (!text) return;
+  std::map<std::string, Value> loaded;
+  try {
+    std::istringstream lines(*text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+      ++number;
+      if (line.empty()) continue;
+      const size_t first = line.find('\t');
+      const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+      if (first != 1 || second == std::string::npos) {
+        throw std::runtime_error("line " + std::to_string(number) + " is malformed");
+      }
+      const std::string key = Unescape(std::string_view(line).substr(2, second - 2));
+      const std::string value = Unescape(std::string_view(line).substr(second + 1));
+      switch (line[0]) {
+        case 'i': {
+          int parsed = 0;
+          auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+          if (error != std::errc() || end != value.data() + value.size()) {
+            throw std::runtime_error("line " + std::to_string(number) + " has a bad integer");
+          }
+          loaded[key] = parsed;
+          break;
+        }
+        case 'f': {
+          size_t used = 0;
+          const float parsed = std::stof(value, &used);
+          if (used != value.size()) throw std::runtime_error("line " + std::to_string(number) + " has a bad float");
+          loaded[key] = parsed;
+          break;
+        }
+        case 's': loaded[key] = value; break;
+        default: throw std::runtime_error("line " + std::to_string(number) + " has an unknown type");
+      }
+    }
+  } catch (const std::exception& error) {
+    const std::string aside = std::string(kFileName) + ".unreadable";
+    files_->Move(kFileName, aside);
+    log_.Warning(std::string("preferences file ") + kFileName + " could not be read (" + error.what() +
+                 "); kept as " + aside + ", starting with defaults");
+    return;
+  }
+  values_ = std::move(loaded);
+}
+
+void Preferences::Store() const {
+  std::string text;
+  for (const auto& [key, value] : values_) {
+    if (const int* i = std::get_if<int>(&value)) {
+      text += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
+    } else if (const float* f = std::get_if<float>(&value)) {
+      text += "f\t" + Escape(key) + "\t" + FormatFloat(*f) + "\n";
+    } else {
+      text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
+    }
+  }
+  if (!files_->WriteAtomic(kFileName, text)) log_.Error(std::string("could not write ") + kFileName);
+}
+
+const Preferences::Value* Preferences::Find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  const Value* value = Find(key);
+  if (const int* i = value ? std::get_if<int>(value) : nullptr) return *i;
+  return fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+  const Value* value = Find(key);
+  if (const float* f = value ? std::get_if<float>(value) : nullptr) return *f;
+  return fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+  const Value* value = Find(key);
+  if (const std::string* s = value ? std::get_if<std::string>(value) : nullptr) return *s;
+  return fallback;
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
+  values_[key] = std::move(value);
+  Store();
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) Store();
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  Store();
+}
+
+std::string Preferences::Describe(const std::string& key) const {
+  const Value* value = Find(key);
+  if (!value) return "";
+  if (const int* i = std::get_if<int>(value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(value)) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(*f));
+    return buffer;
+  }
+  return std::get<std::string>(*value);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Persistent key-value preferences: int, float and string values in one small file of the data
+// directory, rewritten atomically on every change. A file that cannot be read is set aside under
+// another name (nothing in it is lost) and the game goes on with defaults.
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "engine/platform/files.h"
+#include "engine/platform/log.h"
+
+namespace engine {
+
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  static constexpr const char* kFileName = "preferences.txt";
+
+  Preferences(std::shared_ptr<Files> files, Log& log);
+
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
+  const Value* Find(const std::string& key) const;
+
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // The value as text, for scripts and the state dump: ints in decimal, floats in the shortest
+  // general form.
+  std::string Describe(const std::string& key) const;
+
+ private:
+  void Set(const std::string& key, Value value);
+  void Load();
+  void Store() const;
+
+  std::shared_ptr<Files> files_;
+  Log& log_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

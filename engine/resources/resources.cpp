@@ -1,0 +1,80 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+
+std::shared_ptr<Asset> ReadTextAsset(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  auto asset = std::make_shared<TextAsset>();
+  asset->text = bytes.str();
+  return asset;
+}
+
+Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
+  RegisterKind<TextAsset>({".xml", ".txt", ".csv", ".json"}, ReadTextAsset);
+}
+
+const Resources::Kind& Resources::KindOf(std::type_index kind) const {
+  auto it = kinds_.find(kind);
+  if (it == kinds_.end()) throw std::logic_error(std::string("no reader registered for ") + kind.name());
+  return it->second;
+}
+
+std::optional<std::filesystem::path> Resources::ResolveKind(std::type_index kind,
+                                                            const std::string& path) const {
+  if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
+  const Kind& entry = KindOf(kind);
+  const std::filesystem::path relative{std::u8string(path.begin(), path.end())};
+  for (const auto& root : roots_) {
+    for (const auto& extension : entry.extensions) {
+      std::filesystem::path file = root / relative;
+      file += extension;
+      std::error_code error;
+      if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<Asset> Resources::LoadKind(std::type_index kind, const std::string& path) {
+  const auto key = std::make_pair(kind, path);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  std::shared_ptr<Asset> asset;
+  if (auto file = ResolveKind(kind, path)) {
+    asset = KindOf(kind).reader(*file);
+    if (asset) asset->path = path;
+  }
+  cache_[key] = asset;
+  return asset;
+}
+
+std::shared_ptr<LoadRequest> Resources::RequestKind(std::type_index kind, const std::string& path) {
+  KindOf(kind);  // fail now, not a frame later, on an unknown kind
+  auto request = std::make_shared<LoadRequest>();
+  request->kind_ = kind;
+  request->path_ = path;
+  pending_.push_back(request);
+  return request;
+}
+
+void Resources::Pump() {
+  auto due = std::move(pending_);
+  pending_.clear();
+  for (auto& request : due) {
+    try {
+      request->asset_ = LoadKind(request->kind_, request->path_);
+    } catch (...) {
+      request->done_ = true;  // the requester sees nothing; the error goes to the frame's caller
+      throw;
+    }
+    request->done_ = true;
+  }
+}
+
+}  // namespace engine
