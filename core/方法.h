@@ -1,0 +1,108 @@
+#pragma once
+// The general routines every screen calls: random draws and range strings, cached resource
+// loading (at once, or across frames with a callback), clearing a node's children, quitting,
+// opening the community group, and small helpers. A scene-component singleton, so that loads can
+// run across frames on it.
+#include <pugixml.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/单例.h"
+#include "engine/core/color.h"
+#include "engine/core/engine.h"
+#include "engine/resources/prefab.h"
+
+// What 加载<T> hands out: a fresh instance for a template, the shared asset otherwise.
+template <class T>
+struct 加载结果 {
+  using 类型 = std::shared_ptr<T>;
+  using 资源类型 = T;
+};
+template <>
+struct 加载结果<engine::GameObject> {
+  using 类型 = engine::GameObject*;
+  using 资源类型 = engine::Prefab;
+};
+
+class 方法 : public 继承单例<方法> {
+ public:
+  static constexpr const char* 类名 = "方法";
+
+  // Path to the loaded resource, or null for a path with no resource. Never cleared in a run.
+  std::map<std::string, std::shared_ptr<engine::Asset>> 加载缓存;
+
+  // Uniform integer in [最小值, 最大值], both ends included.
+  int 随机数(int 最小值, int 最大值);
+  // Uniform float in [最小值, 最大值], both ends possible.
+  float 随机数(float 最小值, float 最大值);
+  // A range string "a-b": a uniform integer between a and b, both included. Throws
+  // std::invalid_argument quoting the text when it is not two decimal integers joined by "-".
+  int 切割属性(const std::string& s);
+  // Range string "a-b": uniform integer in [a, b), the upper end excluded.
+  int 随机数(const std::string& 怪物战斗力);
+
+  // Immediate load through the cache. A template gives a new scene root every call.
+  template <class T>
+  typename 加载结果<T>::类型 加载(const std::string& 名称) {
+    return 交付<T>(缓存读取<typename 加载结果<T>::资源类型>(名称));
+  }
+  // Load with a callback: at once when cached (before this returns), otherwise on a later frame.
+  template <class T>
+  void 加载(const std::string& 名称, std::function<void(typename 加载结果<T>::类型)> 事件) {
+    using 资源类型 = typename 加载结果<T>::资源类型;
+    auto 交给 = [事件 = std::move(事件)](std::shared_ptr<engine::Asset> 资源) {
+      if (事件) 事件(交付<T>(std::move(资源)));
+    };
+    StartCoroutine(异步加载内容(typeid(资源类型), 名称, std::move(交给)));
+  }
+
+  // Destroys every direct child of t (v == 0), or every grandchild of t (v != 0).
+  void 清理(engine::GameObject* t, int v);
+
+  void 退出游戏();
+  // Opens the players' community group; the link is configuration.
+  void 一键加群();
+
+  // Reads the table "XML/" + 文件名 and calls 回调 for each child of its root "数据".
+  void 读取xml(const std::string& 文件名, const std::function<void(const pugi::xml_node&)>& 回调);
+  // Comma-separated table "csv/" + 名称 as a grid of cells.
+  std::vector<std::vector<std::string>> 读取csv(const std::string& 名称);
+  // Joins quoted cells that the comma split broke apart.
+  std::vector<std::string> 切割数组(const std::vector<std::string>& 片段);
+
+  bool 命中(int 阈值, int 最小值, int 最大值);
+  bool 命中(float 阈值, float 最小值, float 最大值);
+  static bool 判断数字(const std::string* f);
+  std::string 随机名字();
+  engine::Color 随机颜色();
+  static engine::Color 颜色转换(const std::string& str);
+  std::string 当前时间(const std::string& 时间);
+  // Absolute difference in seconds between now and a local time (seconds as engine::Clock).
+  int64_t 计算当前时间与参数时间的差(int64_t dt);
+  void 设置游戏帧数(int v);
+
+ private:
+  template <class Kind>
+  std::shared_ptr<engine::Asset> 缓存读取(const std::string& 名称) {
+    if (auto it = 加载缓存.find(名称); it != 加载缓存.end()) return it->second;
+    auto 资源 = engine::Engine::current().resources().Load<Kind>(名称);
+    加载缓存[名称] = 资源;
+    return 资源;
+  }
+  template <class T>
+  static typename 加载结果<T>::类型 交付(std::shared_ptr<engine::Asset> 资源) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+      auto* prefab = dynamic_cast<engine::Prefab*>(资源.get());
+      return prefab ? prefab->Instantiate() : nullptr;
+    } else {
+      return std::dynamic_pointer_cast<T>(资源);
+    }
+  }
+  engine::Task 异步加载内容(std::type_index 种类, std::string 名称,
+                            std::function<void(std::shared_ptr<engine::Asset>)> 交给);
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Configuration values shipped under resources/配置/: small XML files of
+//   <配置><项 名="key" 值="value"/></配置>
+// read through the resource loader. Links, advertising identifiers and gift codes live there,
+// not in the code.
+#include <string>
+
+namespace 配置 {
+
+// The value of key in the file at resource path 文件 ("配置/社区"), or empty when absent.
+std::string 值(const std::string& 文件, const std::string& 键);
+
+}  // namespace 配置
