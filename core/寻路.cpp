@@ -26,11 +26,14 @@ std::optional<格子列表> 寻路::查找路径(const 格子地图& 网格, 格
   地图 = 网格;
   const int 起x = static_cast<int>(起点.x), 起y = static_cast<int>(起点.y);
   const int 终x = static_cast<int>(终点.x), 终y = static_cast<int>(终点.y);
+  auto 在内 = [this](int x, int y) { return x >= 0 && y >= 0 && x < 宽 && y < 高; };
+  if (!在内(起x, 起y) || !在内(终x, 终y)) return std::nullopt;
+
   openList.clear();
   closeList.clear();
   std::shared_ptr<地图格子> 当前 = 格子(起x, 起y);
   const std::shared_ptr<地图格子> 终点格子 = 格子(终x, 终y);
-  if (!当前 || !终点格子) return std::nullopt;  // outside the grid, or on a blocked cell
+  if (!当前 || !终点格子) return std::nullopt;  // an end on a blocked cell has no path
 
   当前->寻路父级格子 = nullptr;
   当前->寻路消耗 = 当前->距离起点距离 = 当前->距离终点距离 = 0;
