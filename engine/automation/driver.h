@@ -18,6 +18,7 @@
 
 #include "engine/automation/path.h"
 #include "engine/core/engine.h"
+#include "engine/ui/geometry.h"
 
 namespace engine::automation {
 
@@ -76,10 +77,27 @@ class Driver {
   // Moves the local clock forward.
   void AdvanceClock(int64_t seconds);
 
+  // Pointer, in canvas units from the lower-left corner. Each runs one frame, in which the
+  // event system delivers it.
+  void Tap(float x, float y);
+  void Hold(float x, float y);
+  void Release();
+  // Taps the centre of the element as a player would (touch.h says when it cannot).
+  void Click(const std::string& path);
+  // Taps the input field, replaces its text as typing would and ends the edit.
+  void Type(const std::string& path, const std::string& text);
+
   // Reads.
   bool Exists(const std::string& path);
   bool Active(const std::string& path);            // active in the hierarchy
   int Count(const std::string& path);              // active direct children
+  // Its text component's text, its input field's, or else the first active text below it.
+  std::string Text(const std::string& path);
+  // Its own graphic's alpha times that of every enclosing transparency group.
+  float Alpha(const std::string& path);
+  bool Interactable(const std::string& path);  // of its button, toggle or input field
+  // The subtree as indented lines: name, active, text, interactable.
+  std::string Print(const std::string& path);
   std::string Preference(const std::string& key);  // as text; fails for a missing key
   bool Logged(const std::string& fragment) const;  // some line logged so far contains it
   const std::vector<std::string>& logLines() const { return log_lines_; }
@@ -97,6 +115,7 @@ class Driver {
   GameSpec spec_;
   std::unique_ptr<Engine> engine_;
   int64_t clock_offset_ = 0;
+  ui::Vec2 pointer_{};  // where the pointer was last put down, in screen pixels
   std::vector<std::string> log_lines_;
 };
 

@@ -131,6 +131,36 @@ const std::map<std::string, StepKind>& Kinds() {
          if (answer == answers.end()) throw StepFailed("the advert answers reward, close or unready, not " + s.words[0]);
          d.Advert(answer->second);
        }}},
+      {"click", {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.Click(s.words[0]); }}},
+      {"tap", {{A::Number, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         d.Tap(static_cast<float>(*ParseNumber(s.words[0])), static_cast<float>(*ParseNumber(s.words[1])));
+       }}},
+      {"hold", {{A::Number, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         d.Hold(static_cast<float>(*ParseNumber(s.words[0])), static_cast<float>(*ParseNumber(s.words[1])));
+       }}},
+      {"release", {{}, [](Driver& d, const ScriptStep&, std::ostream&) { d.Release(); }}},
+      {"type", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         d.Type(s.words[0], s.words[1]);
+       }}},
+      {"expect-text", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         const std::string text = d.Text(s.words[0]);
+         Expect(text == s.words[1], "text " + Quote(s.words[1]), Quote(text));
+       }}},
+      {"expect-contains", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         const std::string text = d.Text(s.words[0]);
+         Expect(text.find(s.words[1]) != std::string::npos, "a text containing " + Quote(s.words[1]), Quote(text));
+       }}},
+      {"expect-interactable", {{A::Path, A::Bool}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         const bool interactable = d.Interactable(s.words[0]);
+         Expect(Bool(interactable) == s.words[1], "interactable " + s.words[1], Bool(interactable));
+       }}},
+      {"expect-alpha", {{A::Path, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
+         char actual[32], expected[32];
+         std::snprintf(actual, sizeof actual, "%.2f", d.Alpha(s.words[0]));
+         std::snprintf(expected, sizeof expected, "%.2f", *ParseNumber(s.words[1]));
+         Expect(std::string(actual) == expected, std::string("alpha ") + expected, actual);
+       }}},
+      {"print", {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream& out) { out << d.Print(s.words[0]); }}},
       {"state", {{}, [](Driver& d, const ScriptStep&, std::ostream& out) { out << d.State() << "\n"; }}},
   };
   return kinds;
