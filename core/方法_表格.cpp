@@ -13,6 +13,33 @@ int 行号(const std::string& 文本, std::ptrdiff_t 偏移) {
   return 1 + static_cast<int>(std::count(文本.begin(), 文本.begin() + 偏移, '\n'));
 }
 
+// Where a node starts in the text; for text, where its first visible character is, since the
+// line break that precedes it belongs to it.
+std::ptrdiff_t 起始偏移(const std::string& 文本, const pugi::xml_node& 节点) {
+  std::ptrdiff_t 偏移 = 节点.offset_debug();
+  if (节点.type() == pugi::node_pcdata && 偏移 >= 0) {
+    const size_t 可见 = 文本.find_first_not_of(" \t\r\n", static_cast<size_t>(偏移));
+    if (可见 != std::string::npos) 偏移 = static_cast<std::ptrdiff_t>(可见);
+  }
+  return 偏移;
+}
+
+// Whether the bytes are UTF-8 text: no NUL and no malformed sequence. A table saved in another
+// encoding, or a binary file under a table's name, is refused before it reaches the parser.
+bool 是文本(std::string_view 字节) {
+  for (size_t i = 0; i < 字节.size();) {
+    const auto c = static_cast<unsigned char>(字节[i]);
+    if (c == 0) return false;
+    const size_t 长度 = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (长度 == 0 || i + 长度 > 字节.size()) return false;
+    for (size_t k = 1; k < 长度; ++k) {
+      if ((static_cast<unsigned char>(字节[i + k]) >> 6) != 0x2) return false;
+    }
+    i += 长度;
+  }
+  return true;
+}
+
 std::string_view 去空白(std::string_view 文本) {
   auto 空白 = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
   while (!文本.empty() && 空白(文本.front())) 文本.remove_prefix(1);
@@ -46,6 +73,7 @@ void 方法::读取xml(const std::string& 文件名, const std::function<void(co
   const auto 资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
   if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
   const std::string& 文本 = 资源->text;
+  if (!是文本(文本)) throw 表格错误(表格错误("the resource is not UTF-8 text"), 路径, 0);
 
   // Comments and processing instructions are kept as nodes so that one among the rows is reported
   // rather than silently skipped: every row of a table is an element.
@@ -75,7 +103,7 @@ void 方法::读取xml(const std::string& 文件名, const std::function<void(co
     } catch (const 表格错误& 错误) {
       if (错误.已定位()) throw;
       const pugi::xml_node 位置 = 错误.节点() ? 错误.节点() : 子;
-      throw 表格错误(错误, 路径, 行号(文本, 位置.offset_debug()));
+      throw 表格错误(错误, 路径, 行号(文本, 起始偏移(文本, 位置)));
     }
   }
 }
