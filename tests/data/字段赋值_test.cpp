@@ -1,12 +1,11 @@
 // The attribute-to-field conversions, on a record with one field of each kind.
+#include "data/字段赋值.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
-
 #include <string>
 #include <vector>
-
-#include "data/字段赋值.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ TEST(字段赋值, ConvertsEachScalarKind) {
   EXPECT_EQ(读("小数=\"1.5\"").小数, 1.5f);
   EXPECT_EQ(读("小数=\" -.25 \"").小数, -0.25f);
   EXPECT_EQ(读("小数=\"3\"").小数, 3.f);
-  for (const char* 真 : {"True", "true", "TRUE", "tRuE"}) EXPECT_TRUE(读(std::string("开关=\"") + 真 + "\"").开关) << 真;
+  for (const char* 真 : {"True", "true", "TRUE", "tRuE"})
+    EXPECT_TRUE(读(std::string("开关=\"") + 真 + "\"").开关) << 真;
   EXPECT_FALSE(读("开关=\"True\" 开关=\"False\"").开关);  // attributes apply in document order
   EXPECT_EQ(读("文字=\" 原样 \"").文字, " 原样 ");
   EXPECT_EQ(读("文字=\"\"").文字, "");
@@ -57,9 +57,10 @@ TEST(字段赋值, ConvertsEachScalarKind) {
 
 TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
   const std::vector<std::string> 坏例 = {
-      "整数=\"\"",      "整数=\"1.0\"",      "整数=\"0x10\"",  "整数=\"2147483648\"", "整数=\"+-1\"", "整数=\"1 2\"",
-      "长整数=\"abc\"", "小数=\"1,5\"",      "小数=\"inf\"",   "小数=\"nan\"",        "小数=\"\"",    "小数=\"1e40\"",
-      "开关=\"1\"",     "开关=\"yes\"",      "开关=\"\"",      "字典=\"x\"",          "列表=\"1\"",   "未知=\"1\"",
+      "整数=\"\"",    "整数=\"1.0\"",   "整数=\"0x10\"", "整数=\"2147483648\"", "整数=\"+-1\"",
+      "整数=\"1 2\"", "长整数=\"abc\"", "小数=\"1,5\"",  "小数=\"inf\"",        "小数=\"nan\"",
+      "小数=\"\"",    "小数=\"1e40\"",  "开关=\"1\"",    "开关=\"yes\"",        "开关=\"\"",
+      "字典=\"x\"",   "列表=\"1\"",     "未知=\"1\"",
   };
   for (const std::string& 例 : 坏例) EXPECT_THROW(读(例), 表格错误) << 例;
 }

@@ -26,7 +26,8 @@ class 表格环境 : public ::testing::Test {
   void 启动(const std::map<std::string, std::string>& 替换 = {}) {
     停止();
     if (临时目录_.empty()) {
-      临时目录_ = std::filesystem::temp_directory_path() / ("lingxu-data-" + std::to_string(std::random_device{}()));
+      临时目录_ = std::filesystem::temp_directory_path() /
+                  ("lingxu-data-" + std::to_string(std::random_device{}()));
     }
     std::filesystem::remove_all(临时目录_);
     const auto 替换根 = 临时目录_ / "替换";

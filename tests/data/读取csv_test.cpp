@@ -19,7 +19,7 @@ TEST_F(读取csv, JoinsQuotedCells) {
       {{"a", "", "b"}, {"a", "", "b"}},
       {{"\"x\"", "y"}, {"x", "y"}},
       {{"\"p", "", "q\""}, {"p,,q"}},  // an empty piece inside quotes is a comma
-      {{"\"a\"\"b\""}, {"ab"}},         // doubled quotes are dropped, not escaped
+      {{"\"a\"\"b\""}, {"ab"}},        // doubled quotes are dropped, not escaped
   };
   for (const auto& [片段, 期望] : 例子) EXPECT_EQ(方法::单例().切割数组(片段), 期望);
 }

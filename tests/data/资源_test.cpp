@@ -1,11 +1,12 @@
 // Reading the nine tables into 资源 from small fixture tables.
+#include "data/资源.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "data/资源.h"
 #include "表格环境.h"
 
 namespace {
@@ -96,7 +97,8 @@ TEST_F(资源读取, GiftPacksAreFreeOnlyForOneAndDescribeTheirItems) {
   r.读取道具();
   r.读取开局礼包();
   ASSERT_EQ(r.开局礼包列表.size(), 4u);
-  const std::vector<std::pair<std::string, bool>> 期望 = {{"新手", true}, {"零", false}, {"真", false}, {"空", false}};
+  const std::vector<std::pair<std::string, bool>> 期望 = {
+      {"新手", true}, {"零", false}, {"真", false}, {"空", false}};
   for (size_t i = 0; i < 期望.size(); ++i) {
     EXPECT_EQ(r.开局礼包列表[i]->名称, 期望[i].first);
     EXPECT_EQ(r.开局礼包列表[i]->免费, 期望[i].second) << 期望[i].first;
@@ -152,7 +154,8 @@ TEST_F(资源读取, HordesSurvivorsWorkbenchesAndHeroLevels) {
 }
 
 TEST_F(资源读取, EmptyDataElementGivesAnEmptyTable) {
-  启动({{"XML/道具.xml", "<数据/>"}, {"XML/僵尸.xml", "<?xml version=\"1.0\"?>\n<数据>\n</数据>\n"}});
+  启动({{"XML/道具.xml", "<数据/>"},
+        {"XML/僵尸.xml", "<?xml version=\"1.0\"?>\n<数据>\n</数据>\n"}});
   auto& r = 资源::单例();
   r.读取道具();
   r.读取僵尸();
@@ -199,7 +202,9 @@ TEST_F(初始化, RefusesToRunWithoutASaveLoader) {
 }
 
 TEST_F(初始化, ATableErrorStopsLoadingAndKeepsWhatWasRead) {
-  启动({{"XML/僵尸.xml", "<数据>\n<僵尸 索引=\"1\" 等级=\"1\"/>\n<僵尸 索引=\"2\" 等级=\"x\"/>\n<僵尸 索引=\"3\"/>\n</数据>"}});
+  启动({{"XML/僵尸.xml",
+         "<数据>\n<僵尸 索引=\"1\" 等级=\"1\"/>\n<僵尸 索引=\"2\" 等级=\"x\"/>\n<僵尸 "
+         "索引=\"3\"/>\n</数据>"}});
   bool 读了存档 = false;
   资源::读取存档 = [&]() -> std::shared_ptr<存档数据> {
     读了存档 = true;
