@@ -49,7 +49,9 @@ engine::Task 方法::异步加载内容(std::type_index 种类, std::string 名�
     co_return;
   }
   auto 请求 = engine::Engine::current().resources().RequestKind(种类, 名称);
-  co_await engine::wait_until([请求] { return 请求->done(); });
+  // A named awaiter: g++ 12 destroys a capturing lambda written inside the co_await twice.
+  engine::Until 等待{[请求] { return 请求->done(); }};
+  co_await 等待;
   加载缓存[名称] = 请求->asset();
   交给(请求->asset());
 }

@@ -136,7 +136,7 @@ class 有序字典 {
   static std::string 键文本(const K& 键) {
     if constexpr (std::is_convertible_v<const K&, std::string>) {
       return "\"" + std::string(键) + "\"";
-    } else if constexpr (requires(std::ostream& 流) { 流 << 键; }) {
+    } else if constexpr (requires(std::ostream & 流) { 流 << 键; }) {
       std::ostringstream 流;
       流 << 键;
       return 流.str();

@@ -7,9 +7,8 @@
 //   string     the text as it stands
 // An attribute that names no field, or a map, list or record field, and a text that does not
 // convert are 表格错误 on the element.
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,7 +71,9 @@ class 字段赋值 {
     } else if constexpr (std::is_same_v<T, std::string>) {
       成员 = 属性.value();
     } else {
-      throw 表格错误("attribute \"" + std::string(属性.name()) + "\" names a field that is a map or a list", 元素);
+      throw 表格错误(
+          "attribute \"" + std::string(属性.name()) + "\" names a field that is a map or a list",
+          元素);
     }
   }
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/services.h"
 
+#include "engine/audio/headless_audio.h"
+
 namespace engine {
 
 Services MakeHeadlessServices(const std::filesystem::path& data_dir, uint64_t seed) {
@@ -11,6 +13,7 @@ Services MakeHeadlessServices(const std::filesystem::path& data_dir, uint64_t se
   services.clock = std::make_shared<Clock>(Clock::Compose({2026, 3, 1, 9, 0, 0}));
   services.random = std::make_shared<Random>(seed);
   services.app = std::make_shared<App>();
+  services.audio = std::make_shared<HeadlessAudioDevice>();  // plays in game time
   return services;
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/audio/audio_clip.h"
+
 namespace engine {
 
 std::shared_ptr<Asset> ReadTextAsset(const std::filesystem::path& file) {
@@ -18,6 +20,7 @@ std::shared_ptr<Asset> ReadTextAsset(const std::filesystem::path& file) {
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {
   RegisterKind<TextAsset>({".xml", ".txt", ".csv", ".json"}, ReadTextAsset);
+  RegisterAudioClipKind(*this);
 }
 
 const Resources::Kind& Resources::KindOf(std::type_index kind) const {
