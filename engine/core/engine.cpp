@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/resources/image_asset.h"
+#include "engine/templates/template_asset.h"
+#include "engine/ui/system.h"
+
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
@@ -22,10 +26,14 @@ Engine::Engine(Services services) : services_(std::move(services)), previous_(g_
   g_engine = this;
   resources_ = std::make_unique<Resources>();
   scene_ = std::make_unique<Scene>();
+  ui_ = std::make_unique<ui::System>(*this);
+  RegisterImageKind(*resources_);
+  RegisterTemplateKind(*resources_);
 }
 
 Engine::~Engine() {
-  scene_.reset();
+  scene_.reset();  // destroy steps may still reach the UI
+  ui_.reset();
   resources_.reset();
   g_engine = previous_;
 }

@@ -17,6 +17,10 @@
 
 namespace engine {
 
+namespace ui {
+class System;
+}
+
 enum class Phase { Input, Triggers, Layout, Render };
 
 class Engine {
@@ -53,6 +57,10 @@ class Engine {
   Scene& scene() { return *scene_; }
   Resources& resources() { return *resources_; }
   Services& services() { return services_; }
+  // The UI: canvases, event system, trigger boxes (engine/ui/system.h).
+  ui::System& ui() { return *ui_; }
+  // The same, or null while the engine is shutting down.
+  ui::System* uiIfRunning() { return ui_.get(); }
 
  private:
   void RunHooks(Phase phase);
@@ -60,6 +68,7 @@ class Engine {
   Services services_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<ui::System> ui_;
   struct Hook {
     int id;
     Phase phase;

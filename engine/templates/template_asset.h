@@ -1,0 +1,80 @@
+#pragma once
+// A template read from a hand-editable XML file under 预制体/. Loading one (Resources) parses and
+// checks the whole file once; every Instantiate builds a fresh tree, as a scene root named after
+// the file, whose creation steps run once the tree is complete (scripts after the UI parts).
+//
+// The format, one <Element> per scene object, components as child elements:
+//
+//   <Element anchorMin="0,0" anchorMax="1,1" offsetMin="0,0" offsetMax="0,0">
+//     <Image color="#000000aa"/>
+//     <Button/>
+//     <Script class="操作数量"/>
+//     <Element name="确定" anchoredPosition="0,-300" sizeDelta="300,120">
+//       <Image sprite="图片/按钮"/>
+//       <Button/>
+//       <Element name="文本" anchorMin="0,0" anchorMax="1,1">
+//         <Text text="确定" fontSize="40" alignment="MiddleCenter" color="#ffffff"/>
+//       </Element>
+//     </Element>
+//   </Element>
+//
+// Element attributes: name, active, tag, and the rect: anchorMin, anchorMax, pivot,
+// anchoredPosition, sizeDelta, offsetMin, offsetMax, scale, rotation (applied in that order
+// whatever their order in the file). The root's name is replaced by the file's name.
+// Components and their attributes are listed in template_reader.cpp. Attributes that name
+// another element (a toggle's group, an input field's textComponent, a scroll view's content)
+// take a path: "." is the element itself, "a/b" a descendant, "/a/b" from the root, "/" the
+// root. Vectors are "x,y", colours "#rrggbb" or "#rrggbbaa", flags "true" or "false".
+// Any unknown element, attribute, script class, malformed value or unresolved path stops
+// loading with a TemplateError naming file, line and attribute.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/resources/prefab.h"
+
+namespace engine {
+
+struct TemplateNode {
+  struct Link {
+    std::string path;
+    std::function<void(Component&, GameObject& target)> set;
+    // For checking the path once the whole file is read.
+    std::vector<std::string> targets;  // component elements one of which the target must have
+    int line = 0;
+    std::string attribute;
+  };
+  struct Part {
+    std::function<Component*(GameObject&)> add;
+    std::vector<std::function<void(Component&)>> values;  // in their fixed order
+    std::vector<Link> links;                             // once the whole tree exists
+  };
+  std::string name;
+  bool active = true;
+  std::string tag;
+  std::vector<Part> parts;         // the rect first
+  std::vector<std::string> kinds;  // the component elements, for checking links
+  std::vector<std::function<void(GameObject&)>> scripts;
+  std::vector<TemplateNode> children;
+};
+
+class TemplateAsset final : public Prefab {
+ public:
+  TemplateAsset(std::string name, TemplateNode root) : name_(std::move(name)), root_(std::move(root)) {}
+  GameObject* Instantiate() const override;
+
+ private:
+  std::string name_;
+  TemplateNode root_;
+};
+
+// Reads and checks a template file; throws TemplateError.
+std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file);
+// Registers TemplateAsset (as Prefab) under ".xml" with ReadTemplate.
+void RegisterTemplateKind(Resources& resources);
+// Resolves a template path ("." "a/b" "/a/b" "/") from an element; null when nothing is there.
+GameObject* ResolveTemplatePath(GameObject& from, GameObject& root, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (RectTransform* found = Find(object)) return *found;
+  return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::Find(const GameObject& object) {
+  // The rect transform is nearly always the first component; look there before searching.
+  const auto& components = object.components();
+  if (!components.empty()) {
+    if (auto* first = dynamic_cast<RectTransform*>(components.front().get())) return first;
+  }
+  return object.GetComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentTransform() const {
+  GameObject* parent = gameObject().parent();
+  return parent ? Find(*parent) : nullptr;
+}
+
+Rect RectTransform::parentRect() const {
+  const RectTransform* parent = parentTransform();
+  return parent ? parent->rect() : Rect{};
+}
+
+Vec2 RectTransform::AnchorReference(const Rect& parent) const {
+  const Vec2 lo = parent.min() + anchor_min_ * parent.size();
+  const Vec2 hi = parent.min() + anchor_max_ * parent.size();
+  return lo + (hi - lo) * pivot_;
+}
+
+Rect RectTransform::rect() const {
+  const Rect parent = parentRect();
+  const Vec2 span = (anchor_max_ - anchor_min_) * parent.size();
+  const Vec2 size = span + size_delta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vec2 RectTransform::offsetMin() const { return anchored_ - size_delta_ * pivot_; }
+Vec2 RectTransform::offsetMax() const { return anchored_ + size_delta_ * (Vec2{1, 1} - pivot_); }
+
+void RectTransform::set_offsetMin(Vec2 v) {
+  const Vec2 shift = v - offsetMin();
+  size_delta_ -= shift;
+  anchored_ += shift * (Vec2{1, 1} - pivot_);
+}
+
+void RectTransform::set_offsetMax(Vec2 v) {
+  const Vec2 shift = v - offsetMax();
+  size_delta_ += shift;
+  anchored_ += shift * pivot_;
+}
+
+void RectTransform::Stretch() {
+  set_anchors({0, 0}, {1, 1});
+  set_offsetMin({});
+  set_offsetMax({});
+}
+
+void RectTransform::SetSize(int axis, float size) {
+  const Rect parent = parentRect();
+  size_delta_[axis] = size - (anchor_max_[axis] - anchor_min_[axis]) * parent.size()[axis];
+}
+
+Vec2 RectTransform::localPosition() const { return AnchorReference(parentRect()) + anchored_; }
+
+void RectTransform::set_localPosition(Vec2 v) { anchored_ += v - localPosition(); }
+
+Affine RectTransform::worldMatrix() const {
+  const Affine local = Affine::Compose(localPosition(), rotation_, scale_);
+  const RectTransform* parent = parentTransform();
+  return parent ? parent->worldMatrix() * local : local;
+}
+
+void RectTransform::set_position(Vec2 world) {
+  const RectTransform* parent = parentTransform();
+  set_localPosition(parent ? parent->worldMatrix().Inverse().Apply(world) : world);
+}
+
+bool RectTransform::ScreenToLocal(Vec2 screen, Vec2& local) const {
+  const Affine world = worldMatrix();
+  if (world.a * world.d - world.b * world.c == 0) return false;
+  local = world.Inverse().Apply(screen);
+  return true;
+}
+
+bool RectTransform::Contains(Vec2 screen) const {
+  Vec2 local;
+  return ScreenToLocal(screen, local) && rect().Contains(local);
+}
+
+void RectTransform::OnBeforeParentChange() { world_before_ = worldMatrix(); }
+
+void RectTransform::OnAfterParentChange(bool keep_world) {
+  if (!keep_world) return;  // the local placement stays as it was, relative to the new parent
+  const RectTransform* parent = parentTransform();
+  const Affine local = parent ? parent->worldMatrix().Inverse() * world_before_ : world_before_;
+  scale_ = local.Scale();
+  rotation_ = local.RotationDegrees();
+  if (rotation_ > -1e-4f && rotation_ < 1e-4f) rotation_ = 0;
+  set_localPosition({local.tx, local.ty});
+}
+
+}  // namespace engine::ui
