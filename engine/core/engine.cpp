@@ -23,6 +23,7 @@ Engine::Engine(Services services) : services_(std::move(services)), previous_(g_
   if (!services_.random) services_.random = std::make_shared<Random>();
   if (!services_.clock) services_.clock = std::make_shared<Clock>();
   if (!services_.app) services_.app = std::make_shared<App>();
+  if (!services_.keyboard) services_.keyboard = std::make_shared<Keyboard>();
   g_engine = this;
   resources_ = std::make_unique<Resources>();
   scene_ = std::make_unique<Scene>();
@@ -52,6 +53,7 @@ void Engine::Tick(int64_t frame_us) {
   ++frame_;
   time_us_ += frame_us;
   resources_->Pump();
+  services_.keyboard->BeginFrame();
   RunHooks(Phase::Input);
   scene_->RunStarts();
   scene_->RunUpdates();

@@ -9,6 +9,7 @@
 #include "engine/platform/app.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/files.h"
+#include "engine/platform/keyboard.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
@@ -25,6 +26,7 @@ struct Services {
   std::shared_ptr<Clock> clock;
   std::shared_ptr<Random> random;
   std::shared_ptr<App> app;
+  std::shared_ptr<Keyboard> keyboard;
   std::shared_ptr<AudioDevice> audio;
   std::shared_ptr<AdvertService> adverts;
 };

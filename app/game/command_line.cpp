@@ -1,0 +1,36 @@
+#include "app/game/command_line.h"
+
+#include <charconv>
+
+namespace {
+constexpr const char* kUsage = "usage: lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& errors) {
+  CommandLine line;
+  auto fail = [&](const std::string& why) {
+    errors << "lingxu: " << why << "\n" << kUsage;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option == "--headless") {
+      line.headless = true;
+      continue;
+    }
+    if (option != "--script" && option != "--data-dir" && option != "--seed") return fail("unknown option " + option);
+    if (i + 1 == arguments.size()) return fail(option + " needs a value");
+    const std::string& value = arguments[++i];
+    if (option == "--script") {
+      line.script = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else if (option == "--data-dir") {
+      line.data_dir = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else {
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), line.seed);
+      if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return fail("--seed needs a whole number, not " + value);
+      }
+    }
+  }
+  return line;
+}

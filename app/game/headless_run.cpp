@@ -1,0 +1,43 @@
+#include "app/game/headless_run.h"
+
+#include <memory>
+#include <optional>
+
+#include "app/game/game_setup.h"
+#include "app/game/temporary_directory.h"
+#include "engine/automation/script.h"
+
+namespace automation = engine::automation;
+
+int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& errors) {
+  if (line.script.empty()) {
+    errors << "lingxu: a headless run needs --script FILE\n";
+    return automation::kScriptUnreadable;
+  }
+  std::optional<TemporaryDirectory> temporary;
+  std::filesystem::path data_dir = line.data_dir;
+  try {
+    if (data_dir.empty()) {
+      temporary.emplace();
+      data_dir = temporary->path();
+    } else {
+      std::filesystem::create_directories(data_dir);
+    }
+  } catch (const std::exception& error) {
+    errors << "lingxu: no data directory: " << error.what() << "\n";
+    return automation::kScriptUnreadable;
+  }
+
+  automation::GameSetup setup = MakeGameSetup(data_dir, line.seed);
+  auto script = automation::ReadScript(line.script, setup.hooks, errors);
+  if (!script) return automation::kScriptUnreadable;
+
+  std::unique_ptr<automation::Driver> driver;
+  try {
+    driver = std::make_unique<automation::Driver>(std::move(setup));
+  } catch (const std::exception& error) {
+    errors << "lingxu: the game did not start: " << error.what() << "\n";
+    return automation::kScriptFailed;
+  }
+  return automation::RunScript(*driver, *script, out, errors);
+}

@@ -1,0 +1,51 @@
+#include "core/ui/面板.h"
+
+#include "engine/ui/button.h"
+
+面板查找错误::面板查找错误(const std::string& 面板名, const std::string& 元素名)
+    : std::out_of_range("panel \"" + 面板名 + "\" has no element \"" + 元素名 + "\"") {}
+
+void 面板::Awake() {
+  g = &gameObject();
+  t = g;
+  rt = &engine::ui::RectTransform::Of(*g);
+  索引();
+}
+
+void 面板::索引() {
+  engine::Ref<面板> 自己(this);
+  for (engine::ui::Widget* 组件 : g->GetComponentsInChildren<engine::ui::Widget>()) {
+    const std::string& 名称 = 组件->gameObject().name();
+    UI组件[名称].push_back(组件);
+    if (auto* 按钮 = dynamic_cast<engine::ui::Button*>(组件)) {
+      按钮->onClick().AddListener([自己, 名称] {
+        if (自己) 自己->点击(名称);
+      });
+    }
+  }
+  g->Traverse([this](engine::GameObject& 对象) {
+    if (!对象.activeSelf()) return false;
+    UI对象.try_emplace(对象.name(), UI对象项{&对象, engine::ui::RectTransform::Find(对象)});
+    return true;
+  });
+}
+
+const std::vector<engine::Ref<engine::ui::Widget>>& 面板::组件列表(const std::string& 名称) const {
+  auto 项 = UI组件.find(名称);
+  if (项 == UI组件.end()) throw 面板查找错误(g ? g->name() : std::string(), 名称);
+  return 项->second;
+}
+
+engine::GameObject* 面板::获取对象(const std::string& 名称) const {
+  auto 项 = UI对象.find(名称);
+  if (项 == UI对象.end()) throw 面板查找错误(g ? g->name() : std::string(), 名称);
+  return 项->second.对象.get();
+}
+
+void 面板::点击(const std::string&) {}
+
+void 面板::隐藏() {
+  if (rt) rt->set_anchoredPosition(隐藏位置);
+}
+
+void 面板::关闭() { engine::GameObject::Destroy(g); }

@@ -1,0 +1,72 @@
+#pragma once
+// The base of every screen, dialog, card and battle unit: a component on the root of a template's
+// instance. When the panel is created it indexes its active subtree once: every UI component by
+// the name of its object (in depth-first order), and the first object of every name. Each button
+// found then calls 点击 with its object's name. Elements added or activated later are not indexed.
+//
+// Element names are the contract between a template and its code: asking for a name the panel
+// does not hold is an error (面板查找错误) naming the panel and the element.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widget.h"
+
+struct 玩家;
+
+class 面板查找错误 : public std::out_of_range {
+ public:
+  面板查找错误(const std::string& 面板名, const std::string& 元素名);
+};
+
+// An indexed object. Our objects are their own scene nodes, so the node is the object itself;
+// 矩形 is empty for a plain node.
+struct UI对象项 {
+  engine::Ref<engine::GameObject> 对象;
+  engine::Ref<engine::ui::RectTransform> 矩形;
+};
+
+class 面板 : public engine::Behaviour {
+ public:
+  engine::ui::Vec2 隐藏位置{3000, 3000};
+  engine::ui::Vec2 显示位置{0, 0};
+  std::map<std::string, std::vector<engine::Ref<engine::ui::Widget>>> UI组件;
+  std::map<std::string, UI对象项> UI对象;
+  engine::GameObject* t = nullptr;  // the panel's own node: its object
+  engine::ui::RectTransform* rt = nullptr;
+  engine::GameObject* g = nullptr;
+
+  // The first component of the name that is a T and still exists; null when none is.
+  template <class T>
+  T* 获取组件(const std::string& 名称) const {
+    for (const auto& 组件 : 组件列表(名称)) {
+      if (auto* 对 = dynamic_cast<T*>(组件.get()); 对 && !对->destroying()) return 对;
+    }
+    return nullptr;
+  }
+  // The first object of the name (null once it was destroyed).
+  engine::GameObject* 获取对象(const std::string& 名称) const;
+
+  // Called with the button's object name on every click of a button indexed at creation.
+  virtual void 点击(const std::string& 名称);
+  // Moves the panel off-screen to 隐藏位置; it stays alive and indexed.
+  void 隐藏();
+  // Destroys the panel's object at the end of the frame.
+  void 关闭();
+
+  // The current slot's player; defined by the world layer.
+  std::shared_ptr<玩家> wj() const;
+
+ protected:
+  // Stores t, rt and g and indexes the subtree. Panels put their own set-up in the start step.
+  void Awake() final;
+
+ private:
+  const std::vector<engine::Ref<engine::ui::Widget>>& 组件列表(const std::string& 名称) const;
+  void 索引();
+};

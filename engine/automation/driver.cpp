@@ -1,0 +1,202 @@
+#include "engine/automation/driver.h"
+
+#include <sstream>
+
+#include "engine/automation/touch.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/system.h"
+#include "engine/ui/text.h"
+
+namespace engine::automation {
+
+Driver::Driver(GameSetup setup) : setup_(std::move(setup)) {
+  if (!setup_.services) setup_.services = MakeHeadlessServices;
+  StartGame();
+}
+
+Driver::~Driver() { StopGame(); }
+
+void Driver::StartGame() {
+  Services services = setup_.services(setup_.data_dir, setup_.seed);
+  if (!services.log) services.log = std::make_shared<Log>();
+  if (clock_offset_ != 0 && services.clock) services.clock->Advance(clock_offset_);
+  // Lines a backend logged while it was made count too.
+  for (const auto& message : services.log->messages()) log_lines_.push_back(message.text);
+  services.log->Subscribe([this](const LogMessage& message) { log_lines_.push_back(message.text); });
+  engine_ = std::make_unique<Engine>(std::move(services));
+  for (const auto& root : setup_.resource_roots) engine_->resources().AddRoot(root);
+  if (setup_.boot) setup_.boot(*engine_);
+}
+
+void Driver::StopGame() {
+  if (!engine_) return;
+  engine_.reset();
+  if (setup_.shutdown) setup_.shutdown();
+}
+
+void Driver::Restart() {
+  StopGame();
+  StartGame();
+}
+
+void Driver::Frames(int count) {
+  if (count < 0) throw StepFailed("a negative number of frames");
+  engine_->RunFrames(count);
+}
+
+void Driver::Seconds(double seconds) {
+  if (seconds < 0) throw StepFailed("a negative number of seconds");
+  engine_->RunSeconds(seconds);
+}
+
+void Driver::AdvanceClock(int64_t seconds) {
+  if (seconds < 0) throw StepFailed("the clock only moves forward");
+  engine_->services().clock->Advance(seconds);
+  clock_offset_ += seconds;
+}
+
+void Driver::Tap(float x, float y) {
+  Hold(x, y);
+  Release();
+}
+
+void Driver::Hold(float x, float y) {
+  pointer_ = CanvasToScreen({x, y});
+  ui::EventSystem::current().PointerDown(pointer_);
+  engine_->Tick();
+}
+
+void Driver::Release() {
+  auto& events = ui::EventSystem::current();
+  if (!events.pointerHeld()) throw StepFailed("the pointer is not held");
+  events.PointerUp(pointer_);
+  engine_->Tick();
+}
+
+void Driver::Click(const std::string& path) {
+  const ui::Vec2 point = TouchPoint(Require(path), path, Control::ButtonOrToggle);
+  auto& events = ui::EventSystem::current();
+  events.PointerDown(point);
+  events.PointerUp(point);
+  engine_->Tick();
+}
+
+void Driver::Type(const std::string& path, const std::string& text) {
+  GameObject& element = Require(path);
+  const ui::Vec2 point = TouchPoint(element, path, Control::InputField);
+  auto& events = ui::EventSystem::current();
+  events.PointerDown(point);
+  events.PointerUp(point);
+  engine_->Tick();
+  auto* field = element.GetComponent<ui::InputField>();
+  if (!field || !field->focused()) throw StepFailed(path + " did not take the focus");
+  // What was there goes, as if the player had selected it all and typed over it.
+  field->SetTextWithoutNotify({});
+  events.TypeText(text);
+  events.Submit();
+  engine_->Tick();
+}
+
+bool Driver::Exists(const std::string& path) { return Find(path) != nullptr; }
+
+bool Driver::Active(const std::string& path) { return Require(path).activeInHierarchy(); }
+
+int Driver::Count(const std::string& path) {
+  int count = 0;
+  for (GameObject* child : Require(path).children()) {
+    if (child->activeSelf() && !child->destroying()) ++count;
+  }
+  return count;
+}
+
+namespace {
+
+// The text an element shows, if any: an input field's, its own text's, or a label's below it.
+std::optional<std::string> ShownText(GameObject& element) {
+  if (auto* field = element.GetComponent<ui::InputField>()) return field->text();
+  if (auto* text = element.GetComponent<ui::Text>()) return text->text();
+  return std::nullopt;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return quoted + "\"";
+}
+
+void PrintTree(GameObject& object, int depth, std::ostringstream& out) {
+  out << std::string(2 * static_cast<size_t>(depth), ' ') << object.name() << (object.activeSelf() ? " active" : " inactive");
+  if (auto text = ShownText(object)) out << " text=" << Quoted(*text);
+  if (auto* control = object.GetComponent<ui::Selectable>()) {
+    out << (control->IsInteractable() ? " interactable" : " not-interactable");
+  }
+  out << "\n";
+  for (GameObject* child : object.children()) {
+    if (!child->destroying()) PrintTree(*child, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+std::string Driver::Text(const std::string& path) {
+  GameObject& element = Require(path);
+  if (auto text = ShownText(element)) return *text;
+  if (auto* label = element.GetComponentInChildren<ui::Text>()) return label->text();
+  throw StepFailed(path + " shows no text");
+}
+
+float Driver::Alpha(const std::string& path) {
+  GameObject& element = Require(path);
+  const auto* graphic = element.GetComponent<ui::Graphic>();
+  return ui::CanvasGroup::EffectiveAlpha(element) * (graphic ? graphic->color().a : 1.f);
+}
+
+bool Driver::Interactable(const std::string& path) {
+  GameObject& element = Require(path);
+  auto* control = element.GetComponent<ui::Selectable>();
+  if (!control) throw StepFailed(path + " carries no button, toggle or input field");
+  return control->IsInteractable();
+}
+
+std::string Driver::Print(const std::string& path) {
+  std::ostringstream out;
+  PrintTree(Require(path), 0, out);
+  return out.str();
+}
+
+std::string Driver::Preference(const std::string& key) {
+  const auto& preferences = *engine_->services().preferences;
+  if (!preferences.HasKey(key)) throw StepFailed("no preference \"" + key + "\"");
+  return preferences.Describe(key);
+}
+
+bool Driver::Logged(const std::string& fragment) const {
+  for (const auto& line : log_lines_) {
+    if (line.find(fragment) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string Driver::State() { return setup_.hooks.state ? setup_.hooks.state() : "null"; }
+
+std::string Driver::PlayerField(const std::string& field) {
+  if (!setup_.hooks.player_field) {
+    throw StepFailed("there is no player to read: the game installs no player field reader yet");
+  }
+  auto value = setup_.hooks.player_field(field);
+  if (!value) throw StepFailed("the player has no field \"" + field + "\"");
+  return *value;
+}
+
+void Driver::Advert(AdvertAnswer answer) {
+  if (!setup_.hooks.advert) {
+    throw StepFailed("there is no advertising service to answer: the game installs no advert hook yet");
+  }
+  setup_.hooks.advert(answer);
+}
+
+}  // namespace engine::automation

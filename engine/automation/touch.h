@@ -1,0 +1,24 @@
+#pragma once
+// Where a player's finger goes: the centre of an element, checked the way a player would find it
+// (active, on screen, a control that takes the touch and nothing else over it), and the
+// conversion of canvas coordinates into the screen pixels the event system takes.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/geometry.h"
+
+namespace engine::automation {
+
+// Which controls a touch is meant for.
+enum class Control { ButtonOrToggle, InputField };
+
+// The screen point at the centre of the element, after scrolling it into view when it lies inside
+// a scroll view and outside its viewport. Throws StepFailed naming path when the element is not
+// active, carries no interactable control of that kind, lies off screen, or another touch target
+// (named in the message) takes the touch at that point.
+ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control control);
+
+// Canvas units (origin at the lower-left corner, y up) into screen pixels.
+ui::Vec2 CanvasToScreen(ui::Vec2 canvas);
+
+}  // namespace engine::automation
