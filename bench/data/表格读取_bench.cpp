@@ -29,8 +29,11 @@ std::unique_ptr<engine::Engine> 引擎;
 std::vector<std::shared_ptr<engine::TextAsset>> 文本;
 
 void 读入记录(benchmark::State& 状态) {
+  // As at start-up, the tables are read into an empty 资源; emptying it is not timed.
   for (auto _ : 状态) {
+    状态.PauseTiming();
     资源::单例() = 资源();
+    状态.ResumeTiming();
     资源::单例().读取表格();
     benchmark::DoNotOptimize(资源::单例().道具字典.size());
   }
@@ -51,12 +54,15 @@ void 只解析(benchmark::State& 状态) {
 BENCHMARK(读入记录);
 BENCHMARK(只解析);
 
-// Keeps the time per iteration of each run so that the ratio can be printed.
+// Keeps the time per iteration of each benchmark (the median when repeated) for the ratio.
 class 比值报告 : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> 时间;
   void ReportRuns(const std::vector<Run>& 结果) override {
-    for (const Run& 次 : 结果) 时间[次.benchmark_name()] = 次.GetAdjustedRealTime();
+    for (const Run& 次 : 结果) {
+      if (次.run_type == Run::RT_Aggregate && 次.aggregate_name != "median") continue;
+      时间[次.run_name.function_name] = 次.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(结果);
   }
 };
