@@ -1,0 +1,71 @@
+#pragma once
+// The error of a content table that cannot be read. A table reader throws it with the element at
+// fault; 方法::读取xml, which knows the file and its text, places it (file and line) on the way
+// out, so that the message a maintainer sees reads
+//   XML/道具 line 12, element <武器>: attribute "伤害": "abc" is not an integer
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <string>
+
+class 表格错误 : public std::runtime_error {
+ public:
+  // 说明 says what is wrong; 节点 is the element (or attribute's element) at fault, if any.
+  explicit 表格错误(const std::string& 说明, pugi::xml_node 节点 = {})
+      : std::runtime_error(说明), 说明_(说明), 节点_(节点) {}
+
+  // The same error placed in its file. 行 is 0 when the place is unknown.
+  表格错误(const 表格错误& 原错误, const std::string& 文件, int 行)
+      : std::runtime_error(定位文本(原错误, 文件, 行)),
+        说明_(原错误.说明_),
+        文件_(文件),
+        行_(行),
+        已定位_(true) {}
+
+  // A node that is not an element where a table expects one (the rows, and the children a row's
+  // reader walks): comments, text and processing instructions are content errors, never skipped.
+  static 表格错误 非元素(const pugi::xml_node& 节点) {
+    std::string 文本 = std::string(种类(节点.type())) + " where an element was expected";
+    if (节点.parent() && 节点.parent().type() == pugi::node_element) {
+      文本 += " inside <" + std::string(节点.parent().name()) + ">";
+    }
+    return 表格错误(文本, 节点);
+  }
+
+  const std::string& 说明() const { return 说明_; }
+  // The element at fault while the error is on its way out of the reader; empty once placed.
+  pugi::xml_node 节点() const { return 已定位_ ? pugi::xml_node() : 节点_; }
+  const std::string& 文件() const { return 文件_; }
+  int 行() const { return 行_; }
+  bool 已定位() const { return 已定位_; }
+
+ private:
+  static std::string 定位文本(const 表格错误& 原错误, const std::string& 文件, int 行) {
+    std::string 文本 = 文件;
+    if (行 > 0) 文本 += " line " + std::to_string(行);
+    if (原错误.节点_ && 原错误.节点_.type() == pugi::node_element) {
+      文本 += ", element <" + std::string(原错误.节点_.name()) + ">";
+    }
+    return 文本 + ": " + 原错误.说明_;
+  }
+
+  static const char* 种类(pugi::xml_node_type 种类) {
+    switch (种类) {
+      case pugi::node_pcdata:
+        return "text";
+      case pugi::node_cdata:
+        return "a CDATA section";
+      case pugi::node_comment:
+        return "a comment";
+      case pugi::node_pi:
+        return "a processing instruction";
+      default:
+        return "a node that is not an element";
+    }
+  }
+
+  std::string 说明_;
+  pugi::xml_node 节点_;
+  std::string 文件_;
+  int 行_ = 0;
+  bool 已定位_ = false;
+};
