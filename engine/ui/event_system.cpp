@@ -29,8 +29,7 @@ PointerHandler* AsHandler(const Ref<Component>& ref) { return dynamic_cast<Point
 // Depth-first from the top-most child down; clip is the intersection of the masks above.
 GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
   if (!object.activeSelf() || object.destroying()) return nullptr;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return nullptr;
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   if (parts.canvasGroup && !parts.canvasGroup->blocksRaycasts()) return nullptr;
   if (parts.mask) {

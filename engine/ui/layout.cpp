@@ -17,9 +17,7 @@ void LayoutAxis(RectTransform& rt, int axis) {
     rt.SetSize(axis, PreferredSize(rt, axis));
   }
   if (parts.group) parts.group->Arrange(axis);
-  for (size_t i = 0; i < object.childCount(); ++i) {
-    if (RectTransform* child = RectTransform::Find(*object.child(i))) LayoutAxis(*child, axis);
-  }
+  for (size_t i = 0; i < object.childCount(); ++i) LayoutAxis(RectTransform::Of(*object.child(i)), axis);
   if (axis == 1 && parts.scroll) parts.scroll->Clamp();
 }
 

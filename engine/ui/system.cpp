@@ -24,8 +24,8 @@ struct DrawState {
 
 void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (!object.activeSelf()) return;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return;
+  // A plain object put under a canvas by code becomes a UI element, as its children are.
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   DrawState state = above;
   state.world = above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
