@@ -43,7 +43,8 @@
 // Attributes that name another element (group, checkmark, textComponent, placeholder, content,
 // viewport) take a path: "." is the element itself, "a/b" a descendant, "/a/b" from the root,
 // "/" the root. Vectors are "x,y", colours "#rrggbb" or "#rrggbbaa", flags "true" or "false",
-// alignments UpperLeft ... LowerRight. Any unknown element, attribute or script class, malformed
+// alignments UpperLeft ... LowerRight. Rich-text tags inside a text attribute are written
+// escaped: text="&lt;color=#ff0000&gt;灵石&lt;/color&gt;". Any unknown element, attribute or script class, malformed
 // value or unresolved path stops loading with a TemplateError naming file, line and attribute.
 #include <filesystem>
 #include <functional>

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
 #include "engine/ui/box_trigger.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -146,7 +147,12 @@ void System::RunTriggers() {
     for (size_t i = 0; i < components.size() && to && other; ++i) {
       Component* component = components[i].get();
       auto* listener = dynamic_cast<TriggerListener*>(component);
-      if (listener && !component->destroying()) listener->OnTriggerEnter2D(*other);
+      if (!listener || component->destroying()) continue;
+      try {
+        listener->OnTriggerEnter2D(*other);
+      } catch (const std::exception& error) {
+        log().Exception(to->gameObject().PathName() + ": " + error.what());
+      }
     }
   };
   for (const auto& [first, second] : started) {
