@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/platform/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -29,8 +30,7 @@ PointerHandler* AsHandler(const Ref<Component>& ref) { return dynamic_cast<Point
 // Depth-first from the top-most child down; clip is the intersection of the masks above.
 GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
   if (!object.activeSelf() || object.destroying()) return nullptr;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return nullptr;
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   if (parts.canvasGroup && !parts.canvasGroup->blocksRaycasts()) return nullptr;
   if (parts.mask) {
@@ -64,33 +64,41 @@ void EventSystem::Deliver() {
   auto due = std::move(queue_);
   queue_.clear();
   for (const Queued& input : due) {
-    const bool ours = active_pointer_ < 0 || input.pointer == active_pointer_;
-    switch (input.kind) {
-      case Kind::Down:
-        if (active_pointer_ < 0) {
-          active_pointer_ = input.pointer;
-          Press(input.position);
-        }
-        break;
-      case Kind::Move:
-        if (ours) Move(input.position);
-        break;
-      case Kind::Up:
-        if (active_pointer_ >= 0 && input.pointer == active_pointer_) {
-          Release(input.position);
-          active_pointer_ = -1;
-        }
-        break;
-      case Kind::Text:
-        if (InputField* field = focusedField()) field->Type(input.text);
-        break;
-      case Kind::Backspace:
-        if (InputField* field = focusedField()) field->Backspace();
-        break;
-      case Kind::Submit:
-        if (InputField* field = focusedField()) field->EndEdit();
-        break;
+    // A failing handler is logged, as a failing update is; the rest of the input still arrives.
+    try {
+      Dispatch(input);
+    } catch (const std::exception& error) {
+      log().Exception(std::string("input: ") + error.what());
     }
+  }
+}
+
+void EventSystem::Dispatch(const Queued& input) {
+  switch (input.kind) {
+    case Kind::Down:
+      if (active_pointer_ < 0) {
+        active_pointer_ = input.pointer;
+        Press(input.position);
+      }
+      break;
+    case Kind::Move:
+      if (active_pointer_ < 0 || input.pointer == active_pointer_) Move(input.position);
+      break;
+    case Kind::Up:
+      if (active_pointer_ >= 0 && input.pointer == active_pointer_) {
+        active_pointer_ = -1;
+        Release(input.position);
+      }
+      break;
+    case Kind::Text:
+      if (InputField* field = focusedField()) field->Type(input.text);
+      break;
+    case Kind::Backspace:
+      if (InputField* field = focusedField()) field->Backspace();
+      break;
+    case Kind::Submit:
+      if (InputField* field = focusedField()) field->EndEdit();
+      break;
   }
 }
 
@@ -136,16 +144,19 @@ void EventSystem::Release(Vec2 p) {
   held_ = false;
   up_this_frame_ = true;
   position_ = p;
-  if (dragging_) {
-    if (PointerHandler* handler = AsHandler(drag_target_)) handler->OnEndDrag(Event(p));
-  } else if (PointerHandler* handler = AsHandler(press_target_)) {
-    handler->OnPointerUp(Event(p));
-    if (FindHandler(Raycast(p), false) == press_target_.get()) handler->OnPointerClick(Event(p));
-  }
+  // The press is over before any handler runs, so that a failing one leaves no stuck press.
+  const bool dragged = dragging_;
+  const Ref<Component> pressed = press_target_, dragged_target = drag_target_;
   dragging_ = false;
   press_target_ = nullptr;
   drag_target_ = nullptr;
   pressed_object_ = nullptr;
+  if (dragged) {
+    if (PointerHandler* handler = AsHandler(dragged_target)) handler->OnEndDrag(Event(p));
+  } else if (PointerHandler* handler = AsHandler(pressed)) {
+    handler->OnPointerUp(Event(p));
+    if (pressed && FindHandler(Raycast(p), false) == pressed.get()) handler->OnPointerClick(Event(p));
+  }
 }
 
 void EventSystem::SetSelected(GameObject* object) {

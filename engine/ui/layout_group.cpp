@@ -11,8 +11,8 @@ const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
   children_.clear();
   GameObject& object = gameObject();
   for (size_t i = 0; i < object.childCount(); ++i) {
-    RectTransform* child = RectTransform::Find(*object.child(i));
-    if (child && TakesPartInLayout(*child)) children_.push_back(child);
+    RectTransform& child = RectTransform::Of(*object.child(i));
+    if (TakesPartInLayout(child)) children_.push_back(&child);
   }
   return children_;
 }

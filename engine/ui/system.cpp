@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
 #include "engine/ui/box_trigger.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,8 +25,8 @@ struct DrawState {
 
 void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (!object.activeSelf()) return;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return;
+  // A plain object put under a canvas by code becomes a UI element, as its children are.
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   DrawState state = above;
   state.world = above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
@@ -146,7 +147,12 @@ void System::RunTriggers() {
     for (size_t i = 0; i < components.size() && to && other; ++i) {
       Component* component = components[i].get();
       auto* listener = dynamic_cast<TriggerListener*>(component);
-      if (listener && !component->destroying()) listener->OnTriggerEnter2D(*other);
+      if (!listener || component->destroying()) continue;
+      try {
+        listener->OnTriggerEnter2D(*other);
+      } catch (const std::exception& error) {
+        log().Exception(to->gameObject().PathName() + ": " + error.what());
+      }
     }
   };
   for (const auto& [first, second] : started) {

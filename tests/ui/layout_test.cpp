@@ -130,4 +130,26 @@ TEST_F(LayoutTest, FitterSizesTextAndNestedGroups) {
   EXPECT_FLOAT_EQ(RectTransform::Of(*label).size().y, 48);
 }
 
+TEST_F(LayoutTest, OneRebuildPlacesItemsThatFitTheirOwnText) {
+  // A list that keeps its items' heights; each item fits its text. One rebuild is enough.
+  GameObject* list = Element("列表", canvas(), {}, {400, 1000});
+  auto* group = list->AddComponent<engine::ui::VerticalLayoutGroup>();
+  group->set_controlChildSize(1, false);
+  group->set_childForceExpand(1, false);
+  std::vector<GameObject*> items;
+  for (const char* words : {"灵石", "灵石灵石灵石灵石灵石灵石", "修为"}) {
+    GameObject* item = Element(words, list, {}, {0, 10});
+    auto* text = item->AddComponent<engine::ui::Text>();
+    text->set_fontSize(40);
+    text->set_text(words);
+    item->AddComponent<ContentSizeFitter>()->set_verticalFit(ContentSizeFitter::Fit::Preferred);
+    items.push_back(item);
+  }
+  engine::ui::RebuildLayout(RectTransform::Of(*list));
+  EXPECT_FLOAT_EQ(InParent(items[1]).width, 400);
+  EXPECT_FLOAT_EQ(InParent(items[1]).height, 2 * 48);
+  EXPECT_FLOAT_EQ(InParent(items[1]).yMax(), 500 - 48);
+  EXPECT_FLOAT_EQ(InParent(items[2]).yMax(), 500 - 3 * 48);
+}
+
 }  // namespace
