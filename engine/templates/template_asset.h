@@ -44,8 +44,9 @@
 // viewport) take a path: "." is the element itself, "a/b" a descendant, "/a/b" from the root,
 // "/" the root. Vectors are "x,y", colours "#rrggbb" or "#rrggbbaa", flags "true" or "false",
 // alignments UpperLeft ... LowerRight. Rich-text tags inside a text attribute are written
-// escaped: text="&lt;color=#ff0000&gt;灵石&lt;/color&gt;". Any unknown element, attribute or script class, malformed
-// value or unresolved path stops loading with a TemplateError naming file, line and attribute.
+// escaped: text="&lt;color=#ff0000&gt;灵石&lt;/color&gt;". Any unknown element, attribute or script
+// class, malformed value or unresolved path stops loading with a TemplateError naming file, line
+// and attribute.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,7 +69,7 @@ struct TemplateNode {
   struct Part {
     std::function<Component*(GameObject&)> add;
     std::vector<std::function<void(Component&)>> values;  // in their fixed order
-    std::vector<Link> links;                             // once the whole tree exists
+    std::vector<Link> links;                              // once the whole tree exists
   };
   std::string name;
   bool active = true;
@@ -81,7 +82,8 @@ struct TemplateNode {
 
 class TemplateAsset final : public Prefab {
  public:
-  TemplateAsset(std::string name, TemplateNode root) : name_(std::move(name)), root_(std::move(root)) {}
+  TemplateAsset(std::string name, TemplateNode root)
+      : name_(std::move(name)), root_(std::move(root)) {}
   GameObject* Instantiate() const override;
 
  private:

@@ -17,7 +17,8 @@ Component* FindHandler(GameObject* object, bool drag) {
   for (GameObject* at = object; at; at = at->parent()) {
     for (const auto& component : at->components()) {
       auto* handler = dynamic_cast<PointerHandler*>(component.get());
-      if (handler && !component->destroying() && (drag ? handler->HandlesDrag() : handler->HandlesPress())) {
+      if (handler && !component->destroying() &&
+          (drag ? handler->HandlesDrag() : handler->HandlesPress())) {
         return component.get();
       }
     }
@@ -25,7 +26,9 @@ Component* FindHandler(GameObject* object, bool drag) {
   return nullptr;
 }
 
-PointerHandler* AsHandler(const Ref<Component>& ref) { return dynamic_cast<PointerHandler*>(ref.get()); }
+PointerHandler* AsHandler(const Ref<Component>& ref) {
+  return dynamic_cast<PointerHandler*>(ref.get());
+}
 
 // Depth-first from the top-most child down; clip is the intersection of the masks above.
 GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
@@ -42,7 +45,8 @@ GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
   for (size_t i = object.childCount(); i-- > 0;) {
     if (GameObject* hit = HitTest(*object.child(i), p, clipped, clip)) return hit;
   }
-  if (parts.graphic && parts.graphic->raycastTarget() && (!clipped || clip.Contains(p)) && rt->Contains(p)) {
+  if (parts.graphic && parts.graphic->raycastTarget() && (!clipped || clip.Contains(p)) &&
+      rt->Contains(p)) {
     return &object;
   }
   return nullptr;
@@ -50,14 +54,28 @@ GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
 
 }  // namespace
 
-EventSystem& EventSystem::current() { return System::current().events(); }
+EventSystem& EventSystem::current() {
+  return System::current().events();
+}
 
-void EventSystem::PointerDown(Vec2 screen, int pointer) { queue_.push_back({Kind::Down, screen, pointer, {}}); }
-void EventSystem::PointerMove(Vec2 screen, int pointer) { queue_.push_back({Kind::Move, screen, pointer, {}}); }
-void EventSystem::PointerUp(Vec2 screen, int pointer) { queue_.push_back({Kind::Up, screen, pointer, {}}); }
-void EventSystem::TypeText(std::string utf8) { queue_.push_back({Kind::Text, {}, 0, std::move(utf8)}); }
-void EventSystem::Backspace() { queue_.push_back({Kind::Backspace, {}, 0, {}}); }
-void EventSystem::Submit() { queue_.push_back({Kind::Submit, {}, 0, {}}); }
+void EventSystem::PointerDown(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Down, screen, pointer, {}});
+}
+void EventSystem::PointerMove(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Move, screen, pointer, {}});
+}
+void EventSystem::PointerUp(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Up, screen, pointer, {}});
+}
+void EventSystem::TypeText(std::string utf8) {
+  queue_.push_back({Kind::Text, {}, 0, std::move(utf8)});
+}
+void EventSystem::Backspace() {
+  queue_.push_back({Kind::Backspace, {}, 0, {}});
+}
+void EventSystem::Submit() {
+  queue_.push_back({Kind::Submit, {}, 0, {}});
+}
 
 void EventSystem::Deliver() {
   down_this_frame_ = up_this_frame_ = false;
@@ -102,7 +120,9 @@ void EventSystem::Dispatch(const Queued& input) {
   }
 }
 
-PointerEvent EventSystem::Event(Vec2 p) const { return {p, press_position_, p - last_position_}; }
+PointerEvent EventSystem::Event(Vec2 p) const {
+  return {p, press_position_, p - last_position_};
+}
 
 void EventSystem::Press(Vec2 p) {
   held_ = down_this_frame_ = true;
@@ -128,7 +148,8 @@ void EventSystem::Move(Vec2 p) {
     if (Component* scroller = FindHandler(pressed_object_.get(), true)) {
       dragging_ = true;
       drag_target_ = scroller;
-      if (auto* selectable = dynamic_cast<Selectable*>(press_target_.get())) selectable->CancelPress();
+      if (auto* selectable = dynamic_cast<Selectable*>(press_target_.get()))
+        selectable->CancelPress();
       press_target_ = nullptr;
       AsHandler(drag_target_)->OnBeginDrag(Event(p));
     }
@@ -155,7 +176,8 @@ void EventSystem::Release(Vec2 p) {
     if (PointerHandler* handler = AsHandler(dragged_target)) handler->OnEndDrag(Event(p));
   } else if (PointerHandler* handler = AsHandler(pressed)) {
     handler->OnPointerUp(Event(p));
-    if (pressed && FindHandler(Raycast(p), false) == pressed.get()) handler->OnPointerClick(Event(p));
+    if (pressed && FindHandler(Raycast(p), false) == pressed.get())
+      handler->OnPointerClick(Event(p));
   }
 }
 

@@ -14,7 +14,8 @@ namespace {
 void FitAxis(RectTransform& rt, int axis) {
   GameObject& object = rt.gameObject();
   if (!object.activeSelf()) return;
-  for (size_t i = 0; i < object.childCount(); ++i) FitAxis(RectTransform::Of(*object.child(i)), axis);
+  for (size_t i = 0; i < object.childCount(); ++i)
+    FitAxis(RectTransform::Of(*object.child(i)), axis);
   const Parts& parts = rt.parts();
   if (parts.fitter && parts.fitter->fit(axis) == ContentSizeFitter::Fit::Preferred) {
     rt.SetSize(axis, PreferredSize(rt, axis));
@@ -27,7 +28,8 @@ void ArrangeAxis(RectTransform& rt, int axis) {
   if (!object.activeSelf()) return;
   const Parts& parts = rt.parts();
   if (parts.group) parts.group->Arrange(axis);
-  for (size_t i = 0; i < object.childCount(); ++i) ArrangeAxis(RectTransform::Of(*object.child(i)), axis);
+  for (size_t i = 0; i < object.childCount(); ++i)
+    ArrangeAxis(RectTransform::Of(*object.child(i)), axis);
   if (axis == 1 && parts.scroll) parts.scroll->Clamp();
 }
 
@@ -42,7 +44,8 @@ void RebuildLayout(RectTransform& root) {
 
 float PreferredSize(RectTransform& element, int axis) {
   const Parts& parts = element.parts();
-  if (parts.element && parts.element->preferredSize(axis) >= 0) return parts.element->preferredSize(axis);
+  if (parts.element && parts.element->preferredSize(axis) >= 0)
+    return parts.element->preferredSize(axis);
   if (parts.group) return parts.group->PreferredSize(axis);
   if (parts.graphic) return parts.graphic->PreferredSize(axis);
   return 0;

@@ -29,15 +29,21 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   DrawState state = above;
-  state.world = above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
+  state.world =
+      above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
   if (const CanvasGroup* group = parts.canvasGroup) {
     state.alpha = group->ignoreParentGroups() ? group->alpha() : above.alpha * group->alpha();
   }
   if (state.alpha <= 0) return;  // nothing below can show
   if (parts.graphic) {
     const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
-    const Placement placement{state.world.Apply({}), state.world.Scale(), state.world.RotationDegrees(),
-                              state.clipped, state.clip, state.alpha, tint};
+    const Placement placement{state.world.Apply({}),
+                              state.world.Scale(),
+                              state.world.RotationDegrees(),
+                              state.clipped,
+                              state.clip,
+                              state.alpha,
+                              tint};
     parts.graphic->Draw(list, placement);
   }
   if (parts.mask) {
@@ -50,9 +56,13 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
 
 }  // namespace
 
-System& System::current() { return Engine::current().ui(); }
+System& System::current() {
+  return Engine::current().ui();
+}
 
-System* System::find() { return Engine::exists() ? Engine::current().uiIfRunning() : nullptr; }
+System* System::find() {
+  return Engine::exists() ? Engine::current().uiIfRunning() : nullptr;
+}
 
 System::System(Engine& engine) : engine_(engine), events_(*this) {
   hooks_.push_back(engine.AddHook(Phase::Input, [this] { events_.Deliver(); }));
@@ -77,7 +87,8 @@ const std::vector<Canvas*>& System::canvases() {
   canvases_.clear();
   for (const auto& ref : all_canvases_) {
     Canvas* canvas = ref.get();
-    if (canvas && !canvas->gameObject().parent() && !canvas->destroying()) canvases_.push_back(canvas);
+    if (canvas && !canvas->gameObject().parent() && !canvas->destroying())
+      canvases_.push_back(canvas);
   }
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -123,14 +134,16 @@ void System::RunTriggers() {
     by_id.emplace(entry.id, entry.trigger);
   }
   // Sweep along x: only boxes whose x ranges meet are compared.
-  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.box.x < b.box.x; });
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& a, const Box& b) { return a.box.x < b.box.x; });
   std::vector<std::pair<uint64_t, uint64_t>> touching;
   for (size_t i = 0; i < boxes.size(); ++i) {
     const Rect& a = boxes[i].box;
     for (size_t j = i + 1; j < boxes.size() && boxes[j].box.x <= a.xMax(); ++j) {
       const Rect& b = boxes[j].box;
       if (b.y <= a.yMax() && a.y <= b.yMax()) {
-        touching.emplace_back(std::min(boxes[i].id, boxes[j].id), std::max(boxes[i].id, boxes[j].id));
+        touching.emplace_back(std::min(boxes[i].id, boxes[j].id),
+                              std::max(boxes[i].id, boxes[j].id));
       }
     }
   }

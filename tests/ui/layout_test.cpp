@@ -1,7 +1,8 @@
+#include "engine/ui/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/content_size_fitter.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -108,7 +109,8 @@ TEST_F(LayoutTest, FitterSizesTextAndNestedGroups) {
   GameObject* one = Element("一", list);
   auto* text = one->AddComponent<engine::ui::Text>();
   text->set_fontSize(40);
-  text->set_text("灵石灵石灵石灵石灵石灵石");  // 12 wide characters: 480 units, wraps at 400 into 2 lines
+  text->set_text(
+      "灵石灵石灵石灵石灵石灵石");  // 12 wide characters: 480 units, wraps at 400 into 2 lines
   GameObject* two = Element("二", list);
   two->AddComponent<engine::ui::Text>()->set_fontSize(40);
   two->GetComponent<engine::ui::Text>()->set_text("修为");

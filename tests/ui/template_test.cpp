@@ -7,13 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "tests/ui/ui_fixture.h"
@@ -31,7 +31,8 @@ class Probe : public engine::Behaviour {
   static inline std::vector<std::string> log;
   void Awake() override {
     auto* label = gameObject().FindPath("确定/文本");
-    log.push_back(gameObject().name() + (label && label->GetComponent<engine::ui::Text>() ? " sees 文本" : " blind"));
+    log.push_back(gameObject().name() +
+                  (label && label->GetComponent<engine::ui::Text>() ? " sees 文本" : " blind"));
   }
 };
 
@@ -47,7 +48,8 @@ class TemplateTest : public UiFixture {
   }
 };
 
-constexpr const char* kDialog = R"(<Element anchorMin="0,0" anchorMax="1,1" offsetMin="0,0" offsetMax="0,0" tag="面板">
+constexpr const char* kDialog =
+    R"(<Element anchorMin="0,0" anchorMax="1,1" offsetMin="0,0" offsetMax="0,0" tag="面板">
   <Image color="#00000080"/>
   <Button/>
   <Script class="探针"/>
@@ -94,7 +96,8 @@ TEST_F(TemplateTest, InstantiatesAFreshTreeNamedAfterTheFile) {
   GameObject* field_object = first->FindChild("输入框");
   EXPECT_FALSE(field_object->activeSelf());
   auto* field = field_object->GetComponent<engine::ui::InputField>();
-  EXPECT_EQ(field->textComponent(), field_object->FindChild("文本")->GetComponent<engine::ui::Text>());
+  EXPECT_EQ(field->textComponent(),
+            field_object->FindChild("文本")->GetComponent<engine::ui::Text>());
   EXPECT_EQ(field->textComponent()->text(), "1");
 
   // The two instances share nothing.
@@ -182,7 +185,8 @@ TEST_F(TemplateTest, ReadsEveryComponentKind) {
   EXPECT_TRUE(element->ignoreLayout());
   EXPECT_EQ(element->preferredSize(0), 10);
   EXPECT_EQ(element->flexibleSize(1), 2);
-  EXPECT_EQ(root->FindChild("列")->GetComponent<VerticalLayoutGroup>()->childAlignment(), Alignment::MiddleCenter);
+  EXPECT_EQ(root->FindChild("列")->GetComponent<VerticalLayoutGroup>()->childAlignment(),
+            Alignment::MiddleCenter);
 
   GameObject* shot = root->FindChild("弹");
   EXPECT_EQ(shot->tag(), "单位1");
@@ -196,7 +200,9 @@ TEST_F(TemplateTest, ReadsEveryComponentKind) {
   EXPECT_EQ(GameObject::FindWithTag("单位1"), (std::vector<GameObject*>{shot}));
 }
 
-TEST_F(TemplateTest, AMissingTemplateIsNothing) { EXPECT_EQ(Load("没有"), nullptr); }
+TEST_F(TemplateTest, AMissingTemplateIsNothing) {
+  EXPECT_EQ(Load("没有"), nullptr);
+}
 
 TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
   struct Case {
@@ -207,20 +213,29 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
     const char* says;
   } cases[] = {
       {"unknown element", "<Element>\n  <Txt/>\n</Element>", 2, "", "unknown element <Txt>"},
-      {"unknown attribute", "<Element>\n  <Text\n    text=\"a\"\n    colour=\"#fff\"/>\n</Element>", 4, "colour",
-       "unknown attribute"},
-      {"malformed number", "<Element>\n<Text fontSize=\"big\"/>\n</Element>", 2, "fontSize", "expected 1 number"},
-      {"malformed vector", "<Element sizeDelta=\"1;2\"/>", 1, "sizeDelta", "numbers separated by commas"},
+      {"unknown attribute", "<Element>\n  <Text\n    text=\"a\"\n    colour=\"#fff\"/>\n</Element>",
+       4, "colour", "unknown attribute"},
+      {"malformed number", "<Element>\n<Text fontSize=\"big\"/>\n</Element>", 2, "fontSize",
+       "expected 1 number"},
+      {"malformed vector", "<Element sizeDelta=\"1;2\"/>", 1, "sizeDelta",
+       "numbers separated by commas"},
       {"malformed colour", "<Element>\n\n<Image color=\"red\"/></Element>", 3, "color", "#rrggbb"},
       {"malformed flag", "<Element active=\"yes\"/>", 1, "active", "true or false"},
-      {"unknown choice", "<Element><Text alignment=\"Middle\"/></Element>", 1, "alignment", "MiddleCenter"},
+      {"unknown choice", "<Element><Text alignment=\"Middle\"/></Element>", 1, "alignment",
+       "MiddleCenter"},
       {"unknown script", "<Element>\n<Script class=\"不存在\"/>\n</Element>", 2, "class", "不存在"},
       {"unnamed child", "<Element>\n<Element/>\n</Element>", 2, "name", "needs a name"},
-      {"bad link", "<Element>\n<Element name=\"框\">\n<InputField textComponent=\"字\"/>\n</Element>\n</Element>", 3,
-       "textComponent", "no element at \"字\""},
-      {"link to the wrong kind", "<Element>\n<Toggle\n group=\".\"/>\n</Element>", 3, "group", "<ToggleGroup>"},
+      {"bad link",
+       "<Element>\n<Element name=\"框\">\n<InputField "
+       "textComponent=\"字\"/>\n</Element>\n</Element>",
+       3, "textComponent", "no element at \"字\""},
+      {"link to the wrong kind", "<Element>\n<Toggle\n group=\".\"/>\n</Element>", 3, "group",
+       "<ToggleGroup>"},
       {"two of a kind", "<Element><Image/>\n<Image/></Element>", 2, "", "a second <Image>"},
       {"wrong root", "<Template/>", 1, "", "the root must be <Element>"},
+      {"text as content", "<Element>\n<Text>灵石</Text>\n</Element>", 2, "", "holds no text"},
+      {"element inside a component",
+       "<Element>\n<Image>\n<Element name=\"x\"/></Image>\n</Element>", 3, "", "holds no elements"},
       {"not XML", "<Element>\n<Text>\n</Element>", 3, "", "not well-formed"},
   };
   for (const Case& c : cases) {
@@ -232,7 +247,8 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
       ADD_FAILURE() << "loaded";
     } catch (const engine::TemplateError& error) {
       const std::string message = error.what();
-      EXPECT_NE(message.find(name + ".xml:" + std::to_string(c.line) + ":"), std::string::npos) << message;
+      EXPECT_NE(message.find(name + ".xml:" + std::to_string(c.line) + ":"), std::string::npos)
+          << message;
       EXPECT_EQ(error.line(), c.line) << message;
       EXPECT_EQ(error.attribute(), c.attribute) << message;
       EXPECT_NE(message.find(c.says), std::string::npos) << message;
