@@ -217,6 +217,8 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
        4, "colour", "unknown attribute"},
       {"malformed number", "<Element>\n<Text fontSize=\"big\"/>\n</Element>", 2, "fontSize",
        "expected 1 number"},
+      {"after a value holding >", "<Element>\n<Text text=\"1 > 0\"\n  bold=\"1\"/>\n</Element>", 3,
+       "bold", "true or false"},
       {"malformed vector", "<Element sizeDelta=\"1;2\"/>", 1, "sizeDelta",
        "numbers separated by commas"},
       {"malformed colour", "<Element>\n\n<Image color=\"red\"/></Element>", 3, "color", "#rrggbb"},
