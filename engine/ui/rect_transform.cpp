@@ -8,17 +8,22 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 RectTransform* RectTransform::Find(const GameObject& object) {
-  // The rect transform is nearly always the first component; look there before searching.
-  const auto& components = object.components();
-  if (!components.empty()) {
-    if (auto* first = dynamic_cast<RectTransform*>(components.front().get())) return first;
+  // The class is final, so comparing the exact type is enough, and much cheaper than a cast;
+  // the per-frame passes call this for every element.
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);
   }
-  return object.GetComponent<RectTransform>();
+  return nullptr;
 }
 
 RectTransform* RectTransform::parentTransform() const {
-  GameObject* parent = gameObject().parent();
-  return parent ? Find(*parent) : nullptr;
+  const GameObject* parent = gameObject().parent();
+  if (parent != parent_for_ || !parent_) {
+    parent_for_ = parent;
+    parent_ = parent ? Find(*parent) : nullptr;
+  }
+  return parent_.get();
 }
 
 Rect RectTransform::parentRect() const {
@@ -39,8 +44,12 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::offsetMin() const { return anchored_ - size_delta_ * pivot_; }
-Vec2 RectTransform::offsetMax() const { return anchored_ + size_delta_ * (Vec2{1, 1} - pivot_); }
+Vec2 RectTransform::offsetMin() const {
+  return anchored_ - size_delta_ * pivot_;
+}
+Vec2 RectTransform::offsetMax() const {
+  return anchored_ + size_delta_ * (Vec2{1, 1} - pivot_);
+}
 
 void RectTransform::set_offsetMin(Vec2 v) {
   const Vec2 shift = v - offsetMin();
@@ -65,9 +74,13 @@ void RectTransform::SetSize(int axis, float size) {
   size_delta_[axis] = size - (anchor_max_[axis] - anchor_min_[axis]) * parent.size()[axis];
 }
 
-Vec2 RectTransform::localPosition() const { return AnchorReference(parentRect()) + anchored_; }
+Vec2 RectTransform::localPosition() const {
+  return AnchorReference(parentRect()) + anchored_;
+}
 
-void RectTransform::set_localPosition(Vec2 v) { anchored_ += v - localPosition(); }
+void RectTransform::set_localPosition(Vec2 v) {
+  anchored_ += v - localPosition();
+}
 
 Affine RectTransform::worldMatrix() const {
   const Affine local = Affine::Compose(localPosition(), rotation_, scale_);
@@ -92,7 +105,9 @@ bool RectTransform::Contains(Vec2 screen) const {
   return ScreenToLocal(screen, local) && rect().Contains(local);
 }
 
-void RectTransform::OnBeforeParentChange() { world_before_ = worldMatrix(); }
+void RectTransform::OnBeforeParentChange() {
+  world_before_ = worldMatrix();
+}
 
 void RectTransform::OnAfterParentChange(bool keep_world) {
   if (!keep_world) return;  // the local placement stays as it was, relative to the new parent
