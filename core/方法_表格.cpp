@@ -13,8 +13,21 @@ int 行号(const std::string& 文本, std::ptrdiff_t 偏移) {
   return 1 + static_cast<int>(std::count(文本.begin(), 文本.begin() + 偏移, '\n'));
 }
 
+// Where a node starts in the text; for text, where its first visible character is, since the
+// line break that precedes it belongs to it.
+std::ptrdiff_t 起始偏移(const std::string& 文本, const pugi::xml_node& 节点) {
+  std::ptrdiff_t 偏移 = 节点.offset_debug();
+  if (节点.type() == pugi::node_pcdata && 偏移 >= 0) {
+    const size_t 可见 = 文本.find_first_not_of(" \t\r\n", static_cast<size_t>(偏移));
+    if (可见 != std::string::npos) 偏移 = static_cast<std::ptrdiff_t>(可见);
+  }
+  return 偏移;
+}
+
 std::string_view 去空白(std::string_view 文本) {
-  auto 空白 = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+  auto 空白 = [](char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+  };
   while (!文本.empty() && 空白(文本.front())) 文本.remove_prefix(1);
   while (!文本.empty() && 空白(文本.back())) 文本.remove_suffix(1);
   return 文本;
@@ -25,7 +38,8 @@ std::vector<std::string> 按逗号切(std::string_view 行) {
   size_t 起点 = 0;
   while (true) {
     const size_t 逗号 = 行.find(',', 起点);
-    片段.emplace_back(行.substr(起点, 逗号 == std::string_view::npos ? std::string_view::npos : 逗号 - 起点));
+    片段.emplace_back(
+        行.substr(起点, 逗号 == std::string_view::npos ? std::string_view::npos : 逗号 - 起点));
     if (逗号 == std::string_view::npos) return 片段;
     起点 = 逗号 + 1;
   }
@@ -41,28 +55,35 @@ std::string 去引号(const std::string& 片段) {
 
 }  // namespace
 
-void 方法::读取xml(const std::string& 文件名, const std::function<void(const pugi::xml_node&)>& 回调) {
+void 方法::读取xml(const std::string& 文件名,
+                   const std::function<void(const pugi::xml_node&)>& 回调) {
   const std::string 路径 = "XML/" + 文件名;
   const auto 资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
   if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
   const std::string& 文本 = 资源->text;
+  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding.
+  if (文本.find('\0') != std::string::npos)
+    throw 表格错误(表格错误("the resource is not text"), 路径, 0);
 
   // Comments and processing instructions are kept as nodes so that one among the rows is reported
   // rather than silently skipped: every row of a table is an element.
   pugi::xml_document 文档;
   const unsigned 选项 = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
-  const pugi::xml_parse_result 结果 = 文档.load_buffer(文本.data(), 文本.size(), 选项, pugi::encoding_utf8);
+  const pugi::xml_parse_result 结果 =
+      文档.load_buffer(文本.data(), 文本.size(), 选项, pugi::encoding_utf8);
   if (!结果) {
     throw 表格错误(表格错误(std::string("not well-formed XML: ") + 结果.description()), 路径,
                    行号(文本, 结果.offset));
   }
   const pugi::xml_node 根 = 文档.document_element();
   if (!根 || std::string_view(根.name()) != "数据") {
-    throw 表格错误(表格错误("the root element is not <数据>", 根), 路径, 根 ? 行号(文本, 根.offset_debug()) : 0);
+    throw 表格错误(表格错误("the root element is not <数据>", 根), 路径,
+                   根 ? 行号(文本, 根.offset_debug()) : 0);
   }
   for (pugi::xml_node 顶层 = 根.next_sibling(); 顶层; 顶层 = 顶层.next_sibling()) {
     if (顶层.type() == pugi::node_element) {
-      throw 表格错误(表格错误("a second root element after <数据>", 顶层), 路径, 行号(文本, 顶层.offset_debug()));
+      throw 表格错误(表格错误("a second root element after <数据>", 顶层), 路径,
+                     行号(文本, 顶层.offset_debug()));
     }
   }
 
@@ -75,7 +96,7 @@ void 方法::读取xml(const std::string& 文件名, const std::function<void(co
     } catch (const 表格错误& 错误) {
       if (错误.已定位()) throw;
       const pugi::xml_node 位置 = 错误.节点() ? 错误.节点() : 子;
-      throw 表格错误(错误, 路径, 行号(文本, 位置.offset_debug()));
+      throw 表格错误(错误, 路径, 行号(文本, 起始偏移(文本, 位置)));
     }
   }
 }
@@ -96,7 +117,8 @@ std::vector<std::vector<std::string>> 方法::读取csv(const std::string& 名�
       break;
     }
     行列.push_back(全文.substr(起点, 结尾 - 起点));
-    起点 = 结尾 + ((全文[结尾] == '\r' && 结尾 + 1 < 全文.size() && 全文[结尾 + 1] == '\n') ? 2 : 1);
+    起点 =
+        结尾 + ((全文[结尾] == '\r' && 结尾 + 1 < 全文.size() && 全文[结尾 + 1] == '\n') ? 2 : 1);
   }
 
   std::vector<std::vector<std::string>> 表格;
@@ -105,8 +127,9 @@ std::vector<std::vector<std::string>> 方法::读取csv(const std::string& 名�
     std::vector<std::string> 格 = 切割数组(按逗号切(去空白(行列[行])));
     if (行 == 0) 列数 = 格.size();
     if (格.size() < 列数) {
-      throw std::out_of_range(路径 + " line " + std::to_string(行 + 1) + ": " + std::to_string(格.size()) +
-                              " cells where the first line has " + std::to_string(列数));
+      throw std::out_of_range(路径 + " line " + std::to_string(行 + 1) + ": " +
+                              std::to_string(格.size()) + " cells where the first line has " +
+                              std::to_string(列数));
     }
     格.resize(列数);
     表格.push_back(std::move(格));

@@ -4,7 +4,6 @@
 // out, so that the message a maintainer sees reads
 //   XML/道具 line 12, element <武器>: attribute "伤害": "abc" is not an integer
 #include <pugixml.hpp>
-
 #include <stdexcept>
 #include <string>
 
@@ -51,11 +50,16 @@ class 表格错误 : public std::runtime_error {
 
   static const char* 种类(pugi::xml_node_type 种类) {
     switch (种类) {
-      case pugi::node_pcdata: return "text";
-      case pugi::node_cdata: return "a CDATA section";
-      case pugi::node_comment: return "a comment";
-      case pugi::node_pi: return "a processing instruction";
-      default: return "a node that is not an element";
+      case pugi::node_pcdata:
+        return "text";
+      case pugi::node_cdata:
+        return "a CDATA section";
+      case pugi::node_comment:
+        return "a comment";
+      case pugi::node_pi:
+        return "a processing instruction";
+      default:
+        return "a node that is not an element";
     }
   }
 

@@ -14,13 +14,22 @@ std::int32_t 范围部分(const std::string& 文本, int 部分) {
   std::int32_t 值 = 0;
   const auto [结尾, 错误] = std::from_chars(片段.data(), 片段.data() + 片段.size(), 值);
   if (片段.empty() || 错误 != std::errc() || 结尾 != 片段.data() + 片段.size()) {
-    throw std::invalid_argument("\"" + std::string(片段) + "\" of the range \"" + 文本 + "\" is not a decimal integer");
+    throw std::invalid_argument("\"" + std::string(片段) + "\" of the range \"" + 文本 +
+                                "\" is not a decimal integer");
   }
   return 值;
 }
 }  // namespace
 
-std::int32_t npc生成规则::最小价值() const { return 范围部分(价值范围, 0); }
-std::int32_t npc生成规则::最大价值() const { return 范围部分(价值范围, 1); }
-std::int32_t npc生成规则::最小等级() const { return 范围部分(等级, 0); }
-std::int32_t npc生成规则::最大等级() const { return 范围部分(等级, 1); }
+std::int32_t npc生成规则::最小价值() const {
+  return 范围部分(价值范围, 0);
+}
+std::int32_t npc生成规则::最大价值() const {
+  return 范围部分(价值范围, 1);
+}
+std::int32_t npc生成规则::最小等级() const {
+  return 范围部分(等级, 0);
+}
+std::int32_t npc生成规则::最大等级() const {
+  return 范围部分(等级, 1);
+}

@@ -6,9 +6,9 @@
 struct npc生成规则 {
   std::int32_t 索引 = 0;
   std::string 名称;
-  std::string 等级;  // range string
+  std::string 等级;      // range string
   std::string 价值范围;  // range string
-  std::string 血量;  // read by the survivor constructor
+  std::string 血量;      // read by the survivor constructor
   std::int32_t 移速 = 0;
 
   template <class V>

@@ -13,7 +13,7 @@ struct 地图 {
   std::string 名字;
   std::int32_t 路程 = 0;
   std::int32_t 探索度 = 0;  // location cards the map can yield; at least 1
-  std::string 尸潮等级;  // range string
+  std::string 尸潮等级;     // range string
   float 尸潮概率 = 0;
   std::string 载具价值;  // range string
   float 载具概率 = 0;

@@ -8,21 +8,22 @@
 #include "core/有序字典.h"
 
 struct 地图据点内卡牌刷新规则 {
-  std::string 名字;  // key in the location rule's 据点规则字典
+  std::string 名字;       // key in the location rule's 据点规则字典
   std::int32_t 类型 = 0;  // card type; 0 is a searchable container
   float 出现概率 = 0;
   std::int32_t 搜索时间 = 0;
-  std::string 个数;  // range string
+  std::string 个数;          // range string
   std::string 物品价值范围;  // range string
   float 消耗品概率 = 0;
   // Item category to probability, filled for type 0 only. Shared with the cards made from this
   // rule, which read it and never change it.
-  std::shared_ptr<有序字典<std::string, float>> 道具概率 = std::make_shared<有序字典<std::string, float>>();
+  std::shared_ptr<有序字典<std::string, float>> 道具概率 =
+      std::make_shared<有序字典<std::string, float>>();
   float 医疗概率 = 0;
   float 装备概率 = 0;
   float 材料概率 = 0;
   std::string 僵尸等级;  // range string
-  std::string 数量;  // range string
+  std::string 数量;      // range string
   float 惊动概率 = 0;
   std::int32_t 休息倍率 = 0;
   std::int32_t 初始等级 = 0;

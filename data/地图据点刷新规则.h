@@ -12,9 +12,9 @@ struct 地图据点刷新规则 {
   std::string 路程;  // range strings
   std::string 层数;
   std::string 危险度;
-  float 刷出概率 = 0;  // kinds are tried in table order against one roll
+  float 刷出概率 = 0;   // kinds are tried in table order against one roll
   std::string npc等级;  // range string
-  float npc数量 = 0;  // integer part placed for sure, fraction is the chance of one more
+  float npc数量 = 0;    // integer part placed for sure, fraction is the chance of one more
   有序字典<std::string, std::shared_ptr<地图据点内卡牌刷新规则>> 据点规则字典;  // by 名字
 
   template <class V>

@@ -23,7 +23,8 @@
 // is always a std::shared_ptr, and a shared_ptr member may be shared with another record (a card
 // rule's 道具概率 is also held by the cards made from it).
 //
-// To read the fields of a const record, use 逐字段(记录, v): the visitor then gets const references.
+// To read the fields of a const record, use 逐字段(记录, v): the visitor then gets const
+// references.
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -34,7 +35,9 @@
 
 // A type whose fields can be walked.
 template <class R>
-concept 记录类型 = requires(R& 记录) { 记录.字段([](const char*, auto&) {}); };
+concept 记录类型 = requires(R& 记录) {
+  记录.字段([](const char*, auto&) {});
+};
 
 // Walks the fields of a const record; the visitor gets `const T&` for each member.
 template <记录类型 R, class V>

@@ -9,7 +9,8 @@ struct 尸潮生成规则 {
   std::int32_t 索引 = 0;
   std::string 名字;
   std::int32_t 绕路 = 0;  // distance of the horde location
-  有序字典<std::int32_t, std::string> 僵尸等级_僵尸数量_字典;  // zombie level to a count range string
+  有序字典<std::int32_t, std::string>
+      僵尸等级_僵尸数量_字典;  // zombie level to a count range string
 
   template <class V>
   void 字段(V&& v) {

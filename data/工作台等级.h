@@ -13,8 +13,8 @@ struct 工作台等级 {
   std::int32_t 采集时间 = 0;
   std::int32_t 产出 = 0;
   std::int32_t 可以使用 = 0;  // 1 when a card at this level can be used
-  std::int32_t 升级 = 0;  // base material needed for the next level
-  float 普通套餐 = 0;  // kitchen chances of quality tiers 2, 3 and 4
+  std::int32_t 升级 = 0;      // base material needed for the next level
+  float 普通套餐 = 0;         // kitchen chances of quality tiers 2, 3 and 4
   float 精品套餐 = 0;
   float 豪华套餐 = 0;
   // Kept with the record and saved; the tables never fill it.

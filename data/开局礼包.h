@@ -7,7 +7,7 @@
 
 struct 开局礼包 {
   std::string 名称;
-  bool 免费 = false;  // usable without watching an advert
+  bool 免费 = false;                                            // usable without watching an advert
   有序字典<std::int32_t, std::int32_t> 道具索引_道具数量_字典;  // item index to quantity
   bool 已激活 = false;
   std::string 礼包物品介绍;  // built by 更新礼包介绍

@@ -37,13 +37,17 @@ std::string 键文本(const K& 键) {
   }
 }
 
-// Adds 值 under 键; a key already present is an error on 元素 naming the key and the table.
-template <class K, class V>
-void 加入(有序字典<K, V>& 字典, const K& 键, V 值, const pugi::xml_node& 元素, const char* 键名, const std::string& 表名) {
-  if (字典.contains(键)) {
-    throw 表格错误("duplicate " + std::string(键名) + " " + 键文本(键) + " in " + 表名, 元素);
+// Adds 值 under 键; a key already present is an error on 元素 naming the key and the table. The
+// table's name is only worked out for the message.
+template <class K, class V, class 名称>
+void 加入(有序字典<K, V>& 字典, const K& 键, const V& 值, const pugi::xml_node& 元素,
+          const char* 键名, 名称&& 表名) {
+  try {
+    字典.insert(键, 值);
+  } catch (const std::invalid_argument&) {
+    throw 表格错误(
+        "duplicate " + std::string(键名) + " " + 键文本(键) + " in " + std::string(表名()), 元素);
   }
-  字典.insert(键, std::move(值));
 }
 
 template <class R>
@@ -60,7 +64,7 @@ std::shared_ptr<地图据点内卡牌刷新规则> 读取卡牌规则(const pugi
   逐个子元素(元素, [&](const pugi::xml_node& 类别) {
     const float 概率 = 表格文本::小数(必需属性(类别, "概率"), 类别);
     加入(*规则->道具概率, std::string(类别.name()), 概率, 类别, "category",
-         "the item probabilities of card rule \"" + 规则->名字 + "\"");
+         [&] { return "the item probabilities of card rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
 }
@@ -70,15 +74,16 @@ std::shared_ptr<地图据点刷新规则> 读取据点规则(const pugi::xml_nod
   auto 规则 = 按名读取<地图据点刷新规则>(元素);
   逐个子元素(元素, [&](const pugi::xml_node& 卡牌) {
     auto 卡牌规则 = 读取卡牌规则(卡牌);
-    加入(规则->据点规则字典, 卡牌规则->名字, std::move(卡牌规则), 卡牌, "card rule 名字",
-         "location rule \"" + 规则->名字 + "\"");
+    加入(规则->据点规则字典, 卡牌规则->名字, 卡牌规则, 卡牌, "card rule 名字",
+         [&] { return "location rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
 }
 }  // namespace
 
 void 资源::初始化资源() {
-  if (!读取存档) throw std::logic_error("资源::读取存档 is not installed: nothing can load the save file");
+  if (!读取存档)
+    throw std::logic_error("资源::读取存档 is not installed: nothing can load the save file");
   读取表格();
   cd = 读取存档();
 }
@@ -108,9 +113,10 @@ void 资源::读取地图() {
         return;
       }
       auto 规则 = 读取据点规则(子);
-      加入(图->据点字典, 规则->名字, std::move(规则), 子, "location rule 名字", "map " + std::to_string(图->索引));
+      加入(图->据点字典, 规则->名字, 规则, 子, "location rule 名字",
+           [&] { return "map " + std::to_string(图->索引); });
     });
-    加入(地图字典, 图->索引, std::move(图), 元素, "索引", "the map table");
+    加入(地图字典, 图->索引, 图, 元素, "索引", [&] { return "the map table"; });
   });
 }
 
@@ -119,21 +125,25 @@ void 资源::读取道具() {
     逐个子元素(组, [&](const pugi::xml_node& 元素) {
       auto 物品 = std::make_shared<道具>();
       物品->类别 = 组.name();
+      // One bit per field met, so that an attribute given twice is caught without a search;
+      // "速度" goes through the property and takes the last bit (道具 has 32 fields).
+      std::uint64_t 已读 = 0;
       for (const pugi::xml_attribute& 属性 : 元素.attributes()) {
         const std::string_view 名 = 属性.name();
+        int 位 = 63;
         if (名 == "速度") {
           物品->速度(表格文本::小数(属性, 元素));
         } else {
-          字段赋值<道具>::设置(*物品, 属性, 元素);
+          位 = 字段赋值<道具>::设置(*物品, 属性, 元素);
         }
-        if (名 == "索引" || 名 == "名字") continue;
-        if (物品->属性字典.contains(std::string(名))) {
+        if (已读 & (std::uint64_t{1} << 位)) {
           throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
         }
-        物品->属性字典.insert(std::string(名), 属性.value());
+        已读 |= std::uint64_t{1} << 位;
+        if (名 != "索引" && 名 != "名字") 物品->属性字典.追加新键(std::string(名), 属性.value());
       }
       物品->耐久上限 = 物品->耐久;
-      加入(道具字典, 物品->索引, std::move(物品), 元素, "索引", "the item table");
+      加入(道具字典, 物品->索引, 物品, 元素, "索引", [&] { return "the item table"; });
     });
   });
 }
@@ -146,12 +156,13 @@ void 资源::读取开局礼包() {
     逐个子元素(元素, [&](const pugi::xml_node& 子) {
       const std::int32_t 索引 = 必需整数(子, "索引");
       加入(礼包->道具索引_道具数量_字典, 索引, 必需整数(子, "数量"), 子, "item 索引",
-           "gift pack \"" + 礼包->名称 + "\"");
+           [&] { return "gift pack \"" + 礼包->名称 + "\""; });
     });
     try {
       礼包->更新礼包介绍();
     } catch (const std::out_of_range& 错误) {
-      throw 表格错误("gift pack \"" + 礼包->名称 + "\" holds an item the item table lacks (" + 错误.what() + ")",
+      throw 表格错误("gift pack \"" + 礼包->名称 + "\" holds an item the item table lacks (" +
+                         错误.what() + ")",
                      元素);
     }
     开局礼包列表.push_back(std::move(礼包));
@@ -166,10 +177,10 @@ void 资源::读取尸潮级别() {
     规则->绕路 = 必需整数(元素, "绕路");
     逐个子元素(元素, [&](const pugi::xml_node& 子) {
       const std::int32_t 等级 = 必需整数(子, "僵尸等级");
-      加入(规则->僵尸等级_僵尸数量_字典, 等级, std::string(必需属性(子, "数量").value()), 子, "僵尸等级",
-           "horde rule " + std::to_string(规则->索引));
+      加入(规则->僵尸等级_僵尸数量_字典, 等级, std::string(必需属性(子, "数量").value()), 子,
+           "僵尸等级", [&] { return "horde rule " + std::to_string(规则->索引); });
     });
-    加入(尸潮字典, 规则->索引, std::move(规则), 元素, "索引", "the horde table");
+    加入(尸潮字典, 规则->索引, 规则, 元素, "索引", [&] { return "the horde table"; });
   });
 }
 
@@ -177,7 +188,7 @@ void 资源::读取僵尸() {
   方法::单例().读取xml("僵尸", [&](const pugi::xml_node& 元素) {
     auto 怪 = 按名读取<僵尸>(元素);
     怪->血量上限 = 怪->血量;
-    加入(僵尸字典, 怪->索引, 怪, 元素, "索引", "the zombie table");
+    加入(僵尸字典, 怪->索引, 怪, 元素, "索引", [&] { return "the zombie table"; });
     等级_索引_僵尸[怪->等级].insert(怪->索引, 怪);
   });
 }
@@ -185,18 +196,20 @@ void 资源::读取僵尸() {
 void 资源::读取npc() {
   方法::单例().读取xml("npc", [&](const pugi::xml_node& 元素) {
     auto 规则 = 按名读取<npc生成规则>(元素);
-    加入(npc生成规则字典, 规则->索引, std::move(规则), 元素, "索引", "the survivor rule table");
+    加入(npc生成规则字典, 规则->索引, 规则, 元素, "索引",
+         [&] { return "the survivor rule table"; });
   });
 }
 
 void 资源::读取工作台等级() {
   方法::单例().读取xml("工作台等级", [&](const pugi::xml_node& 类型元素) {
     const std::int32_t 类型 = 必需整数(类型元素, "类型");
-    加入(工作台类型_等级_字典, 类型, {}, 类型元素, "类型", "the workbench table");
+    加入(工作台类型_等级_字典, 类型, {}, 类型元素, "类型", [&] { return "the workbench table"; });
     auto& 等级表 = 工作台类型_等级_字典.at(类型);
     逐个子元素(类型元素, [&](const pugi::xml_node& 元素) {
       auto 行 = 按名读取<工作台等级>(元素);
-      加入(等级表, 行->等级, std::move(行), 元素, "等级", "workbench type " + std::to_string(类型));
+      加入(等级表, 行->等级, 行, 元素, "等级",
+           [&] { return "workbench type " + std::to_string(类型); });
     });
   });
 }
@@ -204,6 +217,6 @@ void 资源::读取工作台等级() {
 void 资源::读取主角等级() {
   方法::单例().读取xml("等级", [&](const pugi::xml_node& 元素) {
     auto 行 = 按名读取<主角等级>(元素);
-    加入(主角等级字典, 行->索引, std::move(行), 元素, "索引", "the hero level table");
+    加入(主角等级字典, 行->索引, 行, 元素, "索引", [&] { return "the hero level table"; });
   });
 }

@@ -4,22 +4,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "core/单例.h"
 #include "core/有序字典.h"
+#include "data/npc生成规则.h"
 #include "data/主角等级.h"
 #include "data/僵尸.h"
-#include "data/尸潮生成规则.h"
-#include "data/工作台等级.h"
 #include "data/地图.h"
 #include "data/地图据点内卡牌刷新规则.h"
 #include "data/地图据点刷新规则.h"
+#include "data/尸潮生成规则.h"
+#include "data/工作台等级.h"
 #include "data/开局礼包.h"
-#include "data/npc生成规则.h"
 #include "data/道具.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -33,7 +32,7 @@ struct 据点2;
 
 class 资源 : public 普通单例<资源> {
  public:
-  std::shared_ptr<存档数据> cd;  // the whole save file; loaded by 初始化资源
+  std::shared_ptr<存档数据> cd;      // the whole save file; loaded by 初始化资源
   engine::Ref<engine::Behaviour> z;  // the main page, set when it starts
   有序字典<std::int32_t, std::shared_ptr<道具>> 道具字典;
   std::vector<std::shared_ptr<开局礼包>> 开局礼包列表;
@@ -49,13 +48,13 @@ class 资源 : public 普通单例<资源> {
   std::shared_ptr<地图据点刷新规则> 家;  // the rule of the player's home
 
   // Working state of the current screen, never saved.
-  std::shared_ptr<据点> 操作据点;  // the horde location whose battle is running
+  std::shared_ptr<据点> 操作据点;            // the horde location whose battle is running
   engine::Ref<engine::GameObject> 操作对象;  // the card whose battle is running
   engine::Ref<engine::GameObject> 战斗父级;  // the main page's "战斗"
   engine::Ref<engine::GameObject> 背包父级;  // the main page's "背包", target of flying icons
   engine::Ref<engine::GameObject> 顶级父级;  // the layer holding the main page
   engine::Ref<engine::GameObject> 场景父级;  // the main page's "场景"
-  bool 失败 = false;  // a defeat panel is showing
+  bool 失败 = false;                         // a defeat panel is showing
   std::int32_t 击败npc数量 = 0;
   // Declared with the context and read by nothing.
   bool 存档中 = false;
@@ -77,13 +76,13 @@ class 资源 : public 普通单例<资源> {
   // The nine tables alone, in the order of 初始化资源 (items before the gift packs that name them).
   void 读取表格();
 
-  void 读取家();  // "家"
-  void 读取地图();  // "据点"
-  void 读取道具();  // "道具"
-  void 读取开局礼包();  // "开局"
-  void 读取尸潮级别();  // "尸潮分级"
-  void 读取僵尸();  // "僵尸"
-  void 读取npc();  // "npc"
+  void 读取家();          // "家"
+  void 读取地图();        // "据点"
+  void 读取道具();        // "道具"
+  void 读取开局礼包();    // "开局"
+  void 读取尸潮级别();    // "尸潮分级"
+  void 读取僵尸();        // "僵尸"
+  void 读取npc();         // "npc"
   void 读取工作台等级();  // "工作台等级"
-  void 读取主角等级();  // "等级"
+  void 读取主角等级();    // "等级"
 };

@@ -6,7 +6,8 @@
 #include "core/有序字典.h"
 
 struct 道具 {
-  std::string 类别;  // the item table group: "消耗品", "医疗", "稀有品", "武器", "防具", "材料", "载具"
+  std::string
+      类别;  // the item table group: "消耗品", "医疗", "稀有品", "武器", "防具", "材料", "载具"
   std::int32_t 索引 = 0;
   std::string 名字;
   std::int32_t 水分 = 0;

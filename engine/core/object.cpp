@@ -98,8 +98,9 @@ void GameObject::AwakeSubtree() {
 }
 
 void GameObject::NotifyEnabled(bool enabled) {
-  Traverse([enabled](GameObject& object) {
-    if (!object.active_) return false;
+  // This object's own flag has just changed; below it, an inactive object keeps its subtree out.
+  Traverse([this, enabled](GameObject& object) {
+    if (&object != this && !object.active_) return false;
     for (size_t i = 0; i < object.components_.size(); ++i) {
       Component* component = object.components_[i].get();
       if (!component->awoken_) continue;

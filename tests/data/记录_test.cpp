@@ -19,9 +19,10 @@ std::vector<std::string> 字段名(R& 记录) {
   std::vector<std::string> 名;
   记录.字段([&](const char* n, auto& 成员) {
     using T = std::remove_cvref_t<decltype(成员)>;
-    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, bool> || std::is_same_v<T, std::string> || 是有序字典<T> || 是列表<T> ||
-                  是元组<T> || 是共享指针<T>);
+    static_assert(std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
+                  std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                  std::is_same_v<T, std::string> || 是有序字典<T> || 是列表<T> || 是元组<T> ||
+                  是共享指针<T>);
     名.push_back(n);
   });
   return 名;
@@ -34,7 +35,8 @@ void 检查字段(size_t 个数, const std::string& 第一个, const std::string
   ASSERT_EQ(名.size(), 个数);
   EXPECT_EQ(名.front(), 第一个);
   EXPECT_EQ(名.back(), 最后一个);
-  EXPECT_EQ(std::set<std::string>(名.begin(), 名.end()).size(), 名.size()) << "a field is listed twice";
+  EXPECT_EQ(std::set<std::string>(名.begin(), 名.end()).size(), 名.size())
+      << "a field is listed twice";
 }
 
 TEST(记录字段, EveryRecordListsEachOfItsFieldsOnceInOrder) {
@@ -65,8 +67,9 @@ TEST(记录字段, ConstWalkGivesTheMembersThemselves) {
 }
 
 TEST(道具, CategoryIndex) {
-  const std::vector<std::pair<std::string, int>> 例子 = {{"消耗品", 0}, {"医疗", 1}, {"稀有品", 2}, {"武器", 3},
-                                                         {"防具", 3},   {"材料", 4}, {"载具", 5},   {"", 5}};
+  const std::vector<std::pair<std::string, int>> 例子 = {{"消耗品", 0}, {"医疗", 1}, {"稀有品", 2},
+                                                         {"武器", 3},   {"防具", 3}, {"材料", 4},
+                                                         {"载具", 5},   {"", 5}};
   for (const auto& [类别, 索引] : 例子) {
     道具 物品;
     物品.类别 = 类别;
@@ -97,7 +100,8 @@ TEST(道具, WeightDismantleAndLoad) {
   物品.数量 = 4;
   物品.重量 = 3;
   EXPECT_EQ(物品.总重量(), 12);
-  for (auto [价值, 拆卸] : std::vector<std::pair<std::int64_t, int>>{{199, 1}, {99, 0}, {0, 0}, {250, 2}}) {
+  for (auto [价值, 拆卸] :
+       std::vector<std::pair<std::int64_t, int>>{{199, 1}, {99, 0}, {0, 0}, {250, 2}}) {
     物品.价值 = 价值;
     EXPECT_EQ(物品.拆卸(), 拆卸) << 价值;
   }
@@ -161,7 +165,13 @@ TEST(npc生成规则, RangeGettersSplitAtTheHyphen) {
   EXPECT_THROW(规则.最大等级(), std::out_of_range);
   for (const char* 坏 : {"a-5", "5-", "-5", "5-x"}) {
     规则.价值范围 = 坏;
-    EXPECT_THROW({ (void)规则.最小价值(); (void)规则.最大价值(); }, std::invalid_argument) << 坏;
+    EXPECT_THROW(
+        {
+          (void)规则.最小价值();
+          (void)规则.最大价值();
+        },
+        std::invalid_argument)
+        << 坏;
   }
 }
 

@@ -1,0 +1,114 @@
+// How much the table readers cost over the XML parser they sit on: 资源::读取表格 (the nine
+// tables into records) against parsing the same nine texts with pugixml alone. Both read the
+// texts from the resource cache, so neither includes file reading. Prints the ratio at the end;
+// the goal is at most 2.
+//
+// The shipped tables are used when they exist; otherwise the small test fixtures, which the
+// output says.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "core/方法.h"
+#include "data/资源.h"
+#include "engine/core/engine.h"
+#include "engine/resources/roots.h"
+
+namespace {
+
+const std::vector<std::string> 表名 = {"家",   "据点", "道具",       "开局", "尸潮分级",
+                                       "僵尸", "npc",  "工作台等级", "等级"};
+
+std::unique_ptr<engine::Engine> 引擎;
+std::vector<std::shared_ptr<engine::TextAsset>> 文本;
+
+void 读入记录(benchmark::State& 状态) {
+  for (auto _ : 状态) {
+    资源::单例() = 资源();
+    资源::单例().读取表格();
+    benchmark::DoNotOptimize(资源::单例().道具字典.size());
+  }
+}
+
+void 只解析(benchmark::State& 状态) {
+  for (auto _ : 状态) {
+    for (const auto& 表 : 文本) {
+      pugi::xml_document 文档;
+      文档.load_buffer(表->text.data(), 表->text.size(),
+                       pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                       pugi::encoding_utf8);
+      benchmark::DoNotOptimize(文档.first_child());
+    }
+  }
+}
+
+BENCHMARK(读入记录);
+BENCHMARK(只解析);
+
+// Keeps the time per iteration of each run so that the ratio can be printed.
+class 比值报告 : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> 时间;
+  void ReportRuns(const std::vector<Run>& 结果) override {
+    for (const Run& 次 : 结果) 时间[次.benchmark_name()] = 次.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(结果);
+  }
+};
+
+// Tables from the shipped resources when they hold all nine, from the fixtures otherwise.
+std::filesystem::path 表格根(bool& 是正式表) {
+  for (const auto& 根 : engine::DefaultResourceRoots()) {
+    bool 齐全 = true;
+    for (const auto& 名 : 表名) 齐全 = 齐全 && std::filesystem::exists(根 / "XML" / (名 + ".xml"));
+    if (齐全) {
+      是正式表 = true;
+      return 根;
+    }
+  }
+  是正式表 = false;
+  return LINGXU_DATA_FIXTURES;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const auto 数据目录 = std::filesystem::temp_directory_path() / "lingxu-bench-data";
+  auto 服务 = engine::MakeHeadlessServices(数据目录, 1);
+  服务.log->set_echo(false);
+  引擎 = std::make_unique<engine::Engine>(std::move(服务));
+  bool 是正式表 = false;
+  const auto 根 = 表格根(是正式表);
+  引擎->resources().AddRoot(根);
+  size_t 字节 = 0;
+  for (const auto& 名 : 表名) {
+    文本.push_back(引擎->resources().Load<engine::TextAsset>("XML/" + 名));
+    if (!文本.back()) {
+      std::fprintf(stderr, "missing table XML/%s under %s\n", 名.c_str(), 根.c_str());
+      return 1;
+    }
+    字节 += 文本.back()->text.size();
+  }
+  std::printf("tables: %s (%s), %zu bytes\n", 是正式表 ? "shipped" : "test fixtures", 根.c_str(),
+              字节);
+
+  比值报告 报告;
+  benchmark::RunSpecifiedBenchmarks(&报告);
+  if (报告.时间.count("读入记录") && 报告.时间.count("只解析")) {
+    std::printf("records / pugixml alone: %.2f (goal at most 2)\n",
+                报告.时间["读入记录"] / 报告.时间["只解析"]);
+  }
+  文本.clear();
+  资源::单例() = 资源();
+  单例重置::全部();
+  引擎.reset();
+  std::filesystem::remove_all(数据目录);
+  benchmark::Shutdown();
+  return 0;
+}
