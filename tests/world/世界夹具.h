@@ -14,8 +14,8 @@
 #include "core/单例.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
-#include "tests/world/当前玩家替身.h"
 #include "world/世界钩子.h"
+#include "world/存档数据.h"
 #include "world/玩家.h"
 
 class 世界夹具 : public ::testing::Test {
@@ -43,7 +43,6 @@ class 世界夹具 : public ::testing::Test {
   void TearDown() override {
     世界钩子::打开失败面板 = nullptr;
     世界钩子::保存存档 = nullptr;
-    当前玩家替身 = nullptr;
     引擎_.reset();
     单例重置::全部();
     std::error_code 错误;
@@ -55,11 +54,18 @@ class 世界夹具 : public ::testing::Test {
   std::shared_ptr<玩家> 新角色() {
     auto 角色 = std::make_shared<玩家>();
     角色->初始化();
-    当前玩家替身 = 角色;
+    设为当前(角色);
     事件记录.clear();
     弹条记录.clear();
     保存次数 = 0;
     return 角色;
+  }
+
+  // Makes the character the current slot's, as the new-game flow does.
+  static void 设为当前(const std::shared_ptr<玩家>& 角色) {
+    auto& 资 = 资源::单例();
+    if (!资.cd) 资.cd = std::make_shared<存档数据>();
+    资.cd->添加存档(角色, "2026-01-01 00:00:00");
   }
 
   std::vector<std::string> 事件记录;
