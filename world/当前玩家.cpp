@@ -1,5 +1,7 @@
-// The forms of the record helpers that read the current slot's character (资源::玩家). Without a
-// current character there is no fuel, logistics or research to count.
+// The helpers of the lower layers that read the current slot's character (资源::玩家): the
+// panels' wj, and the record forms that count its fuel, logistics or research. Without a current
+// character there is none to count.
+#include "core/ui/面板.h"
 #include "data/工作台等级.h"
 #include "data/资源.h"
 #include "data/道具.h"
@@ -22,3 +24,5 @@ std::int32_t 工作台等级::计算后升级材料() const {
   const auto 角色 = 资源::单例().玩家();
   return 计算后升级材料(角色 ? 角色->研究 : 0);
 }
+
+std::shared_ptr<玩家> 面板::wj() const { return 资源::单例().玩家(); }

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "tests/world/世界夹具.h"
+#include "core/ui/面板.h"
+#include "engine/core/object.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"
 
@@ -305,6 +307,14 @@ TEST_F(PlayerTest, HordePresence) {
   EXPECT_EQ(角色->当前所在据点(), 尸潮);
   角色->玩家所在据点索引 = -7;
   EXPECT_EQ(角色->当前所在据点(), nullptr);
+}
+
+TEST_F(PlayerTest, PanelsReachTheCurrentCharacter) {
+  auto* 对象 = engine::GameObject::Create("面板");
+  auto* 板 = 对象->AddComponent<面板>();
+  EXPECT_EQ(板->wj(), nullptr);
+  auto 角色 = 新角色();
+  EXPECT_EQ(板->wj(), 角色);
 }
 
 }  // namespace
