@@ -86,6 +86,14 @@ class 方法 : public 继承单例<方法> {
   int64_t 计算当前时间与参数时间的差(int64_t dt);
   void 设置游戏帧数(int v);
 
+  // The boot sequence, run once by the boot component: the width-scale preference, 60 frames
+  // per second, the version overlay, single touch, the audio players.
+  void 初始化游戏();
+  // Stores screen width / height (integer division) as float preference "宽度缩放".
+  void 计算游戏UI缩放();
+  // The version and frame-rate label "版本信息" at the bottom-right of the pop-up layer.
+  void 显示游戏版本信息();
+
  private:
   template <class Kind>
   std::shared_ptr<engine::Asset> 缓存读取(const std::string& 名称) {

@@ -6,14 +6,6 @@
 
 namespace engine {
 
-bool ScriptedAdvertService::ParseAnswer(const std::string& word, Answer* answer) {
-  if (word == "reward") *answer = Answer::Reward;
-  else if (word == "close") *answer = Answer::Close;
-  else if (word == "unready") *answer = Answer::Unready;
-  else return false;
-  return true;
-}
-
 void ScriptedAdvertService::RequestUserLocation(std::function<void(int region)> listener) {
   if (listener) listener(kRegionElsewhere);
 }

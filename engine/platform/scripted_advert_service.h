@@ -1,7 +1,7 @@
 #pragma once
 // The advertising service of headless runs: no network, each request answered as the script or
-// test said. "reward" watches every shown video to its reward, "close" closes it early, and
-// "unready" (the start) has no video loaded. A shown video reports its events at the end of the
+// test said last. Reward watches every shown video to its reward, Close closes it early, and
+// Unready (the start) has no video loaded. A shown video reports its events at the end of the
 // frame in which it was shown, on the main thread, so the reward runs on the next frame as it
 // does with a real network.
 #include <atomic>
@@ -15,8 +15,6 @@ namespace engine {
 class ScriptedAdvertService : public AdvertService {
  public:
   enum class Answer { Reward, Close, Unready };
-  // "reward", "close" or "unready"; false for any other word.
-  static bool ParseAnswer(const std::string& word, Answer* answer);
 
   void set_answer(Answer answer) { answer_ = answer; }
   Answer answer() const { return answer_; }

@@ -1,6 +1,7 @@
 // The advert wrapper over the scripted service: what a reward, an early close, no advert and
 // the ad-free switch do to the game, the counter and the log.
 #include "ads/Ads.h"
+#include "ads/广告次数显示.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "engine/platform/scripted_advert_service.h"
+#include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -134,6 +136,18 @@ TEST_F(AdsTest, ConsentDialogOnlyForAUserInTheEuropeanUnionWithUnknownConsent) {
   EXPECT_EQ(service_->consentDialogs(), 0);
   GetLocationListener::didGetUserLocation(service_->EuropeanUnionCode());
   EXPECT_EQ(service_->consentDialogs(), 1);
+}
+
+TEST_F(AdsTest, CounterLabelShowsTheStoredNumberAndFollowsEveryReward) {
+  eng().services().preferences->SetInt("广告播放次数", 41);
+  engine::GameObject* 标签 = engine::GameObject::Create("次数");
+  auto* 字 = 标签->AddComponent<engine::ui::Text>();
+  标签->AddComponent<广告次数显示>();
+  eng().Tick();
+  EXPECT_EQ(字->text(), "41");
+  Ads::DoCallback({"奖励", [] {}});
+  eng().Tick();
+  EXPECT_EQ(字->text(), "42");
 }
 
 }  // namespace
