@@ -1,6 +1,7 @@
 #include "app/game/boot.h"
 
 #include "ads/Ads.h"
+#include "ads/广告插播.h"
 #include "ads/广告脚本.h"
 #include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
@@ -19,7 +20,7 @@ void 放到弹层(const char* 模板) {
 
 }  // namespace
 
-void BootGame(engine::Engine&) {
+void BootGame(engine::Engine& 引擎) {
   登记核心脚本();
   登记广告脚本();
   UI::单例();  // the canvas "画布" and its layers
@@ -27,5 +28,9 @@ void BootGame(engine::Engine&) {
   engine::GameObject::Create("初始化游戏")->AddComponent<初始化游戏>();
   放到弹层("预制体/弹条面板");
   放到弹层(检测报错::模板);
+  // The desktop stand-in for a network shows its breaks over the game.
+  if (auto* 桌面 = dynamic_cast<engine::DesktopAdvertService*>(引擎.services().adverts.get())) {
+    广告插播::接管(*桌面);
+  }
   engine::GameObject::Create("Ads")->AddComponent<Ads>();
 }

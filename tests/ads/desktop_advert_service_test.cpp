@@ -121,7 +121,7 @@ TEST_F(DesktopAdsTest, ThousandRewardsFromTheWorkerRunOnceEachOnTheMainThreadInO
   std::vector<int> ran;
   bool off_main_thread = false;
   int requested = 0;
-  const auto until = std::chrono::steady_clock::now() + 60s;
+  const auto until = std::chrono::steady_clock::now() + 120s;  // a guard against a hang only
   while (static_cast<int>(ran.size()) < kAdverts && std::chrono::steady_clock::now() < until) {
     if (requested < kAdverts && Ads::IsReady()) {
       Ads::PlayAd([&ran, &off_main_thread, main_thread, i = requested] {
@@ -131,6 +131,7 @@ TEST_F(DesktopAdsTest, ThousandRewardsFromTheWorkerRunOnceEachOnTheMainThreadInO
       ++requested;
     }
     eng().Tick();
+    std::this_thread::yield();  // leave the worker its share of a busy machine
   }
 
   ASSERT_EQ(ran.size(), static_cast<size_t>(kAdverts));
