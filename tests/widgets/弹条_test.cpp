@@ -33,6 +33,19 @@ TEST_F(弹条Test, ThreeToastsOfOneFrameShowTheirTextsAndVanishTogetherAfterAbou
   EXPECT_LT(秒, 2.6);
 }
 
+TEST_F(弹条Test, ToastsStackDownwardsAtTheirOwnSize) {
+  事件::单例().触发事件(事件名::弹条, "先");
+  事件::单例().触发事件(事件名::弹条, "后");
+  eng().Tick();
+  auto& 先 = engine::ui::RectTransform::Of(*面板对象->child(0));
+  auto& 后 = engine::ui::RectTransform::Of(*面板对象->child(1));
+  EXPECT_EQ(先.size(), (engine::ui::Vec2{900, 110}));
+  EXPECT_EQ(后.size(), (engine::ui::Vec2{900, 110}));
+  EXPECT_FLOAT_EQ(先.worldCenter().x, 后.worldCenter().x);
+  EXPECT_GT(先.worldCenter().y, 后.worldCenter().y);
+  EXPECT_GT(先.worldBounds().y, 后.worldBounds().yMax());  // no overlap
+}
+
 TEST_F(弹条Test, EachToastKeepsItsOwnTime) {
   事件::单例().触发事件(事件名::弹条, "先");
   eng().RunSeconds(1);
