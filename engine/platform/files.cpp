@@ -67,14 +67,7 @@ bool Files::WriteAtomic(std::string_view name, std::string_view bytes) const {
     Delete(temporary);
     return false;
   }
-  if (!Move(temporary, name)) return false;
-  // Make the rename itself durable.
-  const int dir = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+  return Replace(temporary, name);
 }
 
 bool Files::Delete(std::string_view name) const {
@@ -86,6 +79,16 @@ bool Files::Move(std::string_view from, std::string_view to) const {
   std::error_code error;
   std::filesystem::rename(PathOf(from), PathOf(to), error);
   return !error;
+}
+
+bool Files::Replace(std::string_view from, std::string_view to) const {
+  if (!Move(from, to)) return false;
+  const int dir = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class Files {
   bool Delete(std::string_view name) const;
   // Replaces to if it exists.
   bool Move(std::string_view from, std::string_view to) const;
+  // Move, then flushes the directory so that the rename itself survives a power loss.
+  bool Replace(std::string_view from, std::string_view to) const;
 
  private:
   std::filesystem::path dir_;

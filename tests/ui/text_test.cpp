@@ -1,8 +1,9 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_measurer.h"
 #include "tests/ui/ui_fixture.h"
@@ -114,15 +115,16 @@ TEST_F(TextDrawTest, DrawListCarriesRunsPlacedOnScreen) {
 }
 
 TEST_F(TextDrawTest, ImageSizeComesFromThePngHeader) {
-  // A 3 x 5 PNG header is all the headless reader needs.
+  // A 3 x 5 PNG header is all the headless reader needs. The name is one the generated art
+  // does not use, as the generated tree is searched first.
   const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
                                  'I',  'H', 'D', 'R', 0,    0,    0,    3,    0, 0, 0, 5};
   std::filesystem::create_directories(dataDir() / "resources" / u8"图片");
-  std::ofstream(dataDir() / "resources" / u8"图片" / "3.png", std::ios::binary)
+  std::ofstream(dataDir() / "resources" / u8"图片" / u8"样例3.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(png), sizeof png);
   GameObject* icon = Element("图标", canvas());
   auto* image = icon->AddComponent<engine::ui::Image>();
-  image->set_sprite("图片/3");
+  image->set_sprite("图片/样例3");
   ASSERT_TRUE(image->sprite());
   image->SetNativeSize();
   EXPECT_EQ(engine::ui::RectTransform::Of(*icon).size(), (engine::ui::Vec2{3, 5}));
