@@ -15,7 +15,8 @@ class Canvas final : public Widget {
   // Screen pixels per canvas unit.
   float scale() const { return scale_; }
   Vec2 size() const { return size_; }  // in canvas units
-  // Canvases draw and take input in ascending order; later ones are on top.
+  // Root canvases draw and take input in ascending order; later ones are on top. A canvas
+  // nested in another is an ordinary element of its parent's tree.
   int sortingOrder() const { return sorting_order_; }
   void set_sortingOrder(int order) { sorting_order_ = order; }
 

@@ -65,6 +65,7 @@ void InputField::set_contentType(ContentType type) {
 
 void InputField::set_textComponent(Text* text) {
   text_component_ = text;
+  if (text) text->set_richText(false);  // what the player types is shown as typed
   Show();
 }
 

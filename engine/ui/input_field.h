@@ -32,7 +32,8 @@ class InputField final : public Selectable {
   ContentType contentType() const { return content_type_; }
   void set_contentType(ContentType type);
 
-  // The text element that shows the content, and the graphic shown while it is empty.
+  // The text element that shows the content (as typed: its rich text is turned off), and the
+  // graphic shown while the content is empty.
   void set_textComponent(Text* text);
   Text* textComponent() const { return text_component_.get(); }
   void set_placeholder(Graphic* graphic);

@@ -34,8 +34,9 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (const CanvasGroup* group = parts.canvasGroup) {
     state.alpha = group->ignoreParentGroups() ? group->alpha() : above.alpha * group->alpha();
   }
-  if (state.alpha <= 0) return;  // nothing below can show
-  if (parts.graphic) {
+  // Invisible graphics are left out; their children may still show (a group can ignore the
+  // groups above it).
+  if (parts.graphic && state.alpha > 0) {
     const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
     const Placement placement{state.world.Apply({}),
                               state.world.Scale(),

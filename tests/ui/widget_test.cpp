@@ -180,6 +180,11 @@ TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
   inner_group->set_alpha(-0.01f);  // clamped: a fade that overshoots ends at invisible
   EXPECT_EQ(inner_group->alpha(), 0);
   EXPECT_TRUE(engine::ui::System::current().BuildDrawList().commands.empty());
+
+  // A group that ignores the ones above shows even inside an invisible one.
+  inner_group->set_alpha(1);
+  outer->GetComponent<engine::ui::CanvasGroup>()->set_alpha(0);
+  EXPECT_EQ(engine::ui::System::current().BuildDrawList().commands.size(), 1u);
 }
 
 }  // namespace
