@@ -23,7 +23,9 @@ std::mutex 锁;
 std::vector<std::function<void()>> 交给主线程;
 std::atomic<std::thread::id> 主线程;
 
-bool 在主线程() { return std::this_thread::get_id() == 主线程.load(); }
+bool 在主线程() {
+  return std::this_thread::get_id() == 主线程.load();
+}
 
 // Runs work now on the main thread, or hands it to the next frame from any other.
 void 在主线程做(std::function<void()> 工作) {
@@ -124,16 +126,22 @@ void Ads::InitializeAds() {
 void Ads::addAutoLoadAdPlacementID() {
   engine::RewardedVideoHandlers 处理;
   处理.loaded = [this](const std::string& p) { onAdLoad(p); };
-  处理.loadFailed = [this](const std::string& p, const engine::AdvertError& e) { onAdLoadFail(p, e); };
+  处理.loadFailed = [this](const std::string& p, const engine::AdvertError& e) {
+    onAdLoadFail(p, e);
+  };
   处理.videoStarted = [this](const std::string& p, const engine::AdvertInfo& i) {
     onAdVideoStartEvent(p, i);
   };
-  处理.videoEnded = [this](const std::string& p, const engine::AdvertInfo& i) { onAdVideoEndEvent(p, i); };
+  处理.videoEnded = [this](const std::string& p, const engine::AdvertInfo& i) {
+    onAdVideoEndEvent(p, i);
+  };
   处理.playFailed = [this](const std::string& p, const engine::AdvertError& e,
-                          const engine::AdvertInfo& i) { onAdVideoPlayFail(p, e, i); };
+                           const engine::AdvertInfo& i) { onAdVideoPlayFail(p, e, i); };
   处理.clicked = [this](const std::string& p, const engine::AdvertInfo& i) { onAdClick(p, i); };
   处理.rewarded = [this](const std::string& p, const engine::AdvertInfo& i) { onReward(p, i); };
-  处理.closed = [this](const std::string& p, const engine::AdvertInfo& i) { onAdVideoClosedEvent(p, i); };
+  处理.closed = [this](const std::string& p, const engine::AdvertInfo& i) {
+    onAdVideoClosedEvent(p, i);
+  };
   Service()->SubscribeRewardedVideo(std::move(处理));
   Service()->AddAutoLoadPlacements({placement_});
 }
@@ -184,7 +192,7 @@ void Ads::onAdLoad(const std::string& placement) {
 
 void Ads::onAdLoadFail(const std::string& placement, const engine::AdvertError& error) {
   记("Developer callback onAdLoadFail :" + placement + "--erg.code:" + error.code +
-    "--msg:" + error.message);
+     "--msg:" + error.message);
 }
 
 void Ads::onAdVideoStartEvent(const std::string&, const engine::AdvertInfo& info) {

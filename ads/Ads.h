@@ -26,9 +26,10 @@ class Ads : public engine::Behaviour {
     Callback() = default;
     Callback(std::nullptr_t) {}  // NOLINT: "no callback", as callers pass for the unused ones
     template <class F>
-      requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, Callback>) &&
-               (!std::same_as<std::decay_t<F>, std::nullptr_t>)
-    Callback(F f) : run(std::move(f)), name(RoutineName(typeid(F))) {}  // NOLINT: implicit
+    requires std::invocable<F&> &&
+        (!std::same_as<std::decay_t<F>, Callback>)&&(!std::same_as<std::decay_t<F>, std::nullptr_t>)
+            Callback(F f)
+        : run(std::move(f)), name(RoutineName(typeid(F))) {}  // NOLINT: implicit
     Callback(std::string routine, std::function<void()> f)
         : run(std::move(f)), name(std::move(routine)) {}
 

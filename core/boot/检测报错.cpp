@@ -13,7 +13,8 @@ void 检测报错::Awake() {
   }
   订阅_ = engine::log().Subscribe([this](const engine::LogMessage& 消息) {
     if (消息.type != engine::LogType::Error && 消息.type != engine::LogType::Exception) return;
-    if (debug_text) debug_text->set_text(debug_text->text() + 消息.text + "\n" + 消息.stack + "\n\n");
+    if (debug_text)
+      debug_text->set_text(debug_text->text() + 消息.text + "\n" + 消息.stack + "\n\n");
   });
 }
 

@@ -1,7 +1,6 @@
 // The advert wrapper over the scripted service: what a reward, an early close, no advert and
 // the ad-free switch do to the game, the counter and the log.
 #include "ads/Ads.h"
-#include "ads/广告次数显示.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/广告次数显示.h"
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "engine/platform/scripted_advert_service.h"
@@ -122,11 +122,11 @@ TEST_F(AdsTest, HandlersLogTheirFixedLines) {
   ads.onAdClick("p", info);
   ads.onAdVideoEndEvent("p", info);
   ads.onAdVideoPlayFail("p", {"9", "bad"}, info);
-  for (const char* line : {"Developer callback onAdLoad :p", "Developer callback onAdLoadFail :p--erg.code:7--msg:gone",
-                           "Developer callback onAdClick :p",
-                           "Developer onAdVideoEndEvent------->{\"k\":\"v\\\"\"}",
-                           "{\"code\":\"9\",\"message\":\"bad\"}",
-                           "Developer callback didGetUserLocation(): 2"}) {
+  for (const char* line :
+       {"Developer callback onAdLoad :p",
+        "Developer callback onAdLoadFail :p--erg.code:7--msg:gone",
+        "Developer callback onAdClick :p", "Developer onAdVideoEndEvent------->{\"k\":\"v\\\"\"}",
+        "{\"code\":\"9\",\"message\":\"bad\"}", "Developer callback didGetUserLocation(): 2"}) {
     EXPECT_TRUE(logs().Contains(line)) << line;
   }
 }

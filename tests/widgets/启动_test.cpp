@@ -1,8 +1,8 @@
 // The boot sequence and the diagnostic overlays.
 #include <gtest/gtest.h>
 
-#include "core/boot/初始化游戏.h"
 #include "core/boot/分辨率显示.h"
+#include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
 #include "core/boot/游戏信息.h"
 #include "core/音效.h"
@@ -56,7 +56,8 @@ TEST_F(启动Test, ResolutionLabelStatesScreenAndVersion) {
   auto* 字 = 对象->AddComponent<engine::ui::Text>();
   对象->AddComponent<分辨率显示>();
   eng().Tick();
-  EXPECT_EQ(字->text(), "分辨率:1080×2160　版本：" + eng().services().app->Version() + "　帧率：300");
+  EXPECT_EQ(字->text(),
+            "分辨率:1080×2160　版本：" + eng().services().app->Version() + "　帧率：300");
 }
 
 TEST_F(启动Test, ErrorOverlayCollectsErrorsAndExceptionsOnlyAndFoldsOnTaps) {
