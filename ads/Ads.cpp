@@ -14,6 +14,7 @@
 #include "core/单例.h"
 #include "core/配置.h"
 #include "engine/core/engine.h"
+#include "world/偏好.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ void Ads::PlayAd(Callback success, Callback, Callback, Callback) {
   if (IsReady()) instance->showAutoAd(std::move(success));
 }
 
-bool Ads::免广告() {
-  const std::string 键 = 配置::值("配置/偏好", "免广告键");
-  return !键.empty() && engine::Engine::current().services().preferences->GetInt(键, 0) == 1;
-}
+bool Ads::免广告() { return 偏好::免广告(); }
 
 engine::AdvertService* Ads::Service() {
   return engine::Engine::exists() ? engine::Engine::current().services().adverts.get() : nullptr;
@@ -162,7 +160,7 @@ void Ads::Update() {
   }
   for (auto& 工作 : 交来的) 工作();
 
-  auto& 偏好 = *engine::Engine::current().services().preferences;
+  auto& 存储 = 偏好::存储();
   while (true) {
     Callback 回调;
     {
@@ -173,7 +171,7 @@ void Ads::Update() {
     }
     engine::log().Info("广告回调：" + 回调.name);
     if (回调) 回调();
-    偏好.SetInt("广告播放次数", 偏好.GetInt("广告播放次数", 0) + 1);
+    存储.SetInt(偏好::广告播放次数, 存储.GetInt(偏好::广告播放次数, 偏好::广告播放次数默认) + 1);
     事件::单例().触发事件(事件名::更新广告播放次数);
   }
 }

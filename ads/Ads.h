@@ -59,7 +59,7 @@ class Ads : public engine::Behaviour {
   // Whether the service has a rewarded video loaded for the placement.
   static bool IsReady();
   static void DoCallback(Callback action);
-  // The ad-free switch preference equals 1. Its key name is configuration.
+  // The ad-free switch preference equals 1 (its key name is configuration, 偏好.h).
   static bool 免广告();
 
   void InitializeAds();

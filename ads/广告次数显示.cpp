@@ -4,6 +4,7 @@
 #include "core/events/事件名.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
+#include "world/偏好.h"
 
 void 广告次数显示::Start() {
   t = gameObject().GetComponent<engine::ui::Text>();
@@ -17,5 +18,5 @@ void 广告次数显示::Start() {
 void 广告次数显示::更新() {
   if (!t) return;
   t->set_text(
-      std::to_string(engine::Engine::current().services().preferences->GetInt("广告播放次数", 0)));
+      std::to_string(偏好::存储().GetInt(偏好::广告播放次数, 偏好::广告播放次数默认)));
 }
