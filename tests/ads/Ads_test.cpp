@@ -49,6 +49,8 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
   int64_t reward_frame = -1;
   Ads::PlayAd([&] { ++rewards, reward_frame = eng().frame(); }, nullptr, nullptr, nullptr);
   EXPECT_EQ(rewards, 0);  // never inside the button press
+  Ads::PlayAd([&] { rewards += 100; });  // a second tap while the video is on screen
+  EXPECT_EQ(service_->shows(), 1);
 
   eng().Tick();  // the video closes at the end of this frame
   const int64_t closed_frame = eng().frame();
