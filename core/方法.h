@@ -86,6 +86,16 @@ class 方法 : public 继承单例<方法> {
   int64_t 计算当前时间与参数时间的差(int64_t dt);
   void 设置游戏帧数(int v);
 
+  // Loads the scene template 场景 in the background; once it arrives, the current scene (every
+  // root that does not survive scene changes) goes at the end of the frame, a fresh instance
+  // takes its place and 事件 runs. A missing template is logged and changes nothing.
+  void 切换场景(const std::string& 场景, std::function<void()> 事件 = {});
+  // The desktop resolution, kept in the preferences "分辨率1" (width), "分辨率2" (height) and
+  // "窗口化" (1 windowed, 0 full screen), all ints. Without arguments: applies what is stored.
+  void 设置分辨率();
+  void 设置分辨率(int 分辨率1, int 分辨率2, int 窗口化);
+  // Stores the default (a 540 x 1080 window) where nothing is stored yet, then applies it.
+  void 初始化端游分辨率();
   // The boot sequence, run once by the boot component: the width-scale preference, 60 frames
   // per second, the version overlay, single touch, the audio players.
   void 初始化游戏();
@@ -111,6 +121,7 @@ class 方法 : public 继承单例<方法> {
       return std::dynamic_pointer_cast<T>(资源);
     }
   }
+  engine::Task 切换场景携程(std::string 场景, std::function<void()> 事件);
   engine::Task 异步加载内容(std::type_index 种类, std::string 名称,
                             std::function<void(std::shared_ptr<engine::Asset>)> 交给);
 };

@@ -5,7 +5,7 @@
 
 namespace engine::sdl {
 namespace {
-// Pointer numbers the UI sees: the mouse is 0, touches follow by the order SDL names them.
+// Pointer numbers the UI sees: the mouse is 0, every touch gets the next number.
 constexpr int kMousePointer = 0;
 }
 
@@ -76,22 +76,21 @@ void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app
       }
       break;
     case SDL_FINGERDOWN:
-      // One finger at a time: the game runs with multi-touch off, and the UI tracks one pointer.
-      if (!finger_down_) {
-        finger_down_ = true;
-        finger_ = event.tfinger.fingerId;
-        events.PointerDown(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      // With multi-touch off (the game's setting) a second finger is not seen at all.
+      if (fingers_.empty() || app.multiTouch()) {
+        const int pointer = fingers_[event.tfinger.fingerId] = next_pointer_++;
+        events.PointerDown(FromTouch(event.tfinger.x, event.tfinger.y), pointer);
       }
       break;
     case SDL_FINGERMOTION:
-      if (finger_down_ && event.tfinger.fingerId == finger_) {
-        events.PointerMove(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+        events.PointerMove(FromTouch(event.tfinger.x, event.tfinger.y), it->second);
       }
       break;
     case SDL_FINGERUP:
-      if (finger_down_ && event.tfinger.fingerId == finger_) {
-        finger_down_ = false;
-        events.PointerUp(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      if (auto it = fingers_.find(event.tfinger.fingerId); it != fingers_.end()) {
+        events.PointerUp(FromTouch(event.tfinger.x, event.tfinger.y), it->second);
+        fingers_.erase(it);
       }
       break;
     case SDL_TEXTEDITING:

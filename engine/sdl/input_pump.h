@@ -1,9 +1,10 @@
 #pragma once
-// Turns SDL's events into the UI's input: the mouse and touches as one pointer (screen pixels,
-// y up), typed text with the input method's composition, backspace and enter for the focused
+// Turns SDL's events into the UI's input: the mouse and touches as pointers (screen pixels,
+// y up; the UI follows one at a time), with multi-touch off only the first finger down, typed text with the input method's composition, backspace and enter for the focused
 // field, and closing the window as quitting.
 #include <SDL.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,8 @@ class InputPump {
   Window& window_;
   std::string composition_;
   bool text_input_ = false;
-  SDL_FingerID finger_ = 0;
-  bool finger_down_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // fingers down -> their pointer numbers
+  int next_pointer_ = 1;
   bool mouse_down_ = false;
 };
 

@@ -94,13 +94,19 @@ void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> cl
 
 void MixerAudioDevice::Pause(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
-    if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Pause(mixer);
+    if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+      Mix_Pause(mixer);
+      it->second.paused = true;
+    }
   }
 }
 
 void MixerAudioDevice::Resume(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
-    if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Resume(mixer);
+    if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+      Mix_Resume(mixer);
+      it->second.paused = false;
+    }
   }
 }
 
@@ -112,6 +118,7 @@ void MixerAudioDevice::Stop(Channel channel) {
     owners_.erase(mixer);
   }
   it->second.mixer = -1;
+  it->second.paused = false;
 }
 
 void MixerAudioDevice::SetVolume(Channel channel, float volume) {
@@ -130,7 +137,7 @@ bool MixerAudioDevice::IsPlaying(Channel channel) const {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return false;
   const int mixer = Owned(channel, it->second);
-  return mixer >= 0 && Mix_Playing(mixer) && !Mix_Paused(mixer);
+  return mixer >= 0 && !it->second.paused && Mix_Playing(mixer);
 }
 
 }  // namespace engine::sdl

@@ -36,6 +36,9 @@ class MixerAudioDevice final : public AudioDevice {
     int mixer = -1;  // the mixer channel while it sounds for us
     float volume = 1;
     bool loop = false;
+    // Kept here too: SDL_mixer stores a pause as the tick count it began at, so a pause in the
+    // first millisecond after start-up reads as no pause.
+    bool paused = false;
   };
   Mix_Chunk* Chunk(const AudioClip& clip);
   // The mixer channel that still plays for this state, or -1.

@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/sdl_image.h"
+
 namespace engine::sdl {
 namespace {
 
 Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+
+SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 int PixelSize(float font_size) { return std::max(1, int(std::lround(font_size))); }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts) {
+    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts), baked_(renderer, fonts) {
+  SDL_RendererInfo info;
+  // Tinting and scaling at every copy is what the software renderer does slowly; it gets pieces
+  // baked at their drawn size and colour instead.
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(white, nullptr, 0xffffffff);
   white_ = SDL_CreateTextureFromSurface(renderer_, white);
@@ -24,6 +32,7 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
 Renderer::~Renderer() {
   textures_.Clear();
   glyphs_.Clear();
+  baked_.Clear();
   if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -41,9 +50,11 @@ void Renderer::Draw(const ui::DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (caching_) {
     glyphs_.EndFrame();
+    baked_.EndFrame();
   } else {
     glyphs_.Clear();
     textures_.Clear();
+    baked_.Clear();
   }
 }
 
@@ -93,6 +104,7 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   if (tint.colour.a <= 0) return;
   const float fill = std::clamp(command.fill, 0.f, 1.f);
   if (fill <= 0) return;
+  if (DrawBakedShape(command, tint, fill)) return;
   SDL_FRect target = ToScreen(command.rect);
   target.x += tint.offset.x;
   target.y -= tint.offset.y;
@@ -115,6 +127,27 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   Copy(white_, nullptr, target, command, tint.colour);
 }
 
+bool Renderer::DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill) {
+  if (!software_ || command.rotation != 0) return false;
+  const SDL_FRect target = ToScreen(command.rect);
+  const int x = int(std::lround(target.x + tint.offset.x)), y = int(std::lround(target.y - tint.offset.y));
+  const int w = int(std::lround(target.x + target.w)) - int(std::lround(target.x));
+  const int h = int(std::lround(target.y + target.h)) - int(std::lround(target.y));
+  if (w <= 0 || h <= 0) return true;
+  const BakedTextures::Piece* piece = nullptr;
+  if (command.kind == ui::DrawCommand::Kind::Image) {
+    const auto* picture = dynamic_cast<const SdlImage*>(command.image);
+    if (!picture) return true;
+    piece = &baked_.Picture(picture->surface(), w, h, fill, ToSdl(tint.colour));
+  } else {
+    piece = &baked_.Rect(std::max(1, int(std::lround(w * fill))), h, ToSdl(tint.colour));
+  }
+  if (!piece->texture) return true;
+  const SDL_Rect place{x, y, piece->width, piece->height};
+  SDL_RenderCopy(renderer_, piece->texture, nullptr, &place);
+  return true;
+}
+
 void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint) {
   const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
   for (size_t i = command.firstRun; i < end; ++i) {
@@ -123,6 +156,15 @@ void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command
     const Color colour = tint.outline ? Color{tint.colour.r, tint.colour.g, tint.colour.b, tint.colour.a * run.color.a}
                                       : run.color;
     if (colour.a <= 0 || run.text.empty()) continue;
+    if (software_ && command.rotation == 0) {
+      const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
+      if (!piece.texture) continue;
+      const SDL_Rect place{int(std::lround(run.origin.x + tint.offset.x)),
+                           int(std::lround(float(height_) - run.origin.y - tint.offset.y)) - piece.ascent, piece.width,
+                           piece.height};
+      SDL_RenderCopy(renderer_, piece.texture, nullptr, &place);
+      continue;
+    }
     const GlyphRun& glyphs = glyphs_.Get(run.text, PixelSize(run.fontSize), run.bold);
     if (!glyphs.texture) continue;
     const SDL_FRect target{run.origin.x + tint.offset.x,

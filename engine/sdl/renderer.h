@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/sdl/baked_textures.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/glyph_run_cache.h"
 #include "engine/sdl/texture_cache.h"
@@ -45,10 +46,15 @@ class Renderer {
   void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
             const Color& colour);
   SDL_FRect ToScreen(const ui::Rect& rect) const;
+  // Software renderer, unrotated: a baked piece copied at whole pixels. False when the command
+  // needs the general path.
+  bool DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   GlyphRunCache glyphs_;
+  BakedTextures baked_;     // the software renderer's pieces at their drawn size and colour
+  bool software_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
   int height_ = 0;               // output height of the frame being drawn
   bool caching_ = true;

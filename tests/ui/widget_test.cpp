@@ -162,6 +162,31 @@ TEST_F(WidgetTest, DragScrollsTheViewAndDoesNotClick) {
   EXPECT_EQ(events().Raycast(RectTransform::Of(*view).worldCenter() + Vec2{0, 300}), nullptr);
 }
 
+TEST_F(WidgetTest, HorizontalScrollKeepsTheContentOverTheView) {
+  GameObject* view = Element("横", canvas(), {}, {400, 100});
+  view->AddComponent<engine::ui::Image>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  scroll->set_horizontal(true);
+  scroll->set_vertical(false);
+  GameObject* content = Element("内容", view, {}, {1000, 100});
+  auto& content_rt = RectTransform::Of(*content);
+  content_rt.set_anchoredPosition({500, 0});  // too far right: its left edge would show a gap
+  scroll->set_content(&content_rt);
+  eng().Tick();  // the layout pass puts the content's left edge on the view's
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().x, RectTransform::Of(*view).worldBounds().x);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0);
+
+  const Vec2 at = CenterOf(view);
+  events().PointerDown(at);
+  events().PointerMove(at + Vec2{-200, 30});  // the vertical part is ignored
+  events().PointerUp(at + Vec2{-200, 30});
+  eng().Tick();
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 200.f / 600);
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().y, RectTransform::Of(*view).worldBounds().y);
+  scroll->set_normalizedPosition({5, 0});  // past the end: clamped
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().xMax(), RectTransform::Of(*view).worldBounds().xMax());
+}
+
 TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
   GameObject* outer = Element("外", canvas());
   GameObject* inner = Element("内", outer);

@@ -284,10 +284,11 @@ Picture Backdrop() {
   return sky;
 }
 
+// Panel bodies are opaque: large translucent areas are what a software renderer blends slowest.
 Picture Panel(int w, int h, float radius) {
   Picture panel(w, h);
   const float fw = float(w), fh = float(h);
-  panel.FillRoundedBox({2, 2, fw - 4, fh - 4}, radius, Picture::Vertical(Hex(0x33415f, 0.97f), Hex(0x1b2438, 0.97f)));
+  panel.FillRoundedBox({2, 2, fw - 4, fh - 4}, radius, Picture::Vertical(Hex(0x33415f), Hex(0x1b2438)));
   panel.StrokeRoundedBox({3, 3, fw - 6, fh - 6}, radius, 4, kGold);
   panel.StrokeRoundedBox({14, 14, fw - 28, fh - 28}, radius - 10, 1.5f, Hex(0xf4dd9a, 0.45f));
   return panel;
@@ -346,7 +347,7 @@ void WriteInterface(const fs::path& root, int& count) {
   }
   {
     Picture title(1080, 160);
-    title.FillRoundedBox({0, 0, 1080, 160}, 0, Picture::Vertical(Hex(0x141b2b, 0.95f), Hex(0x1f2a40, 0.95f)));
+    title.FillRoundedBox({0, 0, 1080, 160}, 0, Picture::Vertical(Hex(0x141b2b), Hex(0x1f2a40)));
     title.Line(0, 154, 1080, 154, 4, kGold);
     title.Line(0, 146, 1080, 146, 1.5f, Hex(0xf4dd9a, 0.5f));
     save(title, "标题栏");
