@@ -17,7 +17,6 @@ class ScriptedAdvertService : public AdvertService {
   enum class Answer { Reward, Close, Unready };
 
   void set_answer(Answer answer) { answer_ = answer; }
-  Answer answer() const { return answer_; }
   int shows() const { return shows_; }
   bool initialized() const { return initialized_; }
   const std::string& appId() const { return app_id_; }
