@@ -53,8 +53,10 @@ void 僵尸据点::绕过(const std::shared_ptr<据点>& r) {
     auto& 已出现 = 地图.已出现领主;
     if (auto 位置 = std::find(已出现.begin(), 已出现.end(), r->领主索引); 位置 != 已出现.end()) 已出现.erase(位置);
   }
-  支付路程(*r);
+  // Off the list before paying: spending time writes the save, and only the first write of a
+  // frame reaches the file.
   角色->据点列表.erase(r->索引);
+  支付路程(*r);
   关闭();
   事件::单例().触发事件(事件名::更新探索按钮);
 }

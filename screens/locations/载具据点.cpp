@@ -3,6 +3,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "screens/界面.h"
+#include "world/存档.h"
 #include "world/深拷贝.h"
 #include "world/玩家.h"
 
@@ -32,6 +33,8 @@ void 载具据点::替换(const std::shared_ptr<据点>& r) {
   角色->载具 = 深拷贝(r->d);
   事件::单例().触发事件(事件名::更新据点UI, 旧车位, g);
   事件::单例().触发事件(事件名::更新载具UI);
+  // A swap changes the slot like any other action: it reaches the file at once.
+  存档::单例().保存存档();
 }
 
 void 载具据点::分解(const std::shared_ptr<据点>& r) {
@@ -44,5 +47,6 @@ void 载具据点::分解(const std::shared_ptr<据点>& r) {
   显示->数量 = 零件数;
   角色->据点列表.erase(r->索引);
   事件::单例().触发事件(事件名::移动道具携程, g, 显示);
+  存档::单例().保存存档();
   关闭();
 }

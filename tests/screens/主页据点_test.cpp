@@ -149,6 +149,21 @@ TEST_F(主页据点Test, BypassingALordHordeGivesTheLordBack) {
   EXPECT_TRUE(地图.已出现领主.empty());
 }
 
+// Bypassing, swapping and dismantling reach the file: the game can be quit right after.
+TEST_F(主页据点Test, CardActionsAreSaved) {
+  const auto 尸潮 = 加尸潮(1);
+  game().Click(按钮(卡牌(*尸潮), 1));
+  game().Frames(2);
+  const auto 车 = 加载具(803);
+  game().Click(按钮(卡牌(*车), 0));
+  game().Frames(2);
+  game().Restart();
+  game().Frames(3);
+  cd().存档索引 = cd().存档字典.begin()->first;
+  EXPECT_FALSE(角色()->据点列表.contains(尸潮->索引));
+  EXPECT_EQ(角色()->载具->索引, 803);
+}
+
 TEST_F(主页据点Test, OverTheLoadLimitBypassIsRefused) {
   const auto 尸潮 = 加尸潮(1);
   角色()->背包.at(4)->数量 = 100000;
