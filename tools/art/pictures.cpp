@@ -1,8 +1,10 @@
 #include "tools/art/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -104,12 +106,34 @@ std::string ItemSymbol(const ItemEntry& item) {
   return CategorySymbol(item.category, item.index);
 }
 
-Picture ItemIcon(const ItemEntry& item, SymbolFont& font) {
+// Rarity by value within the category, 0 (common) to 4, in five equal shares of the items.
+std::map<int, int> Rarities(const std::vector<ItemEntry>& items) {
+  std::map<std::string, std::vector<const ItemEntry*>> by_category;
+  for (const auto& item : items) by_category[item.category].push_back(&item);
+  std::map<int, int> rarity;
+  for (auto& [category, members] : by_category) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const ItemEntry* a, const ItemEntry* b) { return a->value < b->value; });
+    for (size_t rank = 0; rank < members.size(); ++rank) {
+      rarity[members[rank]->index] = members[rank]->value > 0 ? int(rank * 5 / members.size()) : 0;
+    }
+  }
+  return rarity;
+}
+
+// Frames by rarity: the familiar grey, green, blue, purple and orange.
+Rgba RarityColour(int rarity) {
+  static const std::array<uint32_t, 5> colours = {0xc8c0b0, 0x5fd068, 0x4fa6e8, 0xb070f0, 0xf0a030};
+  return Hex(colours[size_t(std::clamp(rarity, 0, 4))]);
+}
+
+Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
   Picture icon(128, 128);
   const Rgba accent = Category(item.category);
+  if (rarity >= 3) icon.Glow(64, 64, 64, RarityColour(rarity), 0.5f);
   icon.FillRoundedBox({4, 4, 120, 120}, 24, Picture::Radial(Lighter(accent, 0.3f), Darker(accent, 0.5f)));
   icon.FillRoundedBox({8, 8, 112, 52}, 20, Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
-  icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3, kGold);
+  icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3.5f, RarityColour(rarity));
   icon.StrokeRoundedBox({9, 9, 110, 110}, 19, 1.2f, Hex(0xf4dd9a, 0.5f));
   font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
   return icon;
@@ -380,8 +404,9 @@ void WriteInterface(const fs::path& root, int& count) {
 
 int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font) {
   int count = 0;
+  const auto rarity = Rarities(items);
   for (const auto& item : items) {
-    ItemIcon(item, font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
+    ItemIcon(item, rarity.at(item.index), font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
     ++count;
   }
   WriteCards(root, items, font, count);
