@@ -355,11 +355,23 @@ Picture CheckBox(bool checked) {
   return box;
 }
 
-void WriteInterface(const fs::path& root, int& count) {
+// The game's own icon: the character 灵 in gold on an ink disc ringed with jade.
+Picture AppIcon(SymbolFont& font) {
+  Picture icon(256, 256);
+  icon.Glow(128, 128, 128, kJade, 0.5f);
+  icon.FillCircle(128, 128, 112, Picture::Radial(Hex(0x2b3752), kInk));
+  icon.StrokeCircle(128, 128, 112, 8, kJade);
+  icon.StrokeCircle(128, 128, 98, 2.5f, kGold);
+  font.Text(icon, "灵", {58, 50, 140, 150}, kPaleGold, 4);
+  return icon;
+}
+
+void WriteInterface(const fs::path& root, SymbolFont& font, int& count) {
   auto save = [&](const Picture& picture, const char* name) {
     picture.Save(PathOf(root, std::string("图片/界面/") + name));
     ++count;
   };
+  save(AppIcon(font), "图标");
   save(Backdrop(), "背景");
   save(Panel(960, 1400, 40), "面板");
   save(Panel(820, 560, 32), "弹窗");
@@ -423,7 +435,7 @@ int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, Sym
   MapMarker(true).Save(PathOf(root, "图片/选中地图"));
   MapMarker(false).Save(PathOf(root, "图片/未选中地图"));
   count += 4;
-  WriteInterface(root, count);
+  WriteInterface(root, font, count);
   return count;
 }
 
