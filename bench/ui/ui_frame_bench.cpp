@@ -1,11 +1,12 @@
 // One headless frame of a busy screen: 1,000 UI elements (lists of cards with texts, images and
 // buttons under layout groups and fitters) and 30 trigger boxes that move every frame, so that
 // contacts start and end. Reports the frame as a share of the 16.7 ms budget of 60 frames per
-// second (goal: at most 2 %).
+// second (goal: at most 2 %), and the draw list a renderer would build from it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/system.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -84,27 +86,58 @@ int BuildScreen(GameObject* canvas) {
   return count;
 }
 
-void BM_UiFrame(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "lingxu-bench-ui";
-  std::filesystem::create_directories(data);
-  auto services = engine::MakeHeadlessServices(data, 1);
-  services.log->set_echo(false);
-  engine::Engine engine(std::move(services));
-  GameObject* canvas = GameObject::Create("画布");
-  canvas->AddComponent<engine::ui::Canvas>();
-  const int elements = BuildScreen(canvas);
-  engine.RunFrames(2);  // start steps and first layout out of the way
+// A headless engine holding the screen, for one benchmark run.
+class Screen {
+ public:
+  Screen() : data_(std::filesystem::temp_directory_path() / "lingxu-bench-ui") {
+    std::filesystem::create_directories(data_);
+    auto services = engine::MakeHeadlessServices(data_, 1);
+    services.log->set_echo(false);
+    engine_ = std::make_unique<engine::Engine>(std::move(services));
+    GameObject* canvas = GameObject::Create("画布");
+    canvas->AddComponent<engine::ui::Canvas>();
+    elements_ = BuildScreen(canvas);
+    engine_->RunFrames(2);  // start steps and first layout out of the way
+  }
+  ~Screen() {
+    engine_.reset();
+    std::filesystem::remove_all(data_);
+  }
+  engine::Engine& engine() { return *engine_; }
+  int elements() const { return elements_; }
 
+ private:
+  std::filesystem::path data_;
+  std::unique_ptr<engine::Engine> engine_;
+  int elements_ = 0;
+};
+
+// Runs the loop body and reports it as a share of a 60 fps frame.
+template <class Body>
+void Measure(benchmark::State& state, const Screen& screen, Body body) {
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) engine.Tick();
+  for (auto _ : state) body();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double per_frame = seconds / static_cast<double>(state.iterations());
-  state.counters["elements"] = elements;
-  state.counters["budget_%"] = per_frame / (1.0 / 60.0) * 100.0;
-  std::filesystem::remove_all(data);
+  state.counters["elements"] = screen.elements();
+  state.counters["budget_%"] =
+      seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0) * 100.0;
+}
+
+// The goal: updates, trigger contacts and layout of one frame.
+void BM_UiFrame(benchmark::State& state) {
+  Screen screen;
+  Measure(state, screen, [&] { screen.engine().Tick(); });
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+
+// For the renderer: the draw list of the same screen.
+void BM_UiDrawList(benchmark::State& state) {
+  Screen screen;
+  auto& ui = engine::ui::System::current();
+  Measure(state, screen, [&] { benchmark::DoNotOptimize(ui.BuildDrawList().commands.size()); });
+}
+BENCHMARK(BM_UiDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,13 +15,13 @@ GameObject* Build(const TemplateNode& node, GameObject* parent, const std::strin
                   std::vector<Made>& made) {
   GameObject* object = GameObject::Create(name, parent);
   object->set_tag(node.tag);
-  Made entry{object, &node, {}};
+  made.push_back({object, &node, {}});  // at once, so that a failure below can find the root
+  const size_t index = made.size() - 1;
   for (const TemplateNode::Part& part : node.parts) {
     Component* component = part.add(*object);
     for (const auto& set : part.values) set(*component);
-    entry.parts.push_back(component);
+    made[index].parts.push_back(component);
   }
-  made.push_back(std::move(entry));
   for (const TemplateNode& child : node.children) Build(child, object, child.name, made);
   return object;
 }
@@ -38,21 +38,29 @@ GameObject* ResolveTemplatePath(GameObject& from, GameObject& root, const std::s
 GameObject* TemplateAsset::Instantiate() const {
   Scene::ConstructionScope scope;
   std::vector<Made> made;
-  GameObject* root = Build(root_, nullptr, name_, made);
-  // Activation first, so that links that show or hide elements (a toggle's checkmark) win.
-  for (const Made& entry : made) {
-    if (!entry.node->active) entry.object->SetActive(false);
-  }
-  for (const Made& entry : made) {
-    for (size_t p = 0; p < entry.node->parts.size(); ++p) {
-      for (const TemplateNode::Link& link : entry.node->parts[p].links) {
-        if (GameObject* target = ResolveTemplatePath(*entry.object, *root, link.path))
-          link.set(*entry.parts[p], *target);
+  GameObject* root = nullptr;
+  try {
+    root = Build(root_, nullptr, name_, made);
+    // Activation first, so that links that show or hide elements (a toggle's checkmark) win.
+    for (const Made& entry : made) {
+      if (!entry.node->active) entry.object->SetActive(false);
+    }
+    for (const Made& entry : made) {
+      for (size_t p = 0; p < entry.node->parts.size(); ++p) {
+        for (const TemplateNode::Link& link : entry.node->parts[p].links) {
+          if (GameObject* target = ResolveTemplatePath(*entry.object, *root, link.path)) {
+            link.set(*entry.parts[p], *target);
+          }
+        }
       }
     }
-  }
-  for (const Made& entry : made) {
-    for (const auto& add : entry.node->scripts) add(*entry.object);
+    for (const Made& entry : made) {
+      for (const auto& add : entry.node->scripts) add(*entry.object);
+    }
+  } catch (...) {
+    // A script that fails to construct leaves no half-built tree in the scene.
+    if (!made.empty()) GameObject::Destroy(made.front().object);
+    throw;
   }
   scope.Close();
   return root;

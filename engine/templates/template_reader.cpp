@@ -394,7 +394,11 @@ class Reader {
   // The line an attribute of a node is written on (elements may span several lines).
   int Line(const pugi::xml_node& node, std::string_view attribute) const {
     const size_t start = static_cast<size_t>(node.offset_debug());
-    const size_t end = text_.find('>', start);
+    size_t end = start;  // the end of the start tag: the first '>' outside quotes
+    for (char quote = 0; end < text_.size() && (quote || text_[end] != '>'); ++end) {
+      if (quote ? text_[end] == quote : text_[end] == '"' || text_[end] == '\'')
+        quote = quote ? 0 : text_[end];
+    }
     for (size_t at = text_.find(attribute, start); at != std::string::npos && at < end;
          at = text_.find(attribute, at + 1)) {
       const bool starts_word = at > 0 && std::isspace(static_cast<unsigned char>(text_[at - 1]));

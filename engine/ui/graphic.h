@@ -9,6 +9,7 @@ namespace engine::ui {
 
 // Where an element lands on screen, as the draw pass hands it to its graphic.
 struct Placement {
+  Rect rect;       // the element's rectangle in its own space
   Vec2 pivot;      // the element's pivot, in screen pixels
   Vec2 scale;      // screen pixels per unit of the element, per axis
   float rotation;  // degrees, counter-clockwise about the pivot

@@ -27,7 +27,7 @@ float Image::PreferredSize(int axis) {
 
 void Image::Draw(DrawList& list, const Placement& placement) {
   const auto kind = sprite_ ? DrawCommand::Kind::Image : DrawCommand::Kind::Rect;
-  DrawCommand command = placement.Command(kind, gameObject(), rectTransform().rect(), color());
+  DrawCommand command = placement.Command(kind, gameObject(), placement.rect, color());
   if (command.color.a <= 0 && !rectTransform().parts().outline) return;
   command.image = sprite_.get();
   command.fill = fill_;

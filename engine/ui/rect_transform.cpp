@@ -37,8 +37,7 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
   return lo + (hi - lo) * pivot_;
 }
 
-Rect RectTransform::rect() const {
-  const Rect parent = parentRect();
+Rect RectTransform::RectIn(const Rect& parent) const {
   const Vec2 span = (anchor_max_ - anchor_min_) * parent.size();
   const Vec2 size = span + size_delta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -72,10 +71,6 @@ void RectTransform::Stretch() {
 void RectTransform::SetSize(int axis, float size) {
   const Rect parent = parentRect();
   size_delta_[axis] = size - (anchor_max_[axis] - anchor_min_[axis]) * parent.size()[axis];
-}
-
-Vec2 RectTransform::localPosition() const {
-  return AnchorReference(parentRect()) + anchored_;
 }
 
 void RectTransform::set_localPosition(Vec2 v) {

@@ -76,9 +76,13 @@ class RectTransform final : public Component {
   void SetSize(Vec2 size) { SetSize(0, size.x), SetSize(1, size.y); }
 
   // The rectangle in its own space (the pivot at the origin).
-  Rect rect() const;
+  Rect rect() const { return RectIn(parentRect()); }
+  // The same, and the local position, for a given parent rectangle: passes that walk the tree
+  // from the top hand each child its parent's rectangle instead of recomputing it.
+  Rect RectIn(const Rect& parent) const;
+  Vec2 LocalPositionIn(const Rect& parent) const { return AnchorReference(parent) + anchored_; }
   Vec2 size() const { return rect().size(); }
-  Vec2 localPosition() const;
+  Vec2 localPosition() const { return LocalPositionIn(parentRect()); }
   void set_localPosition(Vec2 v);
 
   // World (screen-pixel) placement of the pivot, its scale and rotation.

@@ -18,6 +18,7 @@ namespace {
 
 struct DrawState {
   Affine world;
+  Rect rect;  // the element's own rectangle; for its children, the parent's
   float alpha = 1;
   bool clipped = false;
   Rect clip;
@@ -29,8 +30,9 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   DrawState state = above;
-  state.world =
-      above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
+  state.rect = rt->RectIn(above.rect);
+  state.world = above.world * Affine::Compose(rt->LocalPositionIn(above.rect), rt->localRotation(),
+                                              rt->localScale());
   if (const CanvasGroup* group = parts.canvasGroup) {
     state.alpha = group->ignoreParentGroups() ? group->alpha() : above.alpha * group->alpha();
   }
@@ -38,17 +40,14 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   // groups above it).
   if (parts.graphic && state.alpha > 0) {
     const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
-    const Placement placement{state.world.Apply({}),
-                              state.world.Scale(),
-                              state.world.RotationDegrees(),
-                              state.clipped,
-                              state.clip,
-                              state.alpha,
-                              tint};
+    const Placement placement{state.rect,          state.world.Apply({}),
+                              state.world.Scale(), state.world.RotationDegrees(),
+                              state.clipped,       state.clip,
+                              state.alpha,         tint};
     parts.graphic->Draw(list, placement);
   }
   if (parts.mask) {
-    const Rect bounds = state.world.Bounds(rt->rect());
+    const Rect bounds = state.world.Bounds(state.rect);
     state.clip = state.clipped ? state.clip.Intersect(bounds) : bounds;
     state.clipped = true;
   }

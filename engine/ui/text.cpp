@@ -71,8 +71,8 @@ float Text::PreferredSize(int axis) {
 }
 
 void Text::Draw(DrawList& list, const Placement& placement) {
-  const Rect box = rectTransform().rect();
-  const TextLayoutResult& layout = Layout();
+  const Rect box = placement.rect;
+  const TextLayoutResult& layout = LayoutInto(wrapped_, wrap_ ? box.width : 0, box.width);
   DrawCommand command = placement.Command(DrawCommand::Kind::Text, gameObject(), box, {1, 1, 1, 1});
   ApplyOutline(command, placement);
   command.firstRun = static_cast<uint32_t>(list.runs.size());

@@ -200,6 +200,21 @@ TEST_F(TemplateTest, ReadsEveryComponentKind) {
   EXPECT_EQ(GameObject::FindWithTag("单位1"), (std::vector<GameObject*>{shot}));
 }
 
+class Failing : public engine::Behaviour {
+ public:
+  Failing() { throw std::runtime_error("坏脚本"); }
+};
+
+TEST_F(TemplateTest, AScriptThatFailsLeavesNoHalfBuiltTree) {
+  engine::ScriptRegistry::Register<Failing>("坏脚本");
+  WriteTemplate("坏树",
+                "<Element><Element name=\"子\"><Script class=\"坏脚本\"/></Element></Element>");
+  auto prefab = Load("坏树");
+  EXPECT_THROW(prefab->Instantiate(), std::runtime_error);
+  eng().Tick();
+  EXPECT_EQ(GameObject::Find("坏树"), nullptr);
+}
+
 TEST_F(TemplateTest, AMissingTemplateIsNothing) {
   EXPECT_EQ(Load("没有"), nullptr);
 }
@@ -217,6 +232,8 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
        4, "colour", "unknown attribute"},
       {"malformed number", "<Element>\n<Text fontSize=\"big\"/>\n</Element>", 2, "fontSize",
        "expected 1 number"},
+      {"after a value holding >", "<Element>\n<Text text=\"1 > 0\"\n  bold=\"1\"/>\n</Element>", 3,
+       "bold", "true or false"},
       {"malformed vector", "<Element sizeDelta=\"1;2\"/>", 1, "sizeDelta",
        "numbers separated by commas"},
       {"malformed colour", "<Element>\n\n<Image color=\"red\"/></Element>", 3, "color", "#rrggbb"},

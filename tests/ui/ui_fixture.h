@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with one canvas, helpers to build elements, to write template files into
+// A headless engine with one canvas, and shortcuts to build elements, to write template files into
 // a resource root of the test's own, and to drive the pointer a frame at a time.
 #include <filesystem>
 #include <fstream>
