@@ -96,6 +96,13 @@ class 方法 : public 继承单例<方法> {
   void 设置分辨率(int 分辨率1, int 分辨率2, int 窗口化);
   // Stores the default (a 540 x 1080 window) where nothing is stored yet, then applies it.
   void 初始化端游分辨率();
+  // The boot sequence, run once by the boot component: the width-scale preference, 60 frames
+  // per second, the version overlay, single touch, the audio players.
+  void 初始化游戏();
+  // Stores screen width / height (integer division) as float preference "宽度缩放".
+  void 计算游戏UI缩放();
+  // The version and frame-rate label "版本信息" at the bottom-right of the pop-up layer.
+  void 显示游戏版本信息();
 
  private:
   template <class Kind>

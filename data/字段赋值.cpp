@@ -51,14 +51,21 @@ T 整数文本(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) 
 
 // A cheap hash of a name from its length and a few of its bytes: field names are short and few,
 // and a collision only costs one more comparison.
-std::uint32_t 散列(const char* 名, size_t& 长度) {
-  长度 = std::strlen(名);
+std::uint32_t 散列(std::string_view 名) {
+  const size_t 长度 = 名.size();
   if (长度 == 0) return 0;
   const auto 字节 = [&](size_t i) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(名[i]));
   };
   return (static_cast<std::uint32_t>(长度) * 0x9E3779B1u) ^ (字节(长度 - 1) * 0x85EBCA77u) ^
          (字节(长度 / 2) * 0xC2B2AE3Du) ^ (字节(长度 > 1 ? 长度 - 2 : 0) * 0x27D4EB2Fu);
+}
+
+bool 相同(const char* 甲, std::string_view 乙) {
+  for (char c : 乙) {
+    if (*甲++ != c) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -110,7 +117,8 @@ bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
 void 字段名表::添加(const char* 名) {
   项 新项;
   新项.名 = 名;
-  新项.散列 = 散列(名, 新项.长度);
+  新项.长度 = std::strlen(名);
+  新项.散列 = 散列(std::string_view(名, 新项.长度));
   新项.序号 = 个数_++;
   if (static_cast<size_t>(个数_) * 2 > 槽_.size()) {
     std::vector<项> 旧 = std::move(槽_);
@@ -128,14 +136,12 @@ void 字段名表::放入(const 项& 新项) {
   槽_[i] = 新项;
 }
 
-int 字段名表::查找(const char* 名) const {
+int 字段名表::查找(std::string_view 名) const {
   if (槽_.empty()) return -1;
-  size_t 长度 = 0;
-  const std::uint32_t 值 = 散列(名, 长度);
+  const std::uint32_t 值 = 散列(名);
   for (size_t i = 位置(值); 槽_[i].名; i = (i + 1) & (槽_.size() - 1)) {
     const 项& 候选 = 槽_[i];
-    if (候选.散列 == 值 && 候选.长度 == 长度 && std::memcmp(候选.名, 名, 长度) == 0)
-      return 候选.序号;
+    if (候选.散列 == 值 && 候选.长度 == 名.size() && 相同(候选.名, 名)) return 候选.序号;
   }
   return -1;
 }

@@ -32,7 +32,7 @@ class 字段名表 {
  public:
   void 添加(const char* 名);
   // The place of the name, or -1 when no field has it.
-  int 查找(const char* 名) const;
+  int 查找(std::string_view 名) const;
 
  private:
   struct 项 {
@@ -54,7 +54,12 @@ class 字段赋值 {
   // Sets the field of 记录 that 属性 (an attribute of 元素) names; returns the field's place in
   // the 字段 list.
   static int 设置(R& 记录, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-    const int 位置 = 名表().查找(属性.name());
+    return 设置(记录, 属性, 元素, 属性.name());
+  }
+  // The same for a caller that has already measured the attribute's name.
+  static int 设置(R& 记录, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素,
+                  std::string_view 名) {
+    const int 位置 = 名表().查找(名);
     if (位置 < 0) {
       throw 表格错误("attribute \"" + std::string(属性.name()) + "\" names no field", 元素);
     }

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-class 存档数据;
+struct 存档数据;
 
 namespace 存档编码 {
 
@@ -41,5 +41,7 @@ std::string_view 拆封(std::string_view 文件);
 std::string 编码(const 存档数据& 数据);
 // Reads framed bytes back; throws 错误 on any failure.
 std::shared_ptr<存档数据> 解码(std::string_view 文件);
+// Reads a payload without its frame (what a file holds once its frame has been checked).
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容);
 
 }  // namespace 存档编码

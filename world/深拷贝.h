@@ -1,76 +1,21 @@
 #pragma once
-// Deep copies of records: the game copies table templates before changing them (an item into a
-// backpack, a zombie into a location, the map the player moves to). The copy is independent of
-// the original: every record reachable through shared pointers is copied too, walking each
-// record's field list, and two pointers to one record inside the original stay one record in
-// the copy.
+// Deep copies of records, done the way the save file is written: the graph is encoded into bytes
+// in memory and read back. The copy is independent of the original (nothing in it refers back,
+// records shared with the static tables included), and two references to one record inside the
+// original stay one record in the copy.
+//
+// Defined, with the whole encoding, in world/存档编码.cpp for every record type of the game and
+// for 存档数据; using another type fails to link.
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <unordered_map>
-#include <utility>
+#include <string_view>
 
-namespace 深拷贝细节 {
-
+// The bytes of the graph reachable from 对象 (the save encoding without the file's frame).
 template <class T>
-struct 是共享指针 : std::false_type {};
+std::string 序列化(const std::shared_ptr<T>& 对象);
+// Reads bytes of 序列化 back into a new graph; throws 存档编码::错误 on damaged bytes.
 template <class T>
-struct 是共享指针<std::shared_ptr<T>> : std::true_type {};
-
+std::shared_ptr<T> 反序列化(std::string_view 字节);
+// A new, independent copy of the record and everything it holds; null gives null.
 template <class T>
-concept 有字段 = requires(T& t) { t.字段([](const char*, auto&) {}); };
-template <class T>
-concept 成对 = requires(T& t) {
-  t.first;
-  t.second;
-};
-template <class T>
-concept 可遍历 = !std::is_same_v<std::remove_cvref_t<T>, std::string> && requires(T& t) {
-  t.begin();
-  t.end();
-};
-
-class 复制器 {
- public:
-  template <class T>
-  std::shared_ptr<T> 复制(const std::shared_ptr<T>& 原件) {
-    if (!原件) return nullptr;
-    if (auto it = 已复制_.find(原件.get()); it != 已复制_.end()) {
-      return std::static_pointer_cast<T>(it->second);
-    }
-    auto 副本 = std::make_shared<std::remove_const_t<T>>(*原件);
-    已复制_.emplace(原件.get(), 副本);
-    深入(*副本);
-    return 副本;
-  }
-
-  // Replaces every shared pointer reachable from 值 by its copy.
-  template <class F>
-  void 深入(F& 值) {
-    using 类型 = std::remove_cvref_t<F>;
-    if constexpr (std::is_const_v<F>) {
-      return;  // keys of maps hold no records
-    } else if constexpr (是共享指针<类型>::value) {
-      值 = 复制(值);
-    } else if constexpr (有字段<类型>) {
-      值.字段([this](const char*, auto& 成员) { this->深入(成员); });
-    } else if constexpr (成对<类型>) {
-      深入(值.first);
-      深入(值.second);
-    } else if constexpr (可遍历<类型>) {
-      for (auto&& 元素 : 值) 深入(元素);
-    }
-  }
-
- private:
-  std::unordered_map<const void*, std::shared_ptr<void>> 已复制_;
-};
-
-}  // namespace 深拷贝细节
-
-// A new, independent copy of the record and of everything it holds; null gives null.
-template <class T>
-std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件) {
-  深拷贝细节::复制器 复制器;
-  return 复制器.复制(原件);
-}
+std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件);

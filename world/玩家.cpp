@@ -1,6 +1,5 @@
 #include "world/玩家.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "core/events/事件.h"

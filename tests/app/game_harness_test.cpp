@@ -14,10 +14,10 @@ TEST_F(GameHarnessTest, BootsTheRealGameAndRestartsOnItsDataDirectory) {
   EXPECT_EQ(UI::单例().层级[4].get(), engine::automation::Find("画布/弹层"));
   EXPECT_THROW(game().Click("画布/弹层"), engine::automation::StepFailed);
 
-  eng().services().preferences->SetInt("宽度缩放", 1);
+  eng().services().preferences->SetInt("重启检查", 1);
   game().Restart();
   EXPECT_EQ(eng().frame(), 0);
-  EXPECT_EQ(game().Preference("宽度缩放"), "1");
+  EXPECT_EQ(game().Preference("重启检查"), "1");
   EXPECT_TRUE(game().Active("画布/底层"));
 }
 

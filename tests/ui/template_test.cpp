@@ -69,18 +69,18 @@ constexpr const char* kDialog =
 )";
 
 TEST_F(TemplateTest, InstantiatesAFreshTreeNamedAfterTheFile) {
-  WriteTemplate("数量面板", kDialog);
-  auto prefab = Load("数量面板");
+  WriteTemplate("样例面板", kDialog);
+  auto prefab = Load("样例面板");
   ASSERT_TRUE(prefab);
-  EXPECT_EQ(prefab, Load("数量面板"));  // one parsed template, cached
+  EXPECT_EQ(prefab, Load("样例面板"));  // one parsed template, cached
 
   GameObject* first = prefab->Instantiate();
   GameObject* second = prefab->Instantiate();
   ASSERT_NE(first, second);
-  EXPECT_EQ(first->name(), "数量面板");
+  EXPECT_EQ(first->name(), "样例面板");
   EXPECT_EQ(first->parent(), nullptr);
   EXPECT_EQ(first->tag(), "面板");
-  EXPECT_EQ(Probe::log, (std::vector<std::string>{"数量面板 sees 文本", "数量面板 sees 文本"}));
+  EXPECT_EQ(Probe::log, (std::vector<std::string>{"样例面板 sees 文本", "样例面板 sees 文本"}));
 
   first->SetParent(canvas(), false);
   auto& rt = RectTransform::Of(*first);

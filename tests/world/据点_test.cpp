@@ -4,6 +4,7 @@
 
 #include "core/方法.h"
 #include "tests/world/世界夹具.h"
+#include "world/数据错误.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"
 
@@ -237,6 +238,38 @@ TEST_F(LocationTest, KindTableNamesFacesAndButtons) {
   EXPECT_TRUE(卡牌类型::是工作台(4));
   EXPECT_TRUE(卡牌类型::是工作台(10));
   EXPECT_FALSE(卡牌类型::是工作台(11));
+}
+
+// What the generators need of the tables, broken one at a time: each stops with an error that
+// names what is missing instead of reading out of range.
+TEST_F(LocationTest, BrokenDataConditionsAreNamed) {
+  auto 无丧尸 = std::make_shared<地图据点刷新规则>();
+  无丧尸->名字 = "空庙";
+  无丧尸->路程 = "1-1";
+  无丧尸->层数 = "1-1";
+  无丧尸->危险度 = "1-1";
+  无丧尸->npc等级 = "1-1";
+  auto 无层 = std::make_shared<地图据点刷新规则>(*无丧尸);
+  无层->层数 = "0-0";
+  无层->据点规则字典.insert("守园尸", 药园()->据点规则字典.at("守园尸"));
+  auto 无怪等级 = std::make_shared<尸潮生成规则>();
+  无怪等级->名字 = "虚潮";
+  无怪等级->僵尸等级_僵尸数量_字典.insert(4, "1-1");
+
+  auto 消息 = [](auto&& 构造) -> std::string {
+    try {
+      构造();
+    } catch (const 数据错误& 错误) {
+      return 错误.what();
+    }
+    return "no error";
+  };
+  EXPECT_NE(消息([&] { 据点(无丧尸, 1); }).find("空庙"), std::string::npos);
+  EXPECT_NE(消息([&] { 据点(无丧尸, 1); }).find("no zombie card rule"), std::string::npos);
+  EXPECT_NE(消息([&] { 据点(无层, 1); }).find("no floor"), std::string::npos);
+  EXPECT_NE(消息([&] { 据点(1, 无怪等级); }).find("level 4"), std::string::npos);
+  EXPECT_NE(消息([&] { 据点(无怪等级, 1234); }).find("1234"), std::string::npos);
+  EXPECT_NE(消息([&] { npc(40); }).find("level 40"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "core/boot/游戏信息.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+
+void 游戏信息::Start() {
+  版本 = engine::Engine::current().services().app->Version();
+  帧率 = 0;
+}
+
+void 游戏信息::Update() {
+  deltaTime += engine::Engine::current().deltaTime();
+  ++count;
+  if (deltaTime >= 0.5f) {
+    帧率 = static_cast<float>(count) / deltaTime;
+    count = 0;
+    deltaTime = 0;
+  }
+  if (auto* 字 = g->GetComponent<engine::ui::Text>()) {
+    字->set_text("版本v" + 版本 + "　FPS:" + std::to_string(static_cast<int>(std::ceil(帧率))));
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The version and frame-rate label: the frame rate is measured over windows of half a second
+// and the text of the same object rewritten every frame.
+#include <string>
+
+#include "core/ui/面板.h"
+
+class 游戏信息 : public 面板 {
+ public:
+  std::string 版本;
+  float 帧率 = 0;
+  int count = 0;
+  float deltaTime = 0;
+
+ protected:
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,20 @@
+#include "core/核心脚本.h"
+
+#include "core/boot/初始化游戏.h"
+#include "core/boot/分辨率显示.h"
+#include "core/boot/检测报错.h"
+#include "core/boot/游戏信息.h"
+#include "core/widgets/图标移动.h"
+#include "core/widgets/弹条.h"
+#include "core/widgets/操作数量.h"
+#include "engine/templates/script_registry.h"
+
+void 登记核心脚本() {
+  engine::ScriptRegistry::Register<弹条>("弹条");
+  engine::ScriptRegistry::Register<操作数量>("操作数量");
+  engine::ScriptRegistry::Register<图标移动>("图标移动");
+  engine::ScriptRegistry::Register<初始化游戏>("初始化游戏");
+  engine::ScriptRegistry::Register<游戏信息>("游戏信息");
+  engine::ScriptRegistry::Register<分辨率显示>("分辨率显示");
+  engine::ScriptRegistry::Register<检测报错>("检测报错");
+}

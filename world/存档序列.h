@@ -1,0 +1,73 @@
+#pragma once
+// Serialisation of every record through its field list: a record that declares
+//   template <class V> void 字段(V&& v) { v("名", 名); ... }
+// is saved and loaded field by field in that order, so a field added to the list is saved
+// without further code. Shared pointers keep their identity within one archive.
+// Included by world/存档编码.cpp only (cereal compiles slowly).
+#include <cereal/types/array.hpp>
+#include <cereal/types/memory.hpp>
+#include <cereal/types/optional.hpp>
+#include <cereal/types/string.hpp>
+#include <cereal/types/tuple.hpp>
+#include <cereal/types/utility.hpp>
+#include <cereal/types/vector.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/有序字典.h"
+#include "data/字段.h"
+#include "world/存档归档.h"
+
+// Found by argument-dependent lookup: the records and 有序字典 live in the global namespace.
+template <class Archive, 记录类型 T>
+void serialize(Archive& ar, T& 记录) {
+  记录.字段([&ar](const char*, auto& 值) { ar(值); });
+}
+
+template <class Archive, class K, class V, class H>
+void save(Archive& ar, const 有序字典<K, V, H>& 字典) {
+  ar(cereal::make_size_tag(static_cast<cereal::size_type>(字典.size())));
+  for (const auto& [键, 值] : 字典) ar(键, 值);
+}
+
+template <class Archive, class K, class V, class H>
+void load(Archive& ar, 有序字典<K, V, H>& 字典) {
+  cereal::size_type 个数 = 0;
+  ar(cereal::make_size_tag(个数));
+  字典.clear();
+  for (cereal::size_type i = 0; i < 个数; ++i) {
+    K 键{};
+    V 值{};
+    ar(键, 值);
+    if (字典.contains(键)) throw 存档编码::错误("存档内容损坏：字典中的键重复");
+    字典.insert(键, std::move(值));
+  }
+}
+
+namespace 存档编码 {
+
+// Appends the encoding of 值 to 目标.
+template <class T>
+void 写出(std::string& 目标, const T& 值) {
+  cereal::存档输出 ar(目标);
+  ar(值);
+}
+
+// Reads 值 from the whole of 来源; bytes left over mean the data is not what was written.
+template <class T>
+void 读入(std::string_view 来源, T& 值) {
+  try {
+    cereal::存档输入 ar(来源);
+    ar(值);
+    if (!ar.读完()) throw 错误("存档内容末尾有多余的 " + std::to_string(ar.剩余()) + " 字节");
+  } catch (const 错误&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw 错误(std::string("存档内容损坏：") + e.what());
+  }
+}
+
+}  // namespace 存档编码

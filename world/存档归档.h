@@ -1,0 +1,155 @@
+#pragma once
+// The two cereal archives of the save format: raw little-endian values appended to a string, and
+// read back from a byte view with every read and every size checked against what remains.
+// Included by world/存档编码.cpp only: it is the one place that instantiates cereal.
+#include <cereal/cereal.hpp>
+#include <cereal/types/memory.hpp>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "world/存档编码.h"
+
+namespace cereal {
+
+class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> {
+ public:
+  explicit 存档输出(std::string& 目标) : OutputArchive(this), 目标_(目标) {}
+  void saveBinary(const void* 数据, std::size_t 长度) {
+    目标_.append(static_cast<const char*>(数据), 长度);
+  }
+
+ private:
+  std::string& 目标_;
+};
+
+class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
+ public:
+  explicit 存档输入(std::string_view 来源) : InputArchive(this), 来源_(来源) {}
+  void loadBinary(void* 数据, std::size_t 长度) {
+    if (长度 > 剩余()) throw 存档编码::错误("存档内容提前结束");
+    if (长度 == 0) return;  // an empty string has no buffer to copy into
+    std::memcpy(数据, 来源_.data() + 位置_, 长度);
+    位置_ += 长度;
+  }
+  std::size_t 剩余() const { return 来源_.size() - 位置_; }
+  bool 读完() const { return 位置_ == 来源_.size(); }
+
+  // Objects read so far, by their number in the file, with their type: a later reference must
+  // name an object already read and of the type expected at that place (cereal itself would cast
+  // whatever it finds, so a hostile file could make one record pass for another).
+  template <class T>
+  void 登记对象(std::uint32_t 编号, const std::shared_ptr<T>& 对象) {
+    if (!对象表_.emplace(编号, 已读对象{对象, &typeid(T)}).second) {
+      throw 存档编码::错误("存档内容损坏：对象编号 " + std::to_string(编号) + " 出现两次");
+    }
+  }
+  template <class T>
+  std::shared_ptr<T> 取回对象(std::uint32_t 编号) const {
+    const auto 位置 = 对象表_.find(编号);
+    if (位置 == 对象表_.end()) {
+      throw 存档编码::错误("存档内容损坏：引用了未读到的对象 " + std::to_string(编号));
+    }
+    if (*位置->second.类型 != typeid(T)) {
+      throw 存档编码::错误("存档内容损坏：对象 " + std::to_string(编号) + " 的类型不符");
+    }
+    return std::static_pointer_cast<T>(位置->second.对象);
+  }
+
+ private:
+  struct 已读对象 {
+    std::shared_ptr<void> 对象;
+    const std::type_info* 类型;
+  };
+  std::string_view 来源_;
+  std::size_t 位置_ = 0;
+  std::unordered_map<std::uint32_t, 已读对象> 对象表_;
+};
+
+template <class T>
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
+  ar.saveBinary(&t, sizeof t);
+}
+template <class T>
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, T& t) {
+  ar.loadBinary(&t, sizeof t);
+}
+
+// A bool is one byte, 0 or 1; any other byte is a damaged file, never an invalid bool.
+inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const bool& t) {
+  const unsigned char 字节 = t ? 1 : 0;
+  ar.saveBinary(&字节, 1);
+}
+inline void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, bool& t) {
+  unsigned char 字节 = 0;
+  ar.loadBinary(&字节, 1);
+  if (字节 > 1) throw 存档编码::错误("存档内容损坏：布尔值 " + std::to_string(字节));
+  t = 字节 == 1;
+}
+
+// Names are not stored: the order of the fields is the format.
+template <class Archive, class T>
+  requires(std::is_same_v<Archive, 存档输出> || std::is_same_v<Archive, 存档输入>)
+void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar, NameValuePair<T>& t) {
+  ar(t.value);
+}
+
+template <class T>
+void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const SizeTag<T>& t) {
+  const std::uint64_t 个数 = static_cast<std::uint64_t>(t.size);
+  ar.saveBinary(&个数, sizeof 个数);
+}
+// Every element of every container takes at least one byte, so a count larger than the bytes
+// left is damage; refusing it here keeps a bad count from reserving gigabytes.
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, SizeTag<T>& t) {
+  std::uint64_t 个数 = 0;
+  ar.loadBinary(&个数, sizeof 个数);
+  if (个数 > ar.剩余()) {
+    throw 存档编码::错误("存档内容损坏：个数 " + std::to_string(个数) + " 超过剩余的 " +
+                         std::to_string(ar.剩余()) + " 字节");
+  }
+  t.size = static_cast<std::remove_reference_t<T>>(个数);
+}
+
+template <class T>
+void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const BinaryData<T>& bd) {
+  ar.saveBinary(bd.data, static_cast<std::size_t>(bd.size));
+}
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, BinaryData<T>& bd) {
+  ar.loadBinary(bd.data, static_cast<std::size_t>(bd.size));
+}
+
+// Shared pointers as cereal writes them (a number; the object follows the first time), read
+// back through the typed object table above. More specialised than cereal's own loader, so it
+// is the one chosen for this archive.
+template <class T>
+void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, memory_detail::PtrWrapper<std::shared_ptr<T>&>& 包装) {
+  std::uint32_t 编号 = 0;
+  ar(编号);
+  if (编号 & detail::msb_32bit) {
+    auto 对象 = std::make_shared<std::remove_const_t<T>>();
+    ar.登记对象(编号 & ~detail::msb_32bit, 对象);
+    ar(*对象);
+    包装.ptr = std::move(对象);
+  } else if (编号 == 0) {
+    包装.ptr.reset();
+  } else {
+    包装.ptr = ar.template 取回对象<std::remove_const_t<T>>(编号);
+  }
+}
+
+}  // namespace cereal
+
+CEREAL_REGISTER_ARCHIVE(cereal::存档输出)
+CEREAL_REGISTER_ARCHIVE(cereal::存档输入)
+CEREAL_SETUP_ARCHIVE_TRAITS(cereal::存档输入, cereal::存档输出)

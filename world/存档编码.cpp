@@ -1,0 +1,67 @@
+// The one translation unit that instantiates cereal: the save file's encoding and the deep
+// copies of records.
+#include "world/存档编码.h"
+
+#include "world/存档数据.h"
+#include "world/存档序列.h"
+#include "world/深拷贝.h"
+
+namespace 存档编码 {
+
+std::string 编码(const 存档数据& 数据) {
+  std::string 文件(帧头长度, '\0');
+  写出(文件, 数据);
+  补帧头(文件);
+  return 文件;
+}
+
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
+  auto 数据 = std::make_shared<存档数据>();
+  读入(内容, *数据);
+  return 数据;
+}
+
+std::shared_ptr<存档数据> 解码(std::string_view 文件) { return 解码内容(拆封(文件)); }
+
+}  // namespace 存档编码
+
+template <class T>
+std::string 序列化(const std::shared_ptr<T>& 对象) {
+  std::string 字节;
+  存档编码::写出(字节, 对象);
+  return 字节;
+}
+
+template <class T>
+std::shared_ptr<T> 反序列化(std::string_view 字节) {
+  std::shared_ptr<T> 对象;
+  存档编码::读入(字节, 对象);
+  return 对象;
+}
+
+template <class T>
+std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件) {
+  if (!原件) return nullptr;
+  return 反序列化<T>(序列化(原件));
+}
+
+#define 可复制(T)                                                       \
+  template std::string 序列化<T>(const std::shared_ptr<T>&);            \
+  template std::shared_ptr<T> 反序列化<T>(std::string_view);            \
+  template std::shared_ptr<T> 深拷贝<T>(const std::shared_ptr<T>&);
+
+可复制(道具)
+可复制(僵尸)
+可复制(主角等级)
+可复制(工作台等级)
+可复制(开局礼包)
+可复制(地图)
+可复制(地图据点刷新规则)
+可复制(地图据点内卡牌刷新规则)
+可复制(尸潮生成规则)
+可复制(npc生成规则)
+可复制(npc)
+可复制(据点)
+可复制(据点2)
+可复制(玩家)
+可复制(存档数据)
