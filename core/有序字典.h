@@ -91,6 +91,9 @@ class 有序字典 {
     if (contains(键)) throw std::invalid_argument("duplicate key " + 键文本(键));
     return 追加(键, std::move(值));
   }
+  // Appends an entry whose key the caller knows to be new, without looking for it: a reader that
+  // has already ruled duplicates out saves a scan of a small dictionary per entry.
+  V& 追加新键(const K& 键, V 值) { return 追加(键, std::move(值)); }
   // The value under 键, appended default-constructed at the end when missing.
   V& operator[](const K& 键) {
     auto it = find(键);

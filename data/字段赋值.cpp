@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 bool 空白(char c) {
@@ -22,19 +24,50 @@ std::string_view 去空白(std::string_view 文本) {
       元素);
 }
 
+bool 数字(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Reads the text in place up to its end: the tables hold thousands of integers.
 template <class T>
 T 整数文本(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  std::string_view 文本 = 去空白(属性.value());
-  // from_chars takes a "-" but not a "+".
-  if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
-  T 值{};
-  const auto [结尾, 错误] = std::from_chars(文本.data(), 文本.data() + 文本.size(), 值);
-  if (文本.empty() || 错误 != std::errc() || 结尾 != 文本.data() + 文本.size()) {
-    不能转换(属性, 元素,
-             错误 == std::errc::result_out_of_range ? "an integer in range" : "an integer");
+  const char* p = 属性.value();
+  while (空白(*p)) ++p;
+  const bool 负 = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  if (!数字(*p)) 不能转换(属性, 元素, "an integer");
+  using 无符号 = std::make_unsigned_t<T>;
+  const 无符号 上限 = static_cast<无符号>(std::numeric_limits<T>::max()) + (负 ? 1u : 0u);
+  无符号 绝对值 = 0;
+  for (; 数字(*p); ++p) {
+    const auto 位 = static_cast<无符号>(*p - '0');
+    if (绝对值 > (上限 - 位) / 10) 不能转换(属性, 元素, "an integer in range");
+    绝对值 = 绝对值 * 10 + 位;
   }
-  return 值;
+  while (空白(*p)) ++p;
+  if (*p != '\0') 不能转换(属性, 元素, "an integer");
+  return 负 ? static_cast<T>(0 - 绝对值) : static_cast<T>(绝对值);
 }
+
+// A cheap hash of a name from its length and a few of its bytes: field names are short and few,
+// and a collision only costs one more comparison.
+std::uint32_t 散列(std::string_view 名) {
+  const size_t 长度 = 名.size();
+  if (长度 == 0) return 0;
+  const auto 字节 = [&](size_t i) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(名[i]));
+  };
+  return (static_cast<std::uint32_t>(长度) * 0x9E3779B1u) ^ (字节(长度 - 1) * 0x85EBCA77u) ^
+         (字节(长度 / 2) * 0xC2B2AE3Du) ^ (字节(长度 > 1 ? 长度 - 2 : 0) * 0x27D4EB2Fu);
+}
+
+bool 相同(const char* 甲, std::string_view 乙) {
+  for (char c : 乙) {
+    if (*甲++ != c) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace 表格文本 {
@@ -80,3 +113,35 @@ bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
 }
 
 }  // namespace 表格文本
+
+void 字段名表::添加(const char* 名) {
+  项 新项;
+  新项.名 = 名;
+  新项.长度 = std::strlen(名);
+  新项.散列 = 散列(std::string_view(名, 新项.长度));
+  新项.序号 = 个数_++;
+  if (static_cast<size_t>(个数_) * 2 > 槽_.size()) {
+    std::vector<项> 旧 = std::move(槽_);
+    槽_.assign(旧.empty() ? 16 : 旧.size() * 2, 项{});
+    for (const 项& 已有 : 旧) {
+      if (已有.名) 放入(已有);
+    }
+  }
+  放入(新项);
+}
+
+void 字段名表::放入(const 项& 新项) {
+  size_t i = 位置(新项.散列);
+  while (槽_[i].名) i = (i + 1) & (槽_.size() - 1);
+  槽_[i] = 新项;
+}
+
+int 字段名表::查找(std::string_view 名) const {
+  if (槽_.empty()) return -1;
+  const std::uint32_t 值 = 散列(名);
+  for (size_t i = 位置(值); 槽_[i].名; i = (i + 1) & (槽_.size() - 1)) {
+    const 项& 候选 = 槽_[i];
+    if (候选.散列 == 值 && 候选.长度 == 名.size() && 相同(候选.名, 名)) return 候选.序号;
+  }
+  return -1;
+}

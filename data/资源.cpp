@@ -42,11 +42,12 @@ std::string 键文本(const K& 键) {
 template <class K, class V, class 名称>
 void 加入(有序字典<K, V>& 字典, const K& 键, const V& 值, const pugi::xml_node& 元素,
           const char* 键名, 名称&& 表名) {
-  if (字典.contains(键)) {
+  try {
+    字典.insert(键, 值);
+  } catch (const std::invalid_argument&) {
     throw 表格错误(
         "duplicate " + std::string(键名) + " " + 键文本(键) + " in " + std::string(表名()), 元素);
   }
-  字典.insert(键, 值);
 }
 
 template <class R>
@@ -124,19 +125,22 @@ void 资源::读取道具() {
     逐个子元素(组, [&](const pugi::xml_node& 元素) {
       auto 物品 = std::make_shared<道具>();
       物品->类别 = 组.name();
+      // One bit per field met, so that an attribute given twice is caught without a search;
+      // "速度" goes through the property and takes the last bit (道具 has 32 fields).
+      std::uint64_t 已读 = 0;
       for (const pugi::xml_attribute& 属性 : 元素.attributes()) {
         const std::string_view 名 = 属性.name();
+        int 位 = 63;
         if (名 == "速度") {
           物品->速度(表格文本::小数(属性, 元素));
         } else {
-          字段赋值<道具>::设置(*物品, 属性, 元素);
+          位 = 字段赋值<道具>::设置(*物品, 属性, 元素, 名);
         }
-        if (名 == "索引" || 名 == "名字") continue;
-        try {
-          物品->属性字典.insert(std::string(名), 属性.value());
-        } catch (const std::invalid_argument&) {
+        if (已读 & (std::uint64_t{1} << 位)) {
           throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
         }
+        已读 |= std::uint64_t{1} << 位;
+        if (名 != "索引" && 名 != "名字") 物品->属性字典.追加新键(std::string(名), 属性.value());
       }
       物品->耐久上限 = 物品->耐久;
       加入(道具字典, 物品->索引, 物品, 元素, "索引", [&] { return "the item table"; });

@@ -1,13 +1,15 @@
 // How much the table readers cost over the XML parser they sit on: 资源::读取表格 (the nine
 // tables into records) against parsing the same nine texts with pugixml alone. Both read the
 // texts from the resource cache, so neither includes file reading. Prints the ratio at the end;
-// the goal is at most 2.
+// the goal is at most 2. A third run, parsing and then looking at every attribute, shows what
+// part of the gap any reader of the parsed tree pays.
 //
 // The shipped tables are used when they exist; otherwise the small test fixtures, which the
 // output says.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,8 +31,11 @@ std::unique_ptr<engine::Engine> 引擎;
 std::vector<std::shared_ptr<engine::TextAsset>> 文本;
 
 void 读入记录(benchmark::State& 状态) {
+  // As at start-up, the tables are read into an empty 资源; emptying it is not timed.
   for (auto _ : 状态) {
+    状态.PauseTiming();
     资源::单例() = 资源();
+    状态.ResumeTiming();
     资源::单例().读取表格();
     benchmark::DoNotOptimize(资源::单例().道具字典.size());
   }
@@ -48,15 +53,43 @@ void 只解析(benchmark::State& 状态) {
   }
 }
 
+// The least any reader does beyond parsing: visit every element and look at every attribute.
+void 遍历元素(const pugi::xml_node& 节点, size_t& 计数) {
+  for (const pugi::xml_node& 子 : 节点.children()) {
+    for (const pugi::xml_attribute& 属性 : 子.attributes()) {
+      计数 += std::strlen(属性.name()) + std::strlen(属性.value());
+    }
+    遍历元素(子, 计数);
+  }
+}
+
+void 解析并遍历(benchmark::State& 状态) {
+  for (auto _ : 状态) {
+    size_t 计数 = 0;
+    for (const auto& 表 : 文本) {
+      pugi::xml_document 文档;
+      文档.load_buffer(表->text.data(), 表->text.size(),
+                       pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                       pugi::encoding_utf8);
+      遍历元素(文档, 计数);
+    }
+    benchmark::DoNotOptimize(计数);
+  }
+}
+
 BENCHMARK(读入记录);
 BENCHMARK(只解析);
+BENCHMARK(解析并遍历);
 
-// Keeps the time per iteration of each run so that the ratio can be printed.
+// Keeps the time per iteration of each benchmark (the median when repeated) for the ratio.
 class 比值报告 : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> 时间;
   void ReportRuns(const std::vector<Run>& 结果) override {
-    for (const Run& 次 : 结果) 时间[次.benchmark_name()] = 次.GetAdjustedRealTime();
+    for (const Run& 次 : 结果) {
+      if (次.run_type == Run::RT_Aggregate && 次.aggregate_name != "median") continue;
+      时间[次.run_name.function_name] = 次.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(结果);
   }
 };
@@ -103,6 +136,10 @@ int main(int argc, char** argv) {
   if (报告.时间.count("读入记录") && 报告.时间.count("只解析")) {
     std::printf("records / pugixml alone: %.2f (goal at most 2)\n",
                 报告.时间["读入记录"] / 报告.时间["只解析"]);
+  }
+  if (报告.时间.count("读入记录") && 报告.时间.count("解析并遍历")) {
+    std::printf("records / pugixml parse and walk of every attribute: %.2f\n",
+                报告.时间["读入记录"] / 报告.时间["解析并遍历"]);
   }
   文本.clear();
   资源::单例() = 资源();

@@ -1,5 +1,5 @@
 #pragma once
-// The shipped tables, read by the game's own loader for each test, and the small helpers the
+// The shipped tables, read by the game's own loader for each test, and the small routines the
 // content checks share: range strings, the rows by table, and a list of problems that reports each
 // one as a failure naming its table and row.
 #include <gtest/gtest.h>

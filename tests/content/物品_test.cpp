@@ -2,6 +2,7 @@
 // rules need, and item templates that are sound as stacks.
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 

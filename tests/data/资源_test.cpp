@@ -153,6 +153,12 @@ TEST_F(资源读取, HordesSurvivorsWorkbenchesAndHeroLevels) {
   EXPECT_EQ(r.主角等级字典.at(1)->四属性增加, 5);
 }
 
+TEST_F(资源读取, TheLastHomeRuleOfTheFileIsTheHome) {
+  启动({{"XML/家.xml", "<数据><甲 名字=\"旧居\"/><乙 名字=\"新居\"/></数据>"}});
+  资源::单例().读取家();
+  EXPECT_EQ(资源::单例().家->名字, "新居");
+}
+
 TEST_F(资源读取, EmptyDataElementGivesAnEmptyTable) {
   启动({{"XML/道具.xml", "<数据/>"},
         {"XML/僵尸.xml", "<?xml version=\"1.0\"?>\n<数据>\n</数据>\n"}});
