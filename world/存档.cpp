@@ -73,12 +73,15 @@ std::shared_ptr<存档数据> 存档::选出存档() {
 }
 
 void 存档::保存存档() {
-  if (存档中) return;
-  StartCoroutine(进行存档());
+  const std::int64_t 帧 = engine::Engine::current().frame();
+  if (存档中 && 帧 == 写入帧_) return;
+  存档中 = true;
+  写入帧_ = 帧;
+  进行存档();
+  StartCoroutine(下一帧清除标志());
 }
 
-engine::Task 存档::进行存档() {
-  存档中 = true;
+void 存档::进行存档() {
   try {
     const auto 数据 = 资源::单例().cd;
     if (!数据) throw 存档编码::错误("没有存档数据");
@@ -87,6 +90,9 @@ engine::Task 存档::进行存档() {
   } catch (const std::exception& e) {
     日志().Error(std::string("保存存档失败：") + e.what());
   }
+}
+
+engine::Task 存档::下一帧清除标志() {
   co_await engine::next_frame();
-  存档中 = false;
+  if (engine::Engine::current().frame() != 写入帧_) 存档中 = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The save manager: reads the save file once at start-up and writes the whole save data back
 // whenever a screen asks, at most once per frame (file handling in world/存档文件.h).
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,8 @@ class 存档 : public 继承单例<存档> {
   static constexpr const char* 类名 = "存档";
 
   // True from the start of a write until the next frame: later requests of the same frame are
-  // dropped, not queued.
+  // dropped, not queued. A request of a later frame always writes, even before the frame's
+  // routines have cleared the flag (a click at the start of the next frame is not lost).
   bool 存档中 = false;
 
   // The save data to use: the formal file, else the temporary one, else fresh data with the
@@ -29,7 +31,7 @@ class 存档 : public 继承单例<存档> {
   std::string 获取临时存档路径() const;
   bool 检查临时文件路径() const;
 
-  // Writes 资源.cd unless a write is in progress (that is, one already ran in this frame).
+  // Writes 资源.cd at once, unless a write already ran in this frame.
   void 保存存档();
 
   // Makes 资源.初始化资源 load the save through this manager and 玩家.消耗时间 save through it.
@@ -37,8 +39,11 @@ class 存档 : public 继承单例<存档> {
 
  private:
   std::shared_ptr<存档数据> 选出存档();
-  // Stamps the weight, encodes, writes; then waits one frame and clears 存档中, also when a
-  // step failed (the failure is logged and the previous formal file stays in place).
-  engine::Task 进行存档();
+  // Stamps the weight, encodes, writes. A failure is logged; the previous formal file then stays
+  // in place, and 存档中 is cleared in the next frame all the same.
+  void 进行存档();
+  engine::Task 下一帧清除标志();
   存档文件 文件() const;
+
+  std::int64_t 写入帧_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "world/存档数据.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/方法.h"
 #include "data/资源.h"
@@ -57,7 +58,7 @@ int 最大索引(const 玩家& 角) {
   for (const auto& [索引, 地] : 角.据点列表) 最大 = std::max({最大, 索引, 最大索引(*地)});
   for (const auto& [索引, 人] : 角.npc列表) 最大 = std::max({最大, 索引, 人->索引});
   for (const auto& [索引, 人] : 角.参战npc) 最大 = std::max({最大, 索引, 人->索引});
-  for (const auto& [索引, 位置] : 角.生长据点) 最大 = std::max({最大, 索引, 位置.second});
+  for (const auto& [索引, 位置] : 角.生长据点) 最大 = std::max({最大, 索引, std::get<1>(位置)});
   if (角.遭遇尸潮) 最大 = std::max(最大, 最大索引(*角.遭遇尸潮));
   if (角.遭遇丧尸) 最大 = std::max(最大, 最大索引(*角.遭遇丧尸));
   return 最大;

@@ -130,6 +130,15 @@ TEST_F(存档测试, 同一帧只写一次下一帧再写) {
   EXPECT_EQ(cd()->存档权重, 9);
   EXPECT_EQ(正式文件()->通用点, 99);
   EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
+
+  // A click handled at the start of the next frame, before the routine that clears the flag has
+  // run, is written too.
+  cd()->通用点 = 50;
+  const int 钩 = eng().AddHook(engine::Phase::Input, [this] { 管理().保存存档(); });
+  eng().Tick();
+  eng().RemoveHook(钩);
+  EXPECT_EQ(正式文件()->通用点, 50);
+  EXPECT_EQ(cd()->存档权重, 10);
 }
 
 TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不变) {
@@ -202,12 +211,23 @@ TEST_F(存档测试, 同一钟点开的两局键不同) {
   EXPECT_EQ(cd()->玩家()->开档时间, 二);
 }
 
-TEST_F(存档测试, 钩子通过本管理器读取和保存) {
+TEST_F(存档测试, 初始化资源读表后经本管理器读取存档且消耗时间经它保存) {
   ASSERT_TRUE(资源::读取存档);
   ASSERT_TRUE(世界钩子::保存存档);
-  cd() = 资源::读取存档();
+  资源::单例().初始化资源();
+  ASSERT_TRUE(cd());
   EXPECT_TRUE(logs().Contains("存档文件不存在或已损坏，新建存档数据"));
-  世界钩子::请求保存();
-  EXPECT_TRUE(正式文件());
+  const auto& 表 = 资源::单例().开局礼包列表;
+  ASSERT_FALSE(表.empty());
+  ASSERT_EQ(cd()->开局礼包列表.size(), 表.size());
+  for (size_t i = 0; i < 表.size(); ++i) EXPECT_EQ(cd()->开局礼包列表[i]->已激活, 表[i]->免费);
   EXPECT_EQ(资源::单例().玩家(), nullptr);
+
+  auto 角 = std::make_shared<玩家>();
+  角->初始化();
+  cd()->添加存档(角, "2026-03-01 09:00:00");
+  eng().Tick();
+  角->消耗时间(3, 0, 1);
+  EXPECT_EQ(资源::单例().玩家(), 角);
+  EXPECT_EQ(正式文件()->玩家()->时间(), 3);
 }

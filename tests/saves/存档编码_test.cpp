@@ -39,7 +39,7 @@ TEST(存档编码, 往返后每个字段都在) {
   EXPECT_EQ(角->_生命, 77);
   EXPECT_EQ(角->等级->最大强化点, 900);
   EXPECT_EQ(角->载具->属性字典.at("载重"), "120");
-  EXPECT_EQ(角->生长据点.at(5), std::make_pair(1, 2));
+  EXPECT_EQ(角->生长据点.at(5), std::make_tuple(1, 2));
   EXPECT_EQ(角->所在地图->领主索引列表, (std::vector<int>{99, 98}));
   EXPECT_EQ(角->礼包列表, std::vector<std::string>{"码一"});
   // Keys keep their insertion order.
