@@ -15,22 +15,45 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/有序字典.h"
 #include "data/字段.h"
 #include "world/存档归档.h"
 
+namespace 存档编码 {
+
+// Numbers are most of the fields: they go straight to the archive's bytes, the same bytes cereal
+// would write, without its dispatch. Everything else goes through cereal.
+template <class Archive, class T>
+[[gnu::always_inline]] inline void 存取(Archive& ar, T& 值) {
+  if constexpr (std::is_arithmetic_v<std::remove_const_t<T>> && !std::is_same_v<std::remove_const_t<T>, bool>) {
+    if constexpr (std::is_same_v<Archive, cereal::存档输出>) {
+      ar.saveBinary(&值, sizeof 值);
+    } else {
+      ar.loadBinary(&值, sizeof 值);
+    }
+  } else {
+    ar(值);
+  }
+}
+
+}  // namespace 存档编码
+
 // Found by argument-dependent lookup: the records and 有序字典 live in the global namespace.
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录) {
-  记录.字段([&ar](const char*, auto& 值) { ar(值); });
+  记录.字段([&ar](const char*, auto& 值) { 存档编码::存取(ar, 值); });
 }
 
 template <class Archive, class K, class V, class H>
 void save(Archive& ar, const 有序字典<K, V, H>& 字典) {
   ar(cereal::make_size_tag(static_cast<cereal::size_type>(字典.size())));
-  for (const auto& [键, 值] : 字典) ar(键, 值);
+  for (const auto& [键, 值] : 字典) {
+    存档编码::存取(ar, 键);
+    存档编码::存取(ar, 值);
+  }
 }
 
 template <class Archive, class K, class V, class H>
@@ -41,7 +64,8 @@ void load(Archive& ar, 有序字典<K, V, H>& 字典) {
   for (cereal::size_type i = 0; i < 个数; ++i) {
     K 键{};
     V 值{};
-    ar(键, 值);
+    存档编码::存取(ar, 键);
+    存档编码::存取(ar, 值);
     if (字典.contains(键)) throw 存档编码::错误("存档内容损坏：字典中的键重复");
     字典.insert(键, std::move(值));
   }

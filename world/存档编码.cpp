@@ -9,8 +9,16 @@
 namespace 存档编码 {
 
 std::string 编码(const 存档数据& 数据) {
+  // Saves of one run grow slowly: buffers the size of the previous save's fit the next one.
+  static std::size_t 上次字节 = 0;
+  static std::size_t 上次对象 = 0;
   std::string 文件(帧头长度, '\0');
-  写出(文件, 数据);
+  {
+    cereal::存档输出 ar(文件, 上次字节 + 上次字节 / 8, 上次对象 + 上次对象 / 8);
+    ar(数据);
+    上次对象 = ar.对象数();
+  }
+  上次字节 = 文件.size() - 帧头长度;
   补帧头(文件);
   return 文件;
 }

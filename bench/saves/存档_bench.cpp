@@ -105,6 +105,14 @@ void 完整保存(benchmark::State& state) {
 }
 BENCHMARK(完整保存)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The game's most frequent copy: an item of the table into a backpack.
+void 深拷贝一件道具(benchmark::State& state) {
+  存档();  // loads the tables
+  const auto 记录 = 资源::单例().道具字典.begin()->second;
+  for (auto _ : state) benchmark::DoNotOptimize(深拷贝(记录));
+}
+BENCHMARK(深拷贝一件道具)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
