@@ -12,6 +12,7 @@
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,15 +25,29 @@
 
 namespace 存档编码 {
 
-// Numbers are most of the fields: they go straight to the archive's bytes, the same bytes cereal
-// would write, without its dispatch. Everything else goes through cereal.
+// Numbers and strings are most of the fields: they go straight to the archive's bytes, the same
+// bytes cereal writes for them (a string is its 8-byte length, then its bytes), without its
+// dispatch. Everything else goes through cereal.
 template <class Archive, class T>
 [[gnu::always_inline]] inline void 存取(Archive& ar, T& 值) {
-  if constexpr (std::is_arithmetic_v<std::remove_const_t<T>> && !std::is_same_v<std::remove_const_t<T>, bool>) {
-    if constexpr (std::is_same_v<Archive, cereal::存档输出>) {
+  using 类型 = std::remove_const_t<T>;
+  constexpr bool 写 = std::is_same_v<Archive, cereal::存档输出>;
+  if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
+    if constexpr (写) {
       ar.saveBinary(&值, sizeof 值);
     } else {
       ar.loadBinary(&值, sizeof 值);
+    }
+  } else if constexpr (std::is_same_v<类型, std::string>) {
+    if constexpr (写) {
+      const std::uint64_t 长度 = 值.size();
+      ar.saveBinary(&长度, sizeof 长度);
+      ar.saveBinary(值.data(), 值.size());
+    } else {
+      cereal::size_type 长度 = 0;
+      ar(cereal::make_size_tag(长度));  // refuses a length beyond the bytes left
+      值.resize(static_cast<std::size_t>(长度));
+      ar.loadBinary(值.data(), 值.size());
     }
   } else {
     ar(值);
