@@ -1,7 +1,7 @@
 #pragma once
 // The general routines every screen calls: random draws and range strings, cached resource
 // loading (at once, or across frames with a callback), clearing a node's children, quitting,
-// opening the community group, and small helpers. A scene-component singleton, so that loads can
+// opening the community group, and small utilities. A scene-component singleton, so that loads can
 // run across frames on it.
 #include <pugixml.hpp>
 

@@ -25,4 +25,6 @@ std::int32_t 工作台等级::计算后升级材料() const {
   return 计算后升级材料(角色 ? 角色->研究 : 0);
 }
 
-std::shared_ptr<玩家> 面板::wj() const { return 资源::单例().玩家(); }
+std::shared_ptr<玩家> 面板::wj() const {
+  return 资源::单例().玩家();
+}

@@ -3,7 +3,10 @@
 #include <charconv>
 
 namespace {
-constexpr const char* kUsage = "usage: lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n";
+constexpr const char* kUsage =
+    "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n"
+    "       lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n"
+    "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& errors) {
@@ -18,11 +21,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.headless = true;
       continue;
     }
-    if (option != "--script" && option != "--data-dir" && option != "--seed") return fail("unknown option " + option);
+    if (option != "--script" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
+        option != "--font") {
+      return fail("unknown option " + option);
+    }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
     const std::string& value = arguments[++i];
     if (option == "--script") {
       line.script = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else if (option == "--screenshot") {
+      line.screenshot = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else if (option == "--font") {
+      line.font = value;
     } else if (option == "--data-dir") {
       line.data_dir = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else {
@@ -30,7 +40,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
         return fail("--seed needs a whole number, not " + value);
       }
+      line.seed_given = true;
     }
   }
+  if (line.headless && !line.screenshot.empty()) return fail("--screenshot draws a window; it cannot be --headless");
   return line;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of lingxu:
+//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]          the window
 //   lingxu --headless --script FILE [--data-dir DIR] [--seed N]
+//   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,9 @@ struct CommandLine {
   std::filesystem::path script;   // empty when not given
   std::filesystem::path data_dir;  // empty: a new temporary directory
   uint64_t seed = 1;
+  bool seed_given = false;           // the window draws a fresh seed otherwise
+  std::filesystem::path screenshot;  // empty when not given
+  std::string font;                  // a font file in place of fontconfig's choice
 };
 
 // Nothing, with the reason and the usage on errors, when the arguments are not understood.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/game/game_spec.h"
+#include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "engine/automation/script.h"
 
@@ -28,13 +28,13 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& errors
     return automation::kScriptUnreadable;
   }
 
-  automation::GameSpec spec = MakeGameSpec(data_dir, line.seed);
-  auto script = automation::ReadScript(line.script, spec.hooks, errors);
+  automation::GameSetup setup = MakeGameSetup(data_dir, line.seed);
+  auto script = automation::ReadScript(line.script, setup.hooks, errors);
   if (!script) return automation::kScriptUnreadable;
 
   std::unique_ptr<automation::Driver> driver;
   try {
-    driver = std::make_unique<automation::Driver>(std::move(spec));
+    driver = std::make_unique<automation::Driver>(std::move(setup));
   } catch (const std::exception& error) {
     errors << "lingxu: the game did not start: " << error.what() << "\n";
     return automation::kScriptFailed;

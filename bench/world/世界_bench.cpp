@@ -11,13 +11,12 @@
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/resources/roots.h"
+#include "world/存档数据.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {
-
-std::shared_ptr<玩家> 当前角色;
 
 constexpr int 游戏小时 = 10000;
 
@@ -70,9 +69,11 @@ void 一万小时(benchmark::State& 状态) {
   long long 总小时 = 0;
   const auto 开始 = std::chrono::steady_clock::now();
   for (auto _ : 状态) {
-    当前角色 = std::make_shared<玩家>();
+    auto 当前角色 = std::make_shared<玩家>();
     auto& 角色 = *当前角色;
     角色.初始化();
+    资.cd = std::make_shared<存档数据>();
+    资.cd->添加存档(当前角色, "2026-01-01 00:00:00");
     auto 下一张 = 资.地图字典.begin();
     int 小时 = 0;
     while (小时 < 游戏小时) {
@@ -94,15 +95,11 @@ void 一万小时(benchmark::State& 状态) {
   }
   const std::chrono::duration<double, std::milli> 用时 = std::chrono::steady_clock::now() - 开始;
   状态.counters["hours_per_ms"] = static_cast<double>(总小时) / 用时.count();
-  当前角色 = nullptr;
   引擎.reset();
   单例重置::全部();
 }
 BENCHMARK(一万小时)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The benchmark's character is the current one for the vehicle and bench helpers.
-std::shared_ptr<玩家> 资源::玩家() const { return 当前角色; }
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "core/ui/对象池.h"
 
+#include <algorithm>
+
 #include "core/方法.h"
 
 void 对象池::存入对象(const std::string& 名称, engine::GameObject* 对象) {
@@ -11,7 +13,8 @@ void 对象池::存入对象(const std::string& 名称, engine::GameObject* 对�
     桶.父元素 = engine::GameObject::Create(对象->name(), 对象容器.get());
     桶.列表.clear();
   }
-  桶.列表.push_back(对象);
+  // Stored twice, it would be handed out twice.
+  if (std::find(桶.列表.begin(), 桶.列表.end(), 对象) == 桶.列表.end()) 桶.列表.push_back(对象);
   对象->SetParent(桶.父元素.get());
   对象->SetActive(false);
 }

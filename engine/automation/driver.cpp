@@ -13,29 +13,29 @@
 
 namespace engine::automation {
 
-Driver::Driver(GameSpec spec) : spec_(std::move(spec)) {
-  if (!spec_.services) spec_.services = MakeHeadlessServices;
+Driver::Driver(GameSetup setup) : setup_(std::move(setup)) {
+  if (!setup_.services) setup_.services = MakeHeadlessServices;
   StartGame();
 }
 
 Driver::~Driver() { StopGame(); }
 
 void Driver::StartGame() {
-  Services services = spec_.services(spec_.data_dir, spec_.seed);
+  Services services = setup_.services(setup_.data_dir, setup_.seed);
   if (!services.log) services.log = std::make_shared<Log>();
   if (clock_offset_ != 0 && services.clock) services.clock->Advance(clock_offset_);
   // Lines a backend logged while it was made count too.
   for (const auto& message : services.log->messages()) log_lines_.push_back(message.text);
   services.log->Subscribe([this](const LogMessage& message) { log_lines_.push_back(message.text); });
   engine_ = std::make_unique<Engine>(std::move(services));
-  for (const auto& root : spec_.resource_roots) engine_->resources().AddRoot(root);
-  if (spec_.boot) spec_.boot(*engine_);
+  for (const auto& root : setup_.resource_roots) engine_->resources().AddRoot(root);
+  if (setup_.boot) setup_.boot(*engine_);
 }
 
 void Driver::StopGame() {
   if (!engine_) return;
   engine_.reset();
-  if (spec_.shutdown) spec_.shutdown();
+  if (setup_.shutdown) setup_.shutdown();
 }
 
 void Driver::Restart() {
@@ -181,22 +181,22 @@ bool Driver::Logged(const std::string& fragment) const {
   return false;
 }
 
-std::string Driver::State() { return spec_.hooks.state ? spec_.hooks.state() : "null"; }
+std::string Driver::State() { return setup_.hooks.state ? setup_.hooks.state() : "null"; }
 
 std::string Driver::PlayerField(const std::string& field) {
-  if (!spec_.hooks.player_field) {
+  if (!setup_.hooks.player_field) {
     throw StepFailed("there is no player to read: the game installs no player field reader yet");
   }
-  auto value = spec_.hooks.player_field(field);
+  auto value = setup_.hooks.player_field(field);
   if (!value) throw StepFailed("the player has no field \"" + field + "\"");
   return *value;
 }
 
 void Driver::Advert(AdvertAnswer answer) {
-  if (!spec_.hooks.advert) {
+  if (!setup_.hooks.advert) {
     throw StepFailed("there is no advertising service to answer: the game installs no advert hook yet");
   }
-  spec_.hooks.advert(answer);
+  setup_.hooks.advert(answer);
 }
 
 }  // namespace engine::automation

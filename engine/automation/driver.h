@@ -1,9 +1,9 @@
 #pragma once
 // Drives a running game as a player would: taps and typing by element path, frames and seconds
 // of game time, and reads of what the screen shows. Scripts (script.h) and C++ tests use the same
-// calls. The driver owns the game's engine: it starts it from a GameSpec and can restart it on the
+// calls. The driver owns the game's engine: it starts it from a GameSetup and can restart it on the
 // same data directory. It knows nothing of the game itself; the layers that hold game state fill
-// in the hooks of the GameSpec (the state dump, a player field reader, the advert answer, extra
+// in the hooks of the GameSetup (the state dump, a player field reader, the advert answer, extra
 // script steps).
 //
 // Every action or check that cannot be done throws StepFailed with the reason.
@@ -44,7 +44,7 @@ struct Hooks {
   std::map<std::string, Step> steps;
 };
 
-struct GameSpec {
+struct GameSetup {
   std::filesystem::path data_dir;
   uint64_t seed = 1;
   // Services for a run; the headless ones by default.
@@ -60,13 +60,13 @@ struct GameSpec {
 class Driver {
  public:
   // Starts the game.
-  explicit Driver(GameSpec spec);
+  explicit Driver(GameSetup setup);
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
 
   Engine& engine() { return *engine_; }
-  const GameSpec& spec() const { return spec_; }
+  const GameSetup& setup() const { return setup_; }
   // Quits and starts the game again on the same data directory; the local clock keeps the
   // time it was moved on to.
   void Restart();
@@ -91,7 +91,7 @@ class Driver {
   bool Exists(const std::string& path);
   bool Active(const std::string& path);            // active in the hierarchy
   int Count(const std::string& path);              // active direct children
-  // Its text component's text, its input field's, or else the first active text below it.
+  // Its input field's text, its own text's, or else that of the first active text below it.
   std::string Text(const std::string& path);
   // Its own graphic's alpha times that of every enclosing transparency group.
   float Alpha(const std::string& path);
@@ -112,7 +112,7 @@ class Driver {
   void StartGame();
   void StopGame();
 
-  GameSpec spec_;
+  GameSetup setup_;
   std::unique_ptr<Engine> engine_;
   int64_t clock_offset_ = 0;
   ui::Vec2 pointer_{};  // where the pointer was last put down, in screen pixels

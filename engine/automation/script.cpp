@@ -282,7 +282,7 @@ void RunStep(Driver& driver, const ScriptStep& step, std::ostream& out) {
     it->second.run(driver, step, out);
     return;
   }
-  const auto& steps = driver.spec().hooks.steps;
+  const auto& steps = driver.setup().hooks.steps;
   auto added = steps.find(step.name);
   if (added == steps.end()) throw StepFailed("unknown step \"" + step.name + "\"");
   added->second(driver, step.words.empty() ? std::string() : step.words[0]);

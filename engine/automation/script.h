@@ -11,7 +11,7 @@
 //   expect-count PATH N | expect-pref KEY VALUE | expect-player FIELD VALUE | expect-log TEXT
 //   advert reward|close|unready | print PATH | state
 //
-// Steps that need game state (expect-player, state, advert) use the hooks of the game's spec,
+// Steps that need game state (expect-player, state, advert) use the hooks of the game's setup,
 // which may also add steps of their own.
 #include <iosfwd>
 #include <optional>

@@ -32,6 +32,14 @@ class App {
   virtual void SetMultiTouch(bool enabled) { multi_touch_ = enabled; }
   bool multiTouch() const { return multi_touch_; }
 
+  // The desktop resolution: a window of that size, or full screen. Phones have no such choice.
+  struct WindowMode {
+    int width = 0, height = 0;
+    bool windowed = true;
+  };
+  virtual void SetWindowMode(int width, int height, bool windowed) { window_mode_ = {width, height, windowed}; }
+  const WindowMode& windowMode() const { return window_mode_; }
+
  protected:
   bool quit_requested_ = false;
 
@@ -39,6 +47,7 @@ class App {
   std::vector<std::string> opened_uris_;
   ScreenSize screen_{1080, 2160};
   bool multi_touch_ = true;
+  WindowMode window_mode_;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ float FlexibleSize(RectTransform& element, int axis) {
 
 bool TakesPartInLayout(const RectTransform& element) {
   const GameObject& object = element.gameObject();
-  if (!object.activeSelf() || object.destroying()) return false;
+  if (!object.activeSelf()) return false;
   return !(element.parts().element && element.parts().element->ignoreLayout());
 }
 

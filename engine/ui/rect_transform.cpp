@@ -8,17 +8,22 @@ RectTransform& RectTransform::Of(GameObject& object) {
 }
 
 RectTransform* RectTransform::Find(const GameObject& object) {
-  // The rect transform is nearly always the first component; look there before searching.
-  const auto& components = object.components();
-  if (!components.empty()) {
-    if (auto* first = dynamic_cast<RectTransform*>(components.front().get())) return first;
+  // The class is final, so comparing the exact type is enough, and much cheaper than a cast;
+  // the per-frame passes call this for every element.
+  for (const auto& component : object.components()) {
+    Component* c = component.get();
+    if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c);
   }
-  return object.GetComponent<RectTransform>();
+  return nullptr;
 }
 
 RectTransform* RectTransform::parentTransform() const {
-  GameObject* parent = gameObject().parent();
-  return parent ? Find(*parent) : nullptr;
+  const GameObject* parent = gameObject().parent();
+  if (parent != parent_for_ || !parent_) {
+    parent_for_ = parent;
+    parent_ = parent ? Find(*parent) : nullptr;
+  }
+  return parent_.get();
 }
 
 Rect RectTransform::parentRect() const {

@@ -10,6 +10,7 @@
 // World space is screen pixels with the origin at the lower-left corner and y up; the canvas root
 // maps canvas units to it (canvas.h). Every "screen" point of the UI API is in that space.
 #include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/ui/geometry.h"
 
 namespace engine::ui {
@@ -114,6 +115,9 @@ class RectTransform final : public Component {
   float rotation_ = 0;
   Affine world_before_{};
   Parts parts_;
+  // The parent's rect transform, looked up again when the parent changes.
+  mutable Ref<RectTransform> parent_;
+  mutable const GameObject* parent_for_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "app/game/game_spec.h"
+#include "app/game/game_setup.h"
 #include "core/ui/UI.h"
 #include "core/ui/面板.h"
 #include "core/方法.h"
@@ -99,25 +99,25 @@ class ScenarioRunner : public ::testing::Test {
   }
 
   // The real game with the fixture screen opened over the middle layer.
-  automation::GameSpec Spec() {
-    auto spec = MakeGameSpec(dir_ / "data", 3);
-    spec.resource_roots.push_back(dir_ / "content");
-    auto boot = spec.boot;
-    spec.boot = [boot](engine::Engine& engine) {
+  automation::GameSetup Game() {
+    auto setup = MakeGameSetup(dir_ / "data", 3);
+    setup.resource_roots.push_back(dir_ / "content");
+    auto boot = setup.boot;
+    setup.boot = [boot](engine::Engine& engine) {
       engine.services().log->set_echo(false);
       boot(engine);
       UI::单例().打开<测试场景>("预制体/测试/场景", 1);
     };
-    return spec;
+    return setup;
   }
 
-  int Run(const std::string& text, automation::GameSpec spec) {
+  int Run(const std::string& text, automation::GameSetup setup) {
     std::ostringstream parse_errors;
-    auto script = automation::ParseScript(text, spec.hooks, parse_errors);
+    auto script = automation::ParseScript(text, setup.hooks, parse_errors);
     EXPECT_TRUE(script) << parse_errors.str();
     if (!script) return automation::kScriptUnreadable;
     driver_.reset();
-    driver_ = std::make_unique<automation::Driver>(std::move(spec));
+    driver_ = std::make_unique<automation::Driver>(std::move(setup));
     out_.str({});
     errors_.str({});
     return automation::RunScript(*driver_, *script, out_, errors_);
@@ -129,14 +129,14 @@ class ScenarioRunner : public ::testing::Test {
 };
 
 TEST_F(ScenarioRunner, EveryStepKindDrivesTheFixtureScreen) {
-  auto spec = Spec();
+  auto setup = Game();
   std::vector<automation::AdvertAnswer> answers;
-  spec.hooks.player_field = [](const std::string& field) -> std::optional<std::string> {
+  setup.hooks.player_field = [](const std::string& field) -> std::optional<std::string> {
     if (field == "生命") return "88";
     return std::nullopt;
   };
-  spec.hooks.state = [] { return std::string("{\"生命\":88}"); };
-  spec.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
+  setup.hooks.state = [] { return std::string("{\"生命\":88}"); };
+  setup.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
   const int code = Run(
       "frames 2\n"
       "expect-text 标题 灵墟\n"
@@ -177,7 +177,7 @@ TEST_F(ScenarioRunner, EveryStepKindDrivesTheFixtureScreen) {
       "frames 2\n"
       "expect-text 标题 灵墟\n"
       "expect-pref 条目 7\n",
-      std::move(spec));
+      std::move(setup));
   EXPECT_EQ(code, automation::kScriptPassed) << errors_.str();
   EXPECT_EQ(out_.str(),
             "按钮 active interactable\n"
@@ -204,7 +204,7 @@ TEST_F(ScenarioRunner, TouchesAPlayerCouldNotMakeFailSayingWhy) {
       {"expect-text 标题 灵", "expected text \"灵\", found \"灵墟\""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Run("frames 2\n" + c.step + "\n", Spec()), automation::kScriptFailed) << c.step;
+    EXPECT_EQ(Run("frames 2\n" + c.step + "\n", Game()), automation::kScriptFailed) << c.step;
     EXPECT_NE(errors_.str().find("line 2: " + c.step + ": " + c.why), std::string::npos)
         << c.step << " gave " << errors_.str();
   }

@@ -34,6 +34,7 @@ TEST_F(对象池Test, AnEmptyBucketGivesAFreshInstanceAndStoredObjectsComeBackIn
   第二->SetParent(别处);
   池.存入对象(路径, 第一);
   池.存入对象(路径, 第二);
+  池.存入对象(路径, 第一);  // already parked: still once in the bucket
   ASSERT_TRUE(池.对象容器);
   EXPECT_EQ(池.对象容器->name(), "对象池");
   GameObject* 桶 = 池.对象字典.at(路径).父元素.get();

@@ -92,11 +92,11 @@ class ScriptRun : public ::testing::Test {
     std::filesystem::remove_all(data_dir_, error);
   }
 
-  automation::GameSpec Spec() {
-    automation::GameSpec spec;
-    spec.data_dir = data_dir_;
-    spec.seed = 7;
-    spec.boot = [this](engine::Engine& engine) {
+  automation::GameSetup Game() {
+    automation::GameSetup setup;
+    setup.data_dir = data_dir_;
+    setup.seed = 7;
+    setup.boot = [this](engine::Engine& engine) {
       ++boots_;
       engine.services().log->set_echo(false);
       auto* root = engine::GameObject::Create("根");
@@ -108,22 +108,22 @@ class ScriptRun : public ::testing::Test {
       prefs.SetInt("启动次数", prefs.GetInt("启动次数") + 1);
       engine.services().log->Info("游戏启动");
     };
-    spec.shutdown = [this] { ++shutdowns_; };
-    return spec;
+    setup.shutdown = [this] { ++shutdowns_; };
+    return setup;
   }
 
   // Runs the script on a fresh game; the exit code, with what went to out and errors.
-  int Run(const std::string& text, automation::GameSpec spec) {
+  int Run(const std::string& text, automation::GameSetup setup) {
     std::ostringstream parse_errors;
-    auto script = automation::ParseScript(text, spec.hooks, parse_errors);
+    auto script = automation::ParseScript(text, setup.hooks, parse_errors);
     EXPECT_TRUE(script) << parse_errors.str();
     if (!script) return automation::kScriptUnreadable;
-    driver_ = std::make_unique<automation::Driver>(std::move(spec));
+    driver_ = std::make_unique<automation::Driver>(std::move(setup));
     out_.str({});
     errors_.str({});
     return automation::RunScript(*driver_, *script, out_, errors_);
   }
-  int Run(const std::string& text) { return Run(text, Spec()); }
+  int Run(const std::string& text) { return Run(text, Game()); }
 
   std::filesystem::path data_dir_;
   std::unique_ptr<automation::Driver> driver_;
@@ -191,19 +191,19 @@ TEST_F(ScriptRun, FirstFailingStepEndsTheRunNamingLineStepAndReason) {
 }
 
 TEST_F(ScriptRun, HooksAnswerPlayerStateAdvertAndExtraSteps) {
-  auto spec = Spec();
+  auto setup = Game();
   std::vector<automation::AdvertAnswer> answers;
   std::string waved;
-  spec.hooks.state = [] { return std::string("{\"生命\":100}"); };
-  spec.hooks.player_field = [](const std::string& field) -> std::optional<std::string> {
+  setup.hooks.state = [] { return std::string("{\"生命\":100}"); };
+  setup.hooks.player_field = [](const std::string& field) -> std::optional<std::string> {
     if (field == "生命") return "100";
     return std::nullopt;
   };
-  spec.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
-  spec.hooks.steps["wave"] = [&](automation::Driver&, const std::string& arguments) { waved = arguments; };
+  setup.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
+  setup.hooks.steps["wave"] = [&](automation::Driver&, const std::string& arguments) { waved = arguments; };
   EXPECT_EQ(Run("expect-player 生命 100.0\nadvert close\nadvert unready\nstate\nwave 你好\\n再见\n"
                 "expect-player 名字 x\n",
-                spec),
+                setup),
             automation::kScriptFailed);
   EXPECT_NE(errors_.str().find("line 6: expect-player 名字 x: the player has no field \"名字\""), std::string::npos)
       << errors_.str();

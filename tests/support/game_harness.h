@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "app/game/game_spec.h"
+#include "app/game/game_setup.h"
 #include "engine/automation/driver.h"
 
 class GameHarness : public ::testing::Test {
@@ -31,13 +31,13 @@ class GameHarness : public ::testing::Test {
       data_dir_ = std::filesystem::temp_directory_path() / ("lingxu-game-" + std::to_string(std::random_device{}()));
       std::filesystem::create_directories(data_dir_);
     }
-    auto spec = MakeGameSpec(data_dir_, seed);
-    auto boot = std::move(spec.boot);
-    spec.boot = [boot](engine::Engine& engine) {
+    auto setup = MakeGameSetup(data_dir_, seed);
+    auto boot = std::move(setup.boot);
+    setup.boot = [boot](engine::Engine& engine) {
       engine.services().log->set_echo(false);
       boot(engine);
     };
-    driver_ = std::make_unique<engine::automation::Driver>(std::move(spec));
+    driver_ = std::make_unique<engine::automation::Driver>(std::move(setup));
   }
 
   engine::automation::Driver& game() { return *driver_; }

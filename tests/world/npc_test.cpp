@@ -77,12 +77,12 @@ TEST_F(SurvivorTest, IdentitiesNeverRepeatAndSurviveALoad) {
     EXPECT_TRUE(见过.insert(npc(1).索引).second);
     EXPECT_TRUE(见过.insert(据点().索引).second);
   }
-  // A save restores the counter it stored; it is never lowered.
-  const int 存下的 = 索引分配::下一个() + 100;
-  索引分配::至少(存下的);
-  EXPECT_EQ(npc(1).索引, 存下的);
+  // A load raises the counter past the identities of the file; it is never lowered.
+  const int 文件最大 = 索引分配::新索引() + 100;
+  索引分配::至少(文件最大 + 1);
+  EXPECT_EQ(npc(1).索引, 文件最大 + 1);
   索引分配::至少(1);
-  EXPECT_GT(npc(1).索引, 存下的);
+  EXPECT_GT(npc(1).索引, 文件最大 + 1);
 }
 
 TEST_F(SurvivorTest, DeepCopyOfAMapIsIndependent) {

@@ -10,7 +10,7 @@
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/resources/roots.h"
-#include "tests/world/当前玩家替身.h"
+#include "world/存档数据.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"
 #include "world/玩家.h"
@@ -21,8 +21,8 @@ class ShippedContentTest : public ::testing::TestWithParam<uint64_t> {
  protected:
   void SetUp() override {
     目录_ = std::filesystem::temp_directory_path() /
-           ("lingxu-content-" + std::to_string(GetParam()) + "-" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            ("lingxu-content-" + std::to_string(GetParam()) + "-" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(目录_);
     auto 服务 = engine::MakeHeadlessServices(目录_, GetParam());
     服务.log->set_echo(false);
@@ -31,7 +31,6 @@ class ShippedContentTest : public ::testing::TestWithParam<uint64_t> {
     资源::单例().读取表格();
   }
   void TearDown() override {
-    当前玩家替身 = nullptr;
     引擎_.reset();
     单例重置::全部();
     std::error_code 错误;
@@ -49,7 +48,9 @@ class ShippedContentTest : public ::testing::TestWithParam<uint64_t> {
     登记号(卡.索引);
     if (卡.npc) 登记号(卡.npc->索引);
   }
-  void 登记号(int 索引) { EXPECT_TRUE(已见_.insert(索引).second) << "identity " << 索引 << " repeats"; }
+  void 登记号(int 索引) {
+    EXPECT_TRUE(已见_.insert(索引).second) << "identity " << 索引 << " repeats";
+  }
 
  private:
   std::filesystem::path 目录_;
@@ -62,7 +63,8 @@ TEST_P(ShippedContentTest, EveryMapExploresToCapacityAndEveryKindCanBeMade) {
   ASSERT_FALSE(资.地图字典.empty());
   auto 角色 = std::make_shared<玩家>();
   角色->初始化();
-  当前玩家替身 = 角色;
+  资.cd = std::make_shared<存档数据>();
+  资.cd->添加存档(角色, "2026-01-01 00:00:00");
   for (auto& [索引, 地点] : 角色->据点列表) 登记(*地点);
 
   for (auto& [图号, 图] : 资.地图字典) {

@@ -2,9 +2,10 @@
 
 #include <set>
 
-#include "tests/world/世界夹具.h"
 #include "core/ui/面板.h"
 #include "engine/core/object.h"
+#include "tests/world/世界夹具.h"
+#include "world/存档.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"
 
@@ -104,6 +105,22 @@ TEST_F(PlayerTest, TwoDropsToZeroOpenOneDefeat) {
   资源::单例().失败 = false;
   角色->饥饿(-200);
   EXPECT_EQ(失败面板数, 2);
+}
+
+TEST_F(PlayerTest, SpendingTimeWritesTheSaveFileWithTheSameIdentities) {
+  auto 角色 = 新角色();
+  存档::安装();
+  角色->消耗时间(3, 1, 1);
+  ASSERT_TRUE(std::filesystem::exists(数据目录() / "cd.txt"));
+  auto 读回 = 存档::单例().读取存档文件("cd.txt");
+  ASSERT_TRUE(读回);
+  auto 读回角色 = 读回->玩家();
+  ASSERT_TRUE(读回角色);
+  EXPECT_EQ(读回角色->时间(), 3);
+  std::vector<int> 原号, 新号;
+  for (auto& [索引, 地点] : 角色->据点列表) 原号.push_back(地点->索引);
+  for (auto& [索引, 地点] : 读回角色->据点列表) 新号.push_back(地点->索引);
+  EXPECT_EQ(新号, 原号);
 }
 
 TEST_F(PlayerTest, DefeatWithoutAnInstalledOpenerOnlyChangesState) {

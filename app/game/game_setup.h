@@ -7,4 +7,4 @@
 
 #include "engine/automation/driver.h"
 
-engine::automation::GameSpec MakeGameSpec(const std::filesystem::path& data_dir, uint64_t seed);
+engine::automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint64_t seed);

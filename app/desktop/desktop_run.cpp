@@ -1,0 +1,95 @@
+#include "app/desktop/desktop_run.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/game/boot.h"
+#include "app/game/game_setup.h"
+#include "app/game/temporary_directory.h"
+#include "core/单例.h"
+#include "engine/automation/script.h"
+#include "engine/resources/roots.h"
+#include "engine/sdl/desktop.h"
+
+namespace automation = engine::automation;
+
+namespace {
+
+engine::sdl::DesktopOptions OptionsFor(const CommandLine& line, bool offscreen) {
+  engine::sdl::DesktopOptions options;
+  options.data_dir = line.data_dir;
+  if (line.seed_given || offscreen) options.seed = line.seed;  // screenshots repeat exactly
+  options.font = line.font;
+  options.offscreen = offscreen;
+  return options;
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& line, std::ostream& errors) {
+  try {
+    engine::sdl::Desktop desktop(OptionsFor(line, false));
+    {
+      engine::Engine engine(desktop.MakeServices());
+      for (const auto& root : engine::DefaultResourceRoots()) engine.resources().AddRoot(root);
+      desktop.Attach(engine);
+      BootGame(engine);
+      desktop.Run(engine);
+      desktop.Detach();
+    }
+    单例重置::全部();
+  } catch (const std::exception& error) {
+    errors << "lingxu: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& errors) {
+  // No display is needed: the offscreen driver, unless the caller chose another one.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  std::optional<TemporaryDirectory> temporary;
+  CommandLine run = line;
+  try {
+    if (run.data_dir.empty()) {
+      temporary.emplace();
+      run.data_dir = temporary->path();
+    }
+  } catch (const std::exception& error) {
+    errors << "lingxu: no data directory: " << error.what() << "\n";
+    return automation::kScriptUnreadable;
+  }
+
+  int result = automation::kScriptPassed;
+  try {
+    engine::sdl::Desktop desktop(OptionsFor(run, true));
+    automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), run.seed);
+    setup.services = [&desktop](const std::filesystem::path&, uint64_t) { return desktop.MakeServices(); };
+    auto boot = setup.boot;
+    setup.boot = [&desktop, boot](engine::Engine& engine) {
+      desktop.Attach(engine);  // before the boot loads pictures and lays out text
+      if (boot) boot(engine);
+    };
+    std::optional<automation::Script> script;
+    if (!run.script.empty()) {
+      script = automation::ReadScript(run.script, setup.hooks, errors);
+      if (!script) return automation::kScriptUnreadable;
+    }
+    {
+      automation::Driver driver(std::move(setup));
+      if (script) {
+        result = automation::RunScript(driver, *script, out, errors);
+      } else {
+        driver.Frames(2);  // a first layout and draw
+      }
+      desktop.Screenshot(run.screenshot);
+      desktop.Detach();
+    }
+  } catch (const std::exception& error) {
+    errors << "lingxu: " << error.what() << "\n";
+    return automation::kScriptFailed;
+  }
+  return result;
+}

@@ -1,0 +1,138 @@
+#include "engine/sdl/desktop.h"
+
+#include <SDL_image.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/mixer_audio_device.h"
+#include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_image.h"
+#include "engine/sdl/sdl_text_measurer.h"
+#include "engine/ui/system.h"
+
+namespace engine::sdl {
+namespace {
+
+WindowOptions WindowFor(const DesktopOptions& options) {
+  WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.software = options.offscreen;
+  window.hidden = options.offscreen;
+  return window;
+}
+
+std::filesystem::path EnsureDataDir(const std::filesystem::path& wanted) {
+  const auto dir = wanted.empty() ? DefaultDataDir() : wanted;
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (!std::filesystem::is_directory(dir)) {
+    throw std::runtime_error("cannot use the data folder " + dir.string() +
+                             (error ? ": " + error.message() : std::string()));
+  }
+  return dir;
+}
+
+// The font named by the command line, else by the preference, else fontconfig's choice.
+std::string ChosenFont(const DesktopOptions& options, const std::filesystem::path& data_dir) {
+  if (!options.font.empty()) return options.font;
+  Log quiet;
+  quiet.set_echo(false);
+  Preferences preferences(std::make_shared<Files>(data_dir), quiet);
+  return preferences.GetString(Desktop::kFontPreference);
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+  char* path = SDL_GetPrefPath("lingxu", "lingxu");
+  if (!path) throw std::runtime_error(std::string("no per-user data folder: ") + SDL_GetError());
+  std::filesystem::path dir(path);
+  SDL_free(path);
+  return dir;
+}
+
+Desktop::Desktop(DesktopOptions options)
+    : options_(std::move(options)),
+      data_dir_(EnsureDataDir(options_.data_dir)),
+      window_(WindowFor(options_)),
+      fonts_(std::make_unique<FontLibrary>(ChosenFont(options_, data_dir_))),
+      renderer_(window_.renderer(), *fonts_),
+      input_(window_) {}
+
+Desktop::~Desktop() { Detach(); }
+
+Services Desktop::MakeServices() {
+  Services services;
+  services.log = std::make_shared<Log>();
+  services.files = std::make_shared<Files>(data_dir_);
+  services.preferences = std::make_shared<Preferences>(services.files, *services.log);
+  services.clock = std::make_shared<Clock>();
+  services.random = std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
+  services.app = std::make_shared<SdlApp>(window_);
+  std::string why;
+  if (auto audio = MixerAudioDevice::Open(why)) {
+    services.audio = std::move(audio);
+  } else {
+    services.log->Warning(why + "; playing without sound");
+    services.audio = std::make_shared<HeadlessAudioDevice>();
+  }
+  return services;
+}
+
+void Desktop::Attach(Engine& engine) {
+  Detach();
+  engine_ = &engine;
+  RegisterSdlImageKind(engine.resources());
+  ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
+  render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
+}
+
+void Desktop::Detach() {
+  if (!engine_) return;
+  if (Engine::exists() && &Engine::current() == engine_) engine_->RemoveHook(render_hook_);
+  ui::SetTextMeasurer(nullptr);
+  engine_ = nullptr;
+}
+
+void Desktop::Render() {
+  ui::System& ui = ui::System::current();
+  renderer_.Draw(ui.BuildDrawList());
+  if (input_.composition().empty()) return;
+  // What the input method composes shows just under the field it will go into.
+  const auto field = InputPump::FocusedFieldBounds(ui.events());
+  const float pixels = float(window_.OutputSize().height) / 54;
+  const ui::Vec2 at = field ? ui::Vec2{field->x, field->y - pixels * 1.8f} : ui::Vec2{0, 0};
+  renderer_.DrawComposition(input_.composition(), at, pixels);
+}
+
+void Desktop::Run(Engine& engine) {
+  FramePacer pacer;
+  int64_t frame_us = 1000000 / 60;
+  App& app = *engine.services().app;
+  while (!app.quitRequested()) {
+    input_.Poll(ui::System::current().events(), app);
+    if (app.quitRequested()) break;
+    engine.Tick(frame_us);
+    renderer_.Present();
+    frame_us = pacer.EndFrame(engine.targetFrameRate());
+  }
+}
+
+void Desktop::Screenshot(const std::filesystem::path& file) {
+  Render();
+  const ScreenSize size = window_.OutputSize();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
+  const bool read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                         surface->pitch) == 0;
+  const bool saved = read && IMG_SavePNG(surface, file.c_str()) == 0;
+  const std::string reason = read ? IMG_GetError() : SDL_GetError();
+  SDL_FreeSurface(surface);
+  if (!saved) throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);
+}
+
+}  // namespace engine::sdl

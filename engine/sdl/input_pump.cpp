@@ -1,0 +1,114 @@
+#include "engine/sdl/input_pump.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::sdl {
+namespace {
+// Pointer numbers the UI sees: the mouse is 0, touches follow by the order SDL names them.
+constexpr int kMousePointer = 0;
+}
+
+ui::Vec2 InputPump::FromWindow(float x, float y) const {
+  const ScreenSize size = window_.OutputSize();
+  return {x * window_.PixelRatioX(), float(size.height) - y * window_.PixelRatioY()};
+}
+
+ui::Vec2 InputPump::FromTouch(float x, float y) const {
+  const ScreenSize size = window_.OutputSize();
+  return {x * float(size.width), float(size.height) * (1 - y)};
+}
+
+std::optional<ui::Rect> InputPump::FocusedFieldBounds(ui::EventSystem& events) {
+  ui::InputField* field = events.focusedField();
+  if (!field) return std::nullopt;
+  auto* rect = field->gameObject().GetComponent<ui::RectTransform>();
+  if (!rect) return std::nullopt;
+  return rect->worldBounds();
+}
+
+void InputPump::Poll(ui::EventSystem& events, App& app) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, events, app);
+  UpdateTextInput(events);
+}
+
+void InputPump::UpdateTextInput(ui::EventSystem& events) {
+  const bool wanted = events.focusedField() != nullptr;
+  if (wanted == text_input_) return;
+  text_input_ = wanted;
+  if (wanted) {
+    // The candidate window opens under the field (window points, y down).
+    if (const auto bounds = FocusedFieldBounds(events)) {
+      const ScreenSize size = window_.OutputSize();
+      SDL_Rect rect{int(bounds->x / window_.PixelRatioX()),
+                    int((float(size.height) - bounds->yMax()) / window_.PixelRatioY()),
+                    int(bounds->width / window_.PixelRatioX()), int(bounds->height / window_.PixelRatioY())};
+      SDL_SetTextInputRect(&rect);
+    }
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+    composition_.clear();
+  }
+}
+
+void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app) {
+  switch (event.type) {
+    case SDL_QUIT:
+      app.Quit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        mouse_down_ = true;
+        events.PointerDown(FromWindow(float(event.button.x), float(event.button.y)), kMousePointer);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && mouse_down_) {
+        mouse_down_ = false;
+        events.PointerUp(FromWindow(float(event.button.x), float(event.button.y)), kMousePointer);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouse_down_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+        events.PointerMove(FromWindow(float(event.motion.x), float(event.motion.y)), kMousePointer);
+      }
+      break;
+    case SDL_FINGERDOWN:
+      // One finger at a time: the game runs with multi-touch off, and the UI tracks one pointer.
+      if (!finger_down_) {
+        finger_down_ = true;
+        finger_ = event.tfinger.fingerId;
+        events.PointerDown(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_down_ && event.tfinger.fingerId == finger_) {
+        events.PointerMove(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      }
+      break;
+    case SDL_FINGERUP:
+      if (finger_down_ && event.tfinger.fingerId == finger_) {
+        finger_down_ = false;
+        events.PointerUp(FromTouch(event.tfinger.x, event.tfinger.y), kMousePointer + 1);
+      }
+      break;
+    case SDL_TEXTEDITING:
+      composition_ = event.edit.text;
+      break;
+    case SDL_TEXTINPUT:
+      composition_.clear();
+      events.TypeText(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (!text_input_ || !composition_.empty()) break;  // the input method owns keys while composing
+      if (event.key.keysym.sym == SDLK_BACKSPACE) events.Backspace();
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) events.Submit();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,41 @@
+#pragma once
+// Turns SDL's events into the UI's input: the mouse and touches as one pointer (screen pixels,
+// y up), typed text with the input method's composition, backspace and enter for the focused
+// field, and closing the window as quitting.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/app.h"
+#include "engine/sdl/window.h"
+#include "engine/ui/event_system.h"
+
+namespace engine::sdl {
+
+class InputPump {
+ public:
+  explicit InputPump(Window& window) : window_(window) {}
+
+  // Handles every pending event. Text input is switched on while a field has the focus.
+  void Poll(ui::EventSystem& events, App& app);
+  // What the input method is composing, not yet typed; empty when nothing is.
+  const std::string& composition() const { return composition_; }
+  // Where the focused input field is on the screen (pixels, y up), if one has the focus.
+  static std::optional<ui::Rect> FocusedFieldBounds(ui::EventSystem& events);
+
+ private:
+  ui::Vec2 FromWindow(float x, float y) const;  // window points, y down -> pixels, y up
+  ui::Vec2 FromTouch(float x, float y) const;   // 0..1 of the window, y down
+  void Handle(const SDL_Event& event, ui::EventSystem& events, App& app);
+  void UpdateTextInput(ui::EventSystem& events);
+
+  Window& window_;
+  std::string composition_;
+  bool text_input_ = false;
+  SDL_FingerID finger_ = 0;
+  bool finger_down_ = false;
+  bool mouse_down_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,136 @@
+#include "engine/sdl/mixer_audio_device.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/platform/log.h"
+
+namespace engine::sdl {
+namespace {
+constexpr int kInitialMixerChannels = 32;
+
+int MixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+}  // namespace
+
+std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = std::string("no sound output: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = std::string("cannot open the sound output: ") + Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kInitialMixerChannels);
+  return std::shared_ptr<MixerAudioDevice>(new MixerAudioDevice());
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : chunks_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
+  const std::string key = clip.file.string();
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
+  if (!chunk) log().Warning("cannot decode sound " + clip.path + ": " + Mix_GetError());
+  chunks_[key] = chunk;  // a clip that does not decode stays silent without retrying
+  return chunk;
+}
+
+AudioDevice::Channel MixerAudioDevice::OpenChannel() {
+  const Channel channel = next_++;
+  channels_[channel] = {};
+  return channel;
+}
+
+void MixerAudioDevice::CloseChannel(Channel channel) {
+  Stop(channel);
+  channels_.erase(channel);
+}
+
+int MixerAudioDevice::Owned(Channel channel, const State& state) const {
+  if (state.mixer < 0) return -1;
+  const auto owner = owners_.find(state.mixer);
+  if (owner == owners_.end() || owner->second != channel) return -1;
+  return state.mixer;
+}
+
+int MixerAudioDevice::FreeMixerChannel() {
+  const int count = Mix_AllocateChannels(-1);
+  for (int i = 0; i < count; ++i) {
+    if (!Mix_Playing(i) && !Mix_Paused(i)) return i;
+  }
+  Mix_AllocateChannels(count * 2);  // every channel sounds: make room rather than cut one off
+  return count;
+}
+
+void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end() || !clip) return;
+  State& state = it->second;
+  Stop(channel);
+  state.volume = volume;
+  state.loop = loop;
+  Mix_Chunk* chunk = Chunk(*clip);
+  if (!chunk) return;
+  const int mixer = FreeMixerChannel();
+  Mix_Volume(mixer, MixerVolume(volume));
+  if (Mix_PlayChannel(mixer, chunk, loop ? -1 : 0) < 0) {
+    log().Warning("cannot play sound " + clip->path + ": " + Mix_GetError());
+    return;
+  }
+  state.mixer = mixer;
+  owners_[mixer] = channel;
+}
+
+void MixerAudioDevice::Pause(Channel channel) {
+  if (auto it = channels_.find(channel); it != channels_.end()) {
+    if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Pause(mixer);
+  }
+}
+
+void MixerAudioDevice::Resume(Channel channel) {
+  if (auto it = channels_.find(channel); it != channels_.end()) {
+    if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Resume(mixer);
+  }
+}
+
+void MixerAudioDevice::Stop(Channel channel) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return;
+  if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+    Mix_HaltChannel(mixer);
+    owners_.erase(mixer);
+  }
+  it->second.mixer = -1;
+}
+
+void MixerAudioDevice::SetVolume(Channel channel, float volume) {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return;
+  it->second.volume = volume;
+  if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Volume(mixer, MixerVolume(volume));
+}
+
+void MixerAudioDevice::SetLoop(Channel channel, bool loop) {
+  // SDL_mixer fixes the loop count when a sound starts; the flag applies from the next play.
+  if (auto it = channels_.find(channel); it != channels_.end()) it->second.loop = loop;
+}
+
+bool MixerAudioDevice::IsPlaying(Channel channel) const {
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return false;
+  const int mixer = Owned(channel, it->second);
+  return mixer >= 0 && Mix_Playing(mixer) && !Mix_Paused(mixer);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// The audio device of the desktop: SDL_mixer, one mixer channel per sounding player. Clips are
+// decoded once and kept for the run, so that the second play of a sound starts at once.
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+
+namespace engine::sdl {
+
+class MixerAudioDevice final : public AudioDevice {
+ public:
+  // Opens the sound output; null (with the reason in error) when there is none, so that the game
+  // can go on silent.
+  static std::shared_ptr<MixerAudioDevice> Open(std::string& error);
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  Channel OpenChannel() override;
+  void CloseChannel(Channel channel) override;
+  void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void Pause(Channel channel) override;
+  void Resume(Channel channel) override;
+  void Stop(Channel channel) override;
+  void SetVolume(Channel channel, float volume) override;
+  void SetLoop(Channel channel, bool loop) override;
+  bool IsPlaying(Channel channel) const override;
+
+ private:
+  MixerAudioDevice() = default;
+  struct State {
+    int mixer = -1;  // the mixer channel while it sounds for us
+    float volume = 1;
+    bool loop = false;
+  };
+  Mix_Chunk* Chunk(const AudioClip& clip);
+  // The mixer channel that still plays for this state, or -1.
+  int Owned(Channel channel, const State& state) const;
+  int FreeMixerChannel();
+
+  std::map<Channel, State> channels_;
+  std::map<int, Channel> owners_;  // mixer channel -> the device channel that started it
+  std::map<std::string, Mix_Chunk*> chunks_;
+  Channel next_ = 1;
+};
+
+}  // namespace engine::sdl

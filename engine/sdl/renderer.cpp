@@ -1,0 +1,155 @@
+#include "engine/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+
+int PixelSize(float font_size) { return std::max(1, int(std::lround(font_size))); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts) {
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(white, nullptr, 0xffffffff);
+  white_ = SDL_CreateTextureFromSurface(renderer_, white);
+  SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(white);
+}
+
+Renderer::~Renderer() {
+  textures_.Clear();
+  glyphs_.Clear();
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+SDL_FRect Renderer::ToScreen(const ui::Rect& rect) const {
+  return {rect.x, float(height_) - (rect.y + rect.height), rect.width, rect.height};
+}
+
+void Renderer::Draw(const ui::DrawList& list) {
+  int width = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g), Channel(background_.b), 255);
+  SDL_RenderClear(renderer_);
+  for (const auto& command : list.commands) DrawCommand(list, command);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (caching_) {
+    glyphs_.EndFrame();
+  } else {
+    glyphs_.Clear();
+    textures_.Clear();
+  }
+}
+
+void Renderer::DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command) {
+  if (command.clipped) {
+    const ui::Rect& c = command.clip;
+    const float top = float(height_) - (c.y + c.height);
+    const SDL_Rect clip{int(std::floor(c.x)), int(std::floor(top)), int(std::ceil(c.x + c.width) - std::floor(c.x)),
+                        int(std::ceil(top + c.height) - std::floor(top))};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  auto draw = [&](const Tint& tint) {
+    if (command.kind == ui::DrawCommand::Kind::Text) {
+      DrawRuns(list, command, tint);
+    } else {
+      DrawShape(command, tint);
+    }
+  };
+  if (command.outline) {
+    const float dx = command.outlineDistance.x, dy = command.outlineDistance.y;
+    Color colour = command.outlineColor;
+    if (command.kind != ui::DrawCommand::Kind::Text) colour.a *= command.color.a;  // fades with its element
+    for (const ui::Vec2 offset : {ui::Vec2{dx, dy}, ui::Vec2{dx, -dy}, ui::Vec2{-dx, dy}, ui::Vec2{-dx, -dy}}) {
+      draw({colour, offset, true});
+    }
+  }
+  draw({command.color, {0, 0}, false});
+}
+
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
+                    const Color& colour) {
+  SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
+  SDL_SetTextureAlphaMod(texture, Channel(colour.a));
+  if (command.rotation == 0) {
+    SDL_RenderCopyF(renderer_, texture, source, &target);
+    return;
+  }
+  // SDL turns clockwise on a y-down screen about a point relative to the target's corner.
+  const SDL_FPoint centre{command.pivot.x - target.x, float(height_) - command.pivot.y - target.y};
+  SDL_RenderCopyExF(renderer_, texture, source, &target, -command.rotation, &centre, SDL_FLIP_NONE);
+}
+
+void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
+  if (tint.colour.a <= 0) return;
+  const float fill = std::clamp(command.fill, 0.f, 1.f);
+  if (fill <= 0) return;
+  SDL_FRect target = ToScreen(command.rect);
+  target.x += tint.offset.x;
+  target.y -= tint.offset.y;
+  target.w *= fill;
+  if (command.kind == ui::DrawCommand::Kind::Image) {
+    SDL_Texture* texture = textures_.Get(command.image);
+    if (!texture) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect source{0, 0, std::max(1, int(std::lround(w * fill))), h};
+    Copy(texture, &source, target, command, tint.colour);
+    return;
+  }
+  if (command.rotation == 0) {  // the common case without a texture
+    SDL_SetRenderDrawColor(renderer_, Channel(tint.colour.r), Channel(tint.colour.g), Channel(tint.colour.b),
+                           Channel(tint.colour.a));
+    SDL_RenderFillRectF(renderer_, &target);
+    return;
+  }
+  Copy(white_, nullptr, target, command, tint.colour);
+}
+
+void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint) {
+  const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
+  for (size_t i = command.firstRun; i < end; ++i) {
+    const ui::TextRun& run = list.runs[i];
+    // Runs carry their own colour (rich text); outline copies all take the outline colour.
+    const Color colour = tint.outline ? Color{tint.colour.r, tint.colour.g, tint.colour.b, tint.colour.a * run.color.a}
+                                      : run.color;
+    if (colour.a <= 0 || run.text.empty()) continue;
+    const GlyphRun& glyphs = glyphs_.Get(run.text, PixelSize(run.fontSize), run.bold);
+    if (!glyphs.texture) continue;
+    const SDL_FRect target{run.origin.x + tint.offset.x,
+                           float(height_) - run.origin.y - float(glyphs.ascent) - tint.offset.y, float(glyphs.width),
+                           float(glyphs.height)};
+    Copy(glyphs.texture, nullptr, target, command, colour);
+  }
+}
+
+void Renderer::DrawComposition(const std::string& text, ui::Vec2 at, float pixels) {
+  if (text.empty()) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const GlyphRun& glyphs = glyphs_.Get(text, PixelSize(pixels), false);
+  if (!glyphs.texture) return;
+  const float pad = pixels * 0.3f;
+  const SDL_FRect box{at.x, float(height_) - at.y - glyphs.height - 2 * pad, glyphs.width + 2 * pad,
+                      glyphs.height + 2 * pad};
+  SDL_SetRenderDrawColor(renderer_, 20, 27, 43, 235);
+  SDL_RenderFillRectF(renderer_, &box);
+  SDL_SetRenderDrawColor(renderer_, 217, 180, 90, 255);
+  SDL_RenderDrawRectF(renderer_, &box);
+  const SDL_FRect target{box.x + pad, box.y + pad, float(glyphs.width), float(glyphs.height)};
+  SDL_SetTextureColorMod(glyphs.texture, 243, 234, 210);
+  SDL_SetTextureAlphaMod(glyphs.texture, 255);
+  SDL_RenderCopyF(renderer_, glyphs.texture, nullptr, &target);
+  // underline, as input methods mark text still being composed
+  SDL_RenderDrawLineF(renderer_, target.x, target.y + target.h - 2, target.x + target.w, target.y + target.h - 2);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,58 @@
+#pragma once
+// Draws the UI's draw list with an SDL renderer: flat rectangles, tinted pictures cut by their
+// fill amount, text runs from the glyph-run cache, outlines, rotation about the pivot and clip
+// rectangles. The list is in screen pixels with y up; SDL's y runs down.
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/core/color.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/glyph_run_cache.h"
+#include "engine/sdl/texture_cache.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine::sdl {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears to the background and draws the list; Present shows it.
+  void Draw(const ui::DrawList& list);
+  // The text being composed in an input method, in a box whose lower-left corner is at
+  // (screen pixels, y up).
+  void DrawComposition(const std::string& text, ui::Vec2 at, float pixels);
+  void Present() { SDL_RenderPresent(renderer_); }
+
+  // With caching off, every picture and text run is made again each frame (for measurements).
+  void set_caching(bool caching) { caching_ = caching; }
+  const GlyphRunCache& glyphRuns() const { return glyphs_; }
+  void set_background(Color colour) { background_ = colour; }
+
+ private:
+  struct Tint {
+    Color colour;
+    ui::Vec2 offset;  // pixels, y up (outline copies)
+    bool outline = false;
+  };
+  void DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command);
+  void DrawShape(const ui::DrawCommand& command, const Tint& tint);
+  void DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint);
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
+            const Color& colour);
+  SDL_FRect ToScreen(const ui::Rect& rect) const;
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  GlyphRunCache glyphs_;
+  SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
+  int height_ = 0;               // output height of the frame being drawn
+  bool caching_ = true;
+  Color background_{0.08f, 0.106f, 0.17f, 1};
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#include "engine/sdl/sdl_text_measurer.h"
+
+namespace engine::sdl {
+namespace {
+// Enough for every text of a session; past it the cache starts again rather than grow.
+constexpr size_t kMaxCachedWidths = 50000;
+}
+
+SdlTextMeasurer::SdlTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {
+  TTF_Font* font = fonts_.Get(kReference, false);
+  line_skip_ = float(TTF_FontLineSkip(font));
+  descent_ = float(-TTF_FontDescent(font));
+}
+
+float SdlTextMeasurer::Width(std::string_view utf8, float font_size, bool bold) const {
+  if (utf8.empty() || font_size <= 0) return 0;
+  std::string key;
+  key.reserve(utf8.size() + 1);
+  key.push_back(bold ? 'b' : 'r');
+  key.append(utf8);
+  auto it = widths_.find(key);
+  if (it == widths_.end()) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(fonts_.Get(kReference, bold), key.c_str() + 1, &w, &h) != 0) w = 0;
+    if (widths_.size() >= kMaxCachedWidths) widths_.clear();
+    it = widths_.emplace(std::move(key), float(w)).first;
+  }
+  return it->second * font_size / kReference;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,404 @@
+#include "tools/art/pictures.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "tools/art/palette.h"
+
+namespace art {
+namespace {
+
+using namespace palette;
+namespace fs = std::filesystem;
+
+// A fixed generator, so that scattered details come out the same on every build.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : state_(seed * 2654435761u + 1) {}
+  float Next() {
+    state_ ^= state_ << 13, state_ ^= state_ >> 17, state_ ^= state_ << 5;
+    return (state_ & 0xffffff) / float(0x1000000);
+  }
+
+ private:
+  uint32_t state_;
+};
+
+fs::path PathOf(const fs::path& root, const std::string& relative) {
+  return root / fs::path(std::u8string(relative.begin(), relative.end())).concat(".png");
+}
+
+// Emoji for item names: the first keyword found in the name decides.
+const std::vector<std::pair<const char*, const char*>>& NameSymbols() {
+  static const std::vector<std::pair<const char*, const char*>> symbols = {
+      // longer words first: they are more specific than their characters
+      {"灵石", "💎"}, {"妖丹", "🔮"}, {"内丹", "🔮"}, {"灵气", "✨"}, {"零件", "⚙️"}, {"养料", "🔥"},
+      {"筑阵", "🔯"}, {"材料", "🧺"}, {"心法", "📖"}, {"功法", "📖"}, {"感悟", "💭"}, {"手札", "📓"},
+      {"玉简", "📜"}, {"道果", "🍑"}, {"金莲", "🪷"}, {"麒麟", "🦄"}, {"飞舟", "⛵"}, {"神行舟", "⛵"},
+      {"灵龟", "🐢"}, {"飞剑", "🗡️"}, {"飞刀", "🔪"}, {"陨铁", "☄️"}, {"神土", "🟫"}, {"霓裳", "👘"}, {"法印", "🔯"},
+      {"丹", "💊"},  {"药", "🧪"},  {"散", "🧂"},  {"膏", "🫙"},  {"草", "🌿"},  {"符", "🧧"},
+      {"卷", "📜"},  {"图", "🗺️"}, {"剑", "🗡️"}, {"刀", "🔪"},  {"枪", "🔱"},  {"戟", "🔱"},
+      {"弓", "🏹"},  {"弩", "🏹"},  {"箭", "🏹"},  {"针", "📍"},  {"梭", "🪡"},  {"雷", "⚡"},
+      {"斧", "🪓"},  {"锤", "🔨"},  {"甲", "🥋"},  {"袍", "👘"},  {"衣", "🥋"},  {"盾", "🛡️"},
+      {"玉", "🟢"},  {"晶", "💠"},  {"珠", "🔮"},  {"酒", "🍶"},  {"茶", "🍵"},  {"蜜", "🍯"},
+      {"乳", "🥛"},  {"露", "💧"},  {"液", "💧"},  {"水", "💧"},  {"米", "🍚"},  {"饭", "🍚"},
+      {"膳", "🍱"},  {"汤", "🍲"},  {"羹", "🍲"},  {"肉", "🍖"},  {"蛋", "🥚"},  {"饼", "🥮"},
+      {"粮", "🌾"},  {"桃", "🍑"},  {"枣", "🌰"},  {"果", "🍎"},  {"菇", "🍄"},  {"参", "🥕"},
+      {"莲", "🪷"},  {"花", "🌸"},  {"木", "🪵"},  {"砂", "⏳"},  {"石", "🪨"},  {"铁", "⛓️"},
+      {"丝", "🧶"},  {"布", "🧵"},  {"骨", "🦴"},  {"皮", "🟫"},  {"鳞", "🐉"},  {"羽", "🪶"},
+      {"精", "🔥"},  {"魂", "👻"},  {"贡", "🍱"},  {"驹", "🐎"},  {"牛", "🐂"},  {"鹤", "🕊️"},
+      {"鹿", "🦌"},  {"舟", "⛵"},  {"狮", "🦁"},  {"龟", "🐢"},  {"雕", "🦅"},  {"蛟", "🐉"},
+      {"龙", "🐉"},  {"辇", "☁️"}, {"云", "☁️"},
+  };
+  return symbols;
+}
+
+const char* CategorySymbol(const std::string& category, int index) {
+  static const std::vector<std::pair<std::string, std::vector<const char*>>> pools = {
+      {"消耗品", {"🍚", "🍑", "🍖", "🍵", "🥟", "🍶", "🍙", "🥮", "🍇", "🌰"}},
+      {"医疗", {"💊", "🌿", "🧪", "🩹", "🍄", "🌱"}},
+      {"稀有品", {"📜", "💎", "🔮", "📿", "🏺", "🪙", "📖", "🧿"}},
+      {"武器", {"🗡️", "⚔️", "🏹", "🔱", "🪓", "🔨", "🪄"}},
+      {"防具", {"🛡️", "🥋", "👘", "⛑️", "🥾", "🧤"}},
+      {"材料", {"🪵", "🪨", "⛓️", "🧶", "🌾", "🦴", "🪶", "⚙️"}},
+      {"载具", {"🐉", "🦅", "🐎", "⛵", "☁️", "🕊️"}},
+  };
+  for (const auto& [name, pool] : pools) {
+    if (name == category) return pool[size_t(index) % pool.size()];
+  }
+  return "📦";
+}
+
+// Fixed indices with a meaning of their own get a symbol that says so.
+const char* FixedSymbol(int index) {
+  switch (index) {
+    case 0: return "💧";    // rain water
+    case 3: return "🪨";    // the lowest kitchen tier
+    case 15: return "💠";
+    case 16: return "💎";
+    case 17: return "🔮";
+    case 18: return "🌟";
+    case 30: return "🍶";   // brewing output
+    case 301: return "🗡️";  // default weapon
+    case 501: return "🥋";  // default armour
+    case 602: return "🌾";  // planting output
+    case 701: return "👻";  // repair part
+    case 702: return "⚒️";
+    case 703: return "🛡️";
+    case 704: return "🔥";  // fuel
+    case 705: return "🔯";  // upgrade material
+    case 706: return "🌿";
+    case 820: return "🐉";  // vehicle of a gift code
+    default: return nullptr;
+  }
+}
+
+std::string ItemSymbol(const ItemEntry& item) {
+  for (const auto& [keyword, symbol] : NameSymbols()) {
+    if (item.name.find(keyword) != std::string::npos) return symbol;
+  }
+  if (const char* fixed = FixedSymbol(item.index)) return fixed;
+  return CategorySymbol(item.category, item.index);
+}
+
+Picture ItemIcon(const ItemEntry& item, SymbolFont& font) {
+  Picture icon(128, 128);
+  const Rgba accent = Category(item.category);
+  icon.FillRoundedBox({4, 4, 120, 120}, 24, Picture::Radial(Lighter(accent, 0.3f), Darker(accent, 0.5f)));
+  icon.FillRoundedBox({8, 8, 112, 52}, 20, Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
+  icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3, kGold);
+  icon.StrokeRoundedBox({9, 9, 110, 110}, 19, 1.2f, Hex(0xf4dd9a, 0.5f));
+  font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
+  return icon;
+}
+
+// A card face: night ground tinted by the card's accent, a double gold frame, a glow behind
+// the symbols and a small ornament at the foot.
+Picture CardFace(const std::vector<std::string>& symbols, Rgba accent, SymbolFont& font) {
+  Picture card(320, 440);
+  card.FillRoundedBox({2, 2, 316, 436}, 26, Picture::Vertical(Mix(kDusk, accent, 0.35f), Mix(kInk, accent, 0.12f)));
+  card.Glow(160, 190, 170, Lighter(accent, 0.35f), 0.75f);
+  card.StrokeRoundedBox({4, 4, 312, 432}, 24, 4, kGold);
+  card.StrokeRoundedBox({14, 14, 292, 412}, 16, 1.5f, Hex(0xf4dd9a, 0.6f));
+  for (float x : {40.f, 280.f}) {  // corner studs
+    for (float y : {40.f, 400.f}) card.FillCircle(x, y, 5, Picture::Flat(kGold));
+  }
+  if (symbols.size() == 1) {
+    font.Emoji(card, symbols[0], {55, 80, 210, 210});
+  } else {  // a crowd: the first in front and larger
+    font.Emoji(card, symbols[1], {30, 90, 140, 140}, 0.85f);
+    font.Emoji(card, symbols[2 % symbols.size()], {150, 90, 140, 140}, 0.85f);
+    font.Emoji(card, symbols[0], {80, 150, 160, 160});
+  }
+  for (int i = -2; i <= 2; ++i) {  // the foot ornament: a row of diamonds
+    const float cx = 160 + i * 34.f, cy = 372, r = i == 0 ? 11.f : 7.f;
+    card.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, i == 0 ? kPaleGold : kGold);
+  }
+  card.Line(60, 372, 270, 372, 1.5f, Hex(0xd9b45a, 0.6f));
+  return card;
+}
+
+void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font, int& count) {
+  struct Card {
+    const char* name;
+    std::vector<std::string> symbols;
+    Rgba accent;
+  };
+  const std::vector<Card> cards = {
+      {"柜子", {"🗄️"}, Hex(0x9a7b4f)},     {"室内丧尸", {"🧟"}, Hex(0x7a3a4a)},
+      {"床", {"🛏️"}, Hex(0x4a6fa5)},       {"npc", {"🧙"}, Hex(0x5a8f6a)},
+      {"种植", {"🌱"}, Hex(0x5f9e5a)},      {"厨房", {"🔥"}, Hex(0xc8553d)},
+      {"武器台", {"⚒️"}, Hex(0xc07a36)},    {"防具台", {"🛡️"}, Hex(0x4a7fbf)},
+      {"药品台", {"⚗️"}, Hex(0xb8525a)},    {"酿酒", {"🍶"}, Hex(0x8a63c4)},
+      {"雨水收集", {"🌧️"}, Hex(0x3a8fb0)},  {"丢弃物品", {"🎒"}, Hex(0x8a7a5a)},
+      {"据点", {"🏯"}, Hex(0x6a5a9a)},      {"尸潮", {"👹", "🧟", "🧟"}, Hex(0x8a2a3a)},
+      {"boss", {"🐲"}, Hex(0xa02a2a)},
+  };
+  for (const auto& card : cards) {
+    CardFace(card.symbols, card.accent, font).Save(PathOf(root, std::string("图片/卡牌/") + card.name));
+    ++count;
+  }
+  for (const auto& item : items) {  // vehicle cards show the vehicle
+    if (item.category != "载具") continue;
+    CardFace({ItemSymbol(item)}, Category(item.category), font)
+        .Save(PathOf(root, "图片/卡牌/" + std::to_string(item.index)));
+    ++count;
+  }
+}
+
+// Eight regions along a winding road; the first `unlocked` are lit, the others locked.
+Picture MapUnlock(int unlocked, SymbolFont& font) {
+  static const std::array<SDL_FPoint, 8> nodes = {{{110, 400}, {250, 300}, {190, 160}, {360, 110},
+                                                   {500, 220}, {640, 130}, {760, 260}, {700, 410}}};
+  static const std::array<const char*, 8> numerals = {"一", "二", "三", "四", "五", "六", "七", "八"};
+  Picture map(880, 520);
+  map.FillRoundedBox({2, 2, 876, 516}, 30, Picture::Vertical(Hex(0x2b3752), kInk));
+  map.StrokeRoundedBox({4, 4, 872, 512}, 28, 4, kGold);
+  Dice dice(unlocked + 7);
+  for (int i = 0; i < 60; ++i) {  // faint clouds of ink
+    map.Glow(40 + dice.Next() * 800, 40 + dice.Next() * 440, 30 + dice.Next() * 50, Hex(0x4a5a7a), 0.25f);
+  }
+  for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+    const bool lit = int(i + 1) < unlocked;
+    map.Line(nodes[i].x, nodes[i].y, nodes[i + 1].x, nodes[i + 1].y, lit ? 7 : 4,
+             lit ? kGold : Hex(0x5a6680, 0.8f));
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const auto [x, y] = nodes[i];
+    if (int(i) < unlocked) {
+      map.Glow(x, y, 80, kPaleGold, 0.6f);
+      map.FillCircle(x, y, 40, Picture::Radial(kPaleGold, Hex(0xb8902a)));
+      map.StrokeCircle(x, y, 40, 3, Hex(0x5a4010));
+      font.Text(map, numerals[i], {x - 24, y - 26, 48, 52}, Hex(0x3a2808));
+    } else {
+      map.FillCircle(x, y, 36, Picture::Radial(Hex(0x4a5670), Hex(0x2a3246)));
+      map.StrokeCircle(x, y, 36, 3, Hex(0x6a7690));
+      font.Emoji(map, "🔒", {x - 22, y - 22, 44, 44}, 0.9f);
+    }
+  }
+  return map;
+}
+
+// A faceted spirit stone with a glow; higher tiers shine more and carry more sparkles.
+Picture SpiritStone(int tier) {
+  static const std::array<uint32_t, 4> colours = {0x63c98a, 0x4fa6e8, 0xa46be8, 0xf0c040};
+  const Rgba c = Hex(colours[size_t(tier - 1) % colours.size()]);
+  Picture stone(220, 220);
+  stone.Glow(110, 115, 105, Lighter(c, 0.3f), 0.45f + 0.12f * tier);
+  const float top = 50, girdle = 92, bottom = 182, left = 38, right = 182;
+  // crown: three facets; pavilion: two facets meeting at the culet
+  stone.FillPolygon({{70, top}, {150, top}, {right, girdle}, {left, girdle}}, Lighter(c, 0.25f));
+  stone.FillPolygon({{70, top}, {110, girdle}, {left, girdle}}, Lighter(c, 0.55f));
+  stone.FillPolygon({{150, top}, {right, girdle}, {110, girdle}}, c);
+  stone.FillPolygon({{left, girdle}, {110, girdle}, {110, bottom}}, Darker(c, 0.1f));
+  stone.FillPolygon({{110, girdle}, {right, girdle}, {110, bottom}}, Darker(c, 0.4f));
+  stone.Line(left, girdle, right, girdle, 2, Lighter(c, 0.7f));
+  stone.Line(70, top, 150, top, 2, Lighter(c, 0.8f));
+  const std::array<SDL_FPoint, 4> sparkles = {{{60, 45}, {170, 60}, {175, 165}, {45, 150}}};
+  for (int i = 0; i < tier; ++i) {
+    const auto [x, y] = sparkles[size_t(i)];
+    stone.FillPolygon({{x, y - 14}, {x + 4, y - 4}, {x + 14, y}, {x + 4, y + 4}, {x, y + 14}, {x - 4, y + 4},
+                       {x - 14, y}, {x - 4, y - 4}},
+                      Hex(0xffffff, 0.9f));
+  }
+  return stone;
+}
+
+Picture Cell(bool selected) {
+  Picture cell(150, 150);
+  if (selected) {
+    cell.Glow(75, 75, 90, kPaleGold, 0.5f);
+    cell.FillRoundedBox({6, 6, 138, 138}, 20, Picture::Vertical(Mix(kDusk, kGold, 0.2f), kNight));
+    cell.StrokeRoundedBox({6, 6, 138, 138}, 20, 5, kGold);
+    cell.StrokeRoundedBox({13, 13, 124, 124}, 14, 1.5f, kPaleGold);
+  } else {
+    cell.FillRoundedBox({6, 6, 138, 138}, 20, Picture::Vertical(kDusk, kNight));
+    cell.StrokeRoundedBox({6, 6, 138, 138}, 20, 2.5f, Mix(kGold, kNight, 0.55f));
+  }
+  return cell;
+}
+
+Picture MapMarker(bool selected) {
+  Picture marker(110, 110);
+  if (selected) {
+    marker.Glow(55, 55, 55, kPaleGold, 0.8f);
+    marker.FillCircle(55, 55, 36, Picture::Radial(kPaleGold, Hex(0xb8902a)));
+    marker.StrokeCircle(55, 55, 36, 4, Hex(0x5a4010));
+    marker.FillCircle(55, 55, 13, Picture::Radial(Hex(0xf07050), kCinnabar));
+  } else {
+    marker.FillCircle(55, 55, 32, Picture::Radial(Hex(0x56627c), Hex(0x2a3246)));
+    marker.StrokeCircle(55, 55, 32, 3, Hex(0x8a96b0));
+    marker.FillCircle(55, 55, 9, Picture::Flat(Hex(0x8a96b0)));
+  }
+  return marker;
+}
+
+// The backdrop of every page: night sky, a moon and ink mountains.
+Picture Backdrop() {
+  Picture sky(1080, 2160);
+  sky.FillRoundedBox({0, 0, 1080, 2160}, 0, Picture::Vertical(kInk, Hex(0x2c3a58)));
+  Dice dice(11);
+  for (int i = 0; i < 140; ++i) {
+    const float x = dice.Next() * 1080, y = dice.Next() * 1300, r = 1 + dice.Next() * 2.2f;
+    sky.FillCircle(x, y, r, Picture::Flat(Hex(0xf4eedc, 0.4f + 0.5f * dice.Next())));
+  }
+  sky.Glow(810, 360, 260, kPaleGold, 0.35f);
+  sky.FillCircle(810, 360, 110, Picture::Radial(Hex(0xfdf6dc), Hex(0xe8d49a)));
+  const std::array<Rgba, 3> layers = {Hex(0x34425f), Hex(0x263250), Hex(0x18203a)};
+  for (int layer = 0; layer < 3; ++layer) {
+    std::vector<SDL_FPoint> ridge;
+    const float base = 1500 + layer * 200.f;
+    for (int x = 0; x <= 1080; x += 12) {
+      const float fx = float(x);
+      const float h = 140 * std::sin(fx / (170 + 40 * layer) + layer * 2.1f) +
+                      70 * std::sin(fx / (61 + 13 * layer) + layer) + 35 * std::sin(fx / 23.f + layer * 5);
+      ridge.push_back({fx, base - h});
+    }
+    ridge.push_back({1080, 2160});
+    ridge.push_back({0, 2160});
+    sky.FillPolygon(ridge, layers[size_t(layer)]);
+  }
+  return sky;
+}
+
+Picture Panel(int w, int h, float radius) {
+  Picture panel(w, h);
+  const float fw = float(w), fh = float(h);
+  panel.FillRoundedBox({2, 2, fw - 4, fh - 4}, radius, Picture::Vertical(Hex(0x33415f, 0.97f), Hex(0x1b2438, 0.97f)));
+  panel.StrokeRoundedBox({3, 3, fw - 6, fh - 6}, radius, 4, kGold);
+  panel.StrokeRoundedBox({14, 14, fw - 28, fh - 28}, radius - 10, 1.5f, Hex(0xf4dd9a, 0.45f));
+  return panel;
+}
+
+Picture Button(Rgba top, Rgba bottom, Rgba edge) {
+  Picture button(320, 112);
+  button.FillRoundedBox({3, 6, 314, 104}, 30, Picture::Flat(Hex(0x000000, 0.35f)));  // shadow
+  button.FillRoundedBox({3, 2, 314, 100}, 30, Picture::Vertical(top, bottom));
+  button.FillRoundedBox({14, 8, 292, 40}, 20, Picture::Vertical(Hex(0xffffff, 0.35f), Hex(0xffffff, 0.02f)));
+  button.StrokeRoundedBox({3, 2, 314, 100}, 30, 3, edge);
+  return button;
+}
+
+Picture Bar(Rgba light, Rgba dark) {
+  Picture bar(600, 40);
+  bar.FillRoundedBox({1, 1, 598, 38}, 19, Picture::Vertical(light, dark));
+  bar.FillRoundedBox({8, 4, 584, 12}, 6, Picture::Flat(Hex(0xffffff, 0.25f)));
+  return bar;
+}
+
+Picture CloseButton() {
+  Picture close(96, 96);
+  close.FillCircle(48, 50, 42, Picture::Flat(Hex(0x000000, 0.35f)));
+  close.FillCircle(48, 46, 42, Picture::Radial(Hex(0xe07060), Hex(0x9a3020)));
+  close.StrokeCircle(48, 46, 42, 3, kGold);
+  close.Line(32, 30, 64, 62, 9, kParchment);
+  close.Line(64, 30, 32, 62, 9, kParchment);
+  return close;
+}
+
+Picture CheckBox(bool checked) {
+  Picture box(72, 72);
+  box.FillRoundedBox({4, 4, 64, 64}, 14, Picture::Vertical(kDusk, kNight));
+  box.StrokeRoundedBox({4, 4, 64, 64}, 14, 3, kGold);
+  if (checked) {
+    box.Line(18, 38, 31, 52, 8, kJade);
+    box.Line(31, 52, 56, 20, 8, kJade);
+  }
+  return box;
+}
+
+void WriteInterface(const fs::path& root, int& count) {
+  auto save = [&](const Picture& picture, const char* name) {
+    picture.Save(PathOf(root, std::string("图片/界面/") + name));
+    ++count;
+  };
+  save(Backdrop(), "背景");
+  save(Panel(960, 1400, 40), "面板");
+  save(Panel(820, 560, 32), "弹窗");
+  {
+    Picture toast(860, 120);
+    toast.FillRoundedBox({2, 2, 856, 116}, 40, Picture::Flat(Hex(0x141b2b, 0.88f)));
+    toast.StrokeRoundedBox({3, 3, 854, 114}, 40, 3, kGold);
+    save(toast, "弹条");
+  }
+  {
+    Picture title(1080, 160);
+    title.FillRoundedBox({0, 0, 1080, 160}, 0, Picture::Vertical(Hex(0x141b2b, 0.95f), Hex(0x1f2a40, 0.95f)));
+    title.Line(0, 154, 1080, 154, 4, kGold);
+    title.Line(0, 146, 1080, 146, 1.5f, Hex(0xf4dd9a, 0.5f));
+    save(title, "标题栏");
+  }
+  save(Button(kPaleGold, Hex(0xb8902a), Hex(0x5a4010)), "按钮");
+  save(Button(Hex(0x7fd6bd), Hex(0x2f7f6a), Hex(0x16443a)), "按钮次要");
+  save(Button(Hex(0x8a8f9a), Hex(0x4a4f5a), Hex(0x2a2e36)), "按钮禁用");
+  save(CloseButton(), "关闭");
+  {
+    Picture track(600, 40);
+    track.FillRoundedBox({1, 1, 598, 38}, 19, Picture::Flat(Hex(0x0c1120, 0.9f)));
+    track.StrokeRoundedBox({1, 1, 598, 38}, 19, 2, Mix(kGold, kNight, 0.4f));
+    save(track, "进度条底");
+  }
+  save(Bar(Hex(0x7fd6bd), Hex(0x2f7f6a)), "进度条");
+  save(Bar(Hex(0xf08070), Hex(0x9a3020)), "进度条红");
+  save(Bar(Hex(0x80b8f0), Hex(0x2a5a9a)), "进度条蓝");
+  save(Bar(kPaleGold, Hex(0xb8902a)), "进度条金");
+  {
+    Picture field(640, 100);
+    field.FillRoundedBox({2, 2, 636, 96}, 18, Picture::Flat(Hex(0x0c1120, 0.9f)));
+    field.StrokeRoundedBox({2, 2, 636, 96}, 18, 2.5f, Mix(kGold, kParchment, 0.3f));
+    save(field, "输入框");
+  }
+  save(CheckBox(false), "勾选框");
+  save(CheckBox(true), "勾选");
+}
+
+}  // namespace
+
+int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font) {
+  int count = 0;
+  for (const auto& item : items) {
+    ItemIcon(item, font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
+    ++count;
+  }
+  WriteCards(root, items, font, count);
+  for (int unlocked = 0; unlocked <= 8; ++unlocked) {
+    MapUnlock(unlocked, font).Save(PathOf(root, "图片/地图解锁" + std::to_string(unlocked)));
+    ++count;
+  }
+  for (int tier = 1; tier <= 4; ++tier) {
+    SpiritStone(tier).Save(PathOf(root, "图片/聚灵" + std::to_string(tier)));
+    ++count;
+  }
+  Cell(true).Save(PathOf(root, "图片/背包/选中格子"));
+  Cell(false).Save(PathOf(root, "图片/背包/未选中格子"));
+  MapMarker(true).Save(PathOf(root, "图片/选中地图"));
+  MapMarker(false).Save(PathOf(root, "图片/未选中地图"));
+  count += 4;
+  WriteInterface(root, count);
+  return count;
+}
+
+}  // namespace art
