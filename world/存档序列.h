@@ -11,7 +11,6 @@
 #include <cereal/types/tuple.hpp>
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
-
 #include <cstdint>
 #include <memory>
 #include <string>

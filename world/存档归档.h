@@ -2,10 +2,9 @@
 // The two cereal archives of the save format: raw little-endian values appended to a string, and
 // read back from a byte view with every read and every size checked against what remains.
 // Included by world/存档编码.cpp only: it is the one place that instantiates cereal.
+#include <algorithm>
 #include <cereal/cereal.hpp>
 #include <cereal/types/memory.hpp>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -54,7 +53,9 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   }
 
  private:
-  [[gnu::noinline]] void 扩容(std::size_t 长度) { 目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 4096)); }
+  [[gnu::noinline]] void 扩容(std::size_t 长度) {
+    目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 4096));
+  }
 
   std::string& 目标_;
   std::size_t 已写_;
@@ -105,13 +106,13 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
 };
 
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-[[gnu::always_inline]] inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    [[gnu::always_inline]] inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
   ar.saveBinary(&t, sizeof t);
 }
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, T& t) {
+requires(std::is_arithmetic_v<T> &&
+         !std::is_same_v<T, bool>) void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, T& t) {
   ar.loadBinary(&t, sizeof t);
 }
 
@@ -129,8 +130,10 @@ inline void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, bool& t) {
 
 // Names are not stored: the order of the fields is the format.
 template <class Archive, class T>
-  requires(std::is_same_v<Archive, 存档输出> || std::is_same_v<Archive, 存档输入>)
-void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar, NameValuePair<T>& t) {
+requires(
+    std::is_same_v<Archive, 存档输出> ||
+    std::is_same_v<Archive, 存档输入>) void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar,
+                                                                           NameValuePair<T>& t) {
   ar(t.value);
 }
 

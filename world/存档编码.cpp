@@ -2,8 +2,8 @@
 // copies of records.
 #include "world/存档编码.h"
 
-#include "world/存档数据.h"
 #include "world/存档序列.h"
+#include "world/存档数据.h"
 #include "world/深拷贝.h"
 
 namespace 存档编码 {
@@ -29,7 +29,9 @@ std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
   return 数据;
 }
 
-std::shared_ptr<存档数据> 解码(std::string_view 文件) { return 解码内容(拆封(文件)); }
+std::shared_ptr<存档数据> 解码(std::string_view 文件) {
+  return 解码内容(拆封(文件));
+}
 
 }  // namespace 存档编码
 
@@ -53,9 +55,9 @@ std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件) {
   return 反序列化<T>(序列化(原件));
 }
 
-#define 可复制(T)                                                       \
-  template std::string 序列化<T>(const std::shared_ptr<T>&);            \
-  template std::shared_ptr<T> 反序列化<T>(std::string_view);            \
+#define 可复制(T)                                            \
+  template std::string 序列化<T>(const std::shared_ptr<T>&); \
+  template std::shared_ptr<T> 反序列化<T>(std::string_view); \
   template std::shared_ptr<T> 深拷贝<T>(const std::shared_ptr<T>&);
 
 可复制(道具)

@@ -98,8 +98,8 @@ void 完整保存(benchmark::State& state) {
     直接写用时 += 直接写完 - 写完;
     state.SetIterationTime(std::chrono::duration<double>(写完 - 开始).count());
   }
-  state.counters["直接写入ms"] =
-      std::chrono::duration<double, std::milli>(直接写用时).count() / static_cast<double>(state.iterations());
+  state.counters["直接写入ms"] = std::chrono::duration<double, std::milli>(直接写用时).count() /
+                                 static_cast<double>(state.iterations());
   state.counters["相对直接写入"] = std::chrono::duration<double>(保存用时).count() /
                                    std::chrono::duration<double>(直接写用时).count();
 }
