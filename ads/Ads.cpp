@@ -14,6 +14,7 @@
 #include "core/单例.h"
 #include "core/配置.h"
 #include "engine/core/engine.h"
+#include "world/偏好.h"
 
 namespace {
 
@@ -23,7 +24,9 @@ std::mutex 锁;
 std::vector<std::function<void()>> 交给主线程;
 std::atomic<std::thread::id> 主线程;
 
-bool 在主线程() { return std::this_thread::get_id() == 主线程.load(); }
+bool 在主线程() {
+  return std::this_thread::get_id() == 主线程.load();
+}
 
 // Runs work now on the main thread, or hands it to the next frame from any other.
 void 在主线程做(std::function<void()> 工作) {
@@ -78,10 +81,7 @@ void Ads::PlayAd(Callback success, Callback, Callback, Callback) {
   if (IsReady()) instance->showAutoAd(std::move(success));
 }
 
-bool Ads::免广告() {
-  const std::string 键 = 配置::值("配置/偏好", "免广告键");
-  return !键.empty() && engine::Engine::current().services().preferences->GetInt(键, 0) == 1;
-}
+bool Ads::免广告() { return 偏好::免广告(); }
 
 engine::AdvertService* Ads::Service() {
   return engine::Engine::exists() ? engine::Engine::current().services().adverts.get() : nullptr;
@@ -124,16 +124,22 @@ void Ads::InitializeAds() {
 void Ads::addAutoLoadAdPlacementID() {
   engine::RewardedVideoHandlers 处理;
   处理.loaded = [this](const std::string& p) { onAdLoad(p); };
-  处理.loadFailed = [this](const std::string& p, const engine::AdvertError& e) { onAdLoadFail(p, e); };
+  处理.loadFailed = [this](const std::string& p, const engine::AdvertError& e) {
+    onAdLoadFail(p, e);
+  };
   处理.videoStarted = [this](const std::string& p, const engine::AdvertInfo& i) {
     onAdVideoStartEvent(p, i);
   };
-  处理.videoEnded = [this](const std::string& p, const engine::AdvertInfo& i) { onAdVideoEndEvent(p, i); };
+  处理.videoEnded = [this](const std::string& p, const engine::AdvertInfo& i) {
+    onAdVideoEndEvent(p, i);
+  };
   处理.playFailed = [this](const std::string& p, const engine::AdvertError& e,
-                          const engine::AdvertInfo& i) { onAdVideoPlayFail(p, e, i); };
+                           const engine::AdvertInfo& i) { onAdVideoPlayFail(p, e, i); };
   处理.clicked = [this](const std::string& p, const engine::AdvertInfo& i) { onAdClick(p, i); };
   处理.rewarded = [this](const std::string& p, const engine::AdvertInfo& i) { onReward(p, i); };
-  处理.closed = [this](const std::string& p, const engine::AdvertInfo& i) { onAdVideoClosedEvent(p, i); };
+  处理.closed = [this](const std::string& p, const engine::AdvertInfo& i) {
+    onAdVideoClosedEvent(p, i);
+  };
   Service()->SubscribeRewardedVideo(std::move(处理));
   Service()->AddAutoLoadPlacements({placement_});
 }
@@ -154,7 +160,7 @@ void Ads::Update() {
   }
   for (auto& 工作 : 交来的) 工作();
 
-  auto& 偏好 = *engine::Engine::current().services().preferences;
+  auto& 存储 = 偏好::存储();
   while (true) {
     Callback 回调;
     {
@@ -165,7 +171,7 @@ void Ads::Update() {
     }
     engine::log().Info("广告回调：" + 回调.name);
     if (回调) 回调();
-    偏好.SetInt("广告播放次数", 偏好.GetInt("广告播放次数", 0) + 1);
+    存储.SetInt(偏好::广告播放次数, 存储.GetInt(偏好::广告播放次数, 偏好::广告播放次数默认) + 1);
     事件::单例().触发事件(事件名::更新广告播放次数);
   }
 }
@@ -184,7 +190,7 @@ void Ads::onAdLoad(const std::string& placement) {
 
 void Ads::onAdLoadFail(const std::string& placement, const engine::AdvertError& error) {
   记("Developer callback onAdLoadFail :" + placement + "--erg.code:" + error.code +
-    "--msg:" + error.message);
+     "--msg:" + error.message);
 }
 
 void Ads::onAdVideoStartEvent(const std::string&, const engine::AdvertInfo& info) {

@@ -26,9 +26,10 @@ class Ads : public engine::Behaviour {
     Callback() = default;
     Callback(std::nullptr_t) {}  // NOLINT: "no callback", as callers pass for the unused ones
     template <class F>
-      requires std::invocable<F&> && (!std::same_as<std::decay_t<F>, Callback>) &&
-               (!std::same_as<std::decay_t<F>, std::nullptr_t>)
-    Callback(F f) : run(std::move(f)), name(RoutineName(typeid(F))) {}  // NOLINT: implicit
+    requires std::invocable<F&> &&
+        (!std::same_as<std::decay_t<F>, Callback>)&&(!std::same_as<std::decay_t<F>, std::nullptr_t>)
+            Callback(F f)
+        : run(std::move(f)), name(RoutineName(typeid(F))) {}  // NOLINT: implicit
     Callback(std::string routine, std::function<void()> f)
         : run(std::move(f)), name(std::move(routine)) {}
 
@@ -58,7 +59,7 @@ class Ads : public engine::Behaviour {
   // Whether the service has a rewarded video loaded for the placement.
   static bool IsReady();
   static void DoCallback(Callback action);
-  // The ad-free switch preference equals 1. Its key name is configuration.
+  // The ad-free switch preference equals 1 (its key name is configuration, 偏好.h).
   static bool 免广告();
 
   void InitializeAds();

@@ -12,7 +12,8 @@ void 广告插播::接管(engine::DesktopAdvertService& 服务) {
     engine::GameObject* 对象 = 方法::单例().加载<engine::GameObject>(模板);
     auto* 板 = 对象 ? 对象->GetComponent<广告插播>() : nullptr;
     if (!板) {
-      engine::log().Error(std::string("advert break: no template \"") + 模板 + "\" with its script");
+      engine::log().Error(std::string("advert break: no template \"") + 模板 +
+                          "\" with its script");
       engine::GameObject::Destroy(对象);
       return false;
     }
@@ -49,7 +50,8 @@ void 广告插播::显示倒计时() {
   if (已看完_) {
     字->set_text("机缘已得，可关闭");
   } else {
-    字->set_text(std::to_string(static_cast<int>(std::ceil(std::max(剩余_, 0.0f)))) + "秒后获得机缘");
+    字->set_text(std::to_string(static_cast<int>(std::ceil(std::max(剩余_, 0.0f)))) +
+                 "秒后获得机缘");
   }
 }
 

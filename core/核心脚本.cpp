@@ -1,7 +1,7 @@
 #include "core/核心脚本.h"
 
-#include "core/boot/初始化游戏.h"
 #include "core/boot/分辨率显示.h"
+#include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
 #include "core/boot/游戏信息.h"
 #include "core/widgets/图标移动.h"

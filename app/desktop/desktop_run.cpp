@@ -10,6 +10,7 @@
 #include "app/game/temporary_directory.h"
 #include "core/单例.h"
 #include "engine/automation/script.h"
+#include "engine/platform/desktop_advert_service.h"
 #include "engine/resources/roots.h"
 #include "engine/sdl/desktop.h"
 
@@ -32,7 +33,10 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
   try {
     engine::sdl::Desktop desktop(OptionsFor(line, false));
     {
-      engine::Engine engine(desktop.MakeServices());
+      engine::Services services = desktop.MakeServices();
+      // Played in a window, adverts are the desktop stand-in's breaks.
+      services.adverts = std::make_shared<engine::DesktopAdvertService>();
+      engine::Engine engine(std::move(services));
       for (const auto& root : engine::DefaultResourceRoots()) engine.resources().AddRoot(root);
       desktop.Attach(engine);
       BootGame(engine);

@@ -25,9 +25,15 @@ void AnswerAdverts(automation::AdvertAnswer answer) {
   if (!service) throw automation::StepFailed("this run has no scripted advertising service");
   using Answer = engine::ScriptedAdvertService::Answer;
   switch (answer) {
-    case automation::AdvertAnswer::Reward: service->set_answer(Answer::Reward); break;
-    case automation::AdvertAnswer::Close: service->set_answer(Answer::Close); break;
-    case automation::AdvertAnswer::Unready: service->set_answer(Answer::Unready); break;
+    case automation::AdvertAnswer::Reward:
+      service->set_answer(Answer::Reward);
+      break;
+    case automation::AdvertAnswer::Close:
+      service->set_answer(Answer::Close);
+      break;
+    case automation::AdvertAnswer::Unready:
+      service->set_answer(Answer::Unready);
+      break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
 void 检测报错::Awake() {
@@ -13,7 +14,14 @@ void 检测报错::Awake() {
   }
   订阅_ = engine::log().Subscribe([this](const engine::LogMessage& 消息) {
     if (消息.type != engine::LogType::Error && 消息.type != engine::LogType::Exception) return;
-    if (debug_text) debug_text->set_text(debug_text->text() + 消息.text + "\n" + 消息.stack + "\n\n");
+    if (debug_text) {
+      debug_text->set_text(debug_text->text() + 消息.text + "\n" + 消息.stack + "\n\n");
+    }
+    // Until there is something to read the strip is neither seen nor in the way of a touch.
+    if (auto* 组 = gameObject().GetComponent<engine::ui::CanvasGroup>()) {
+      组->set_alpha(1);
+      组->set_blocksRaycasts(true);
+    }
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The error overlay: collects every error and exception logged while it lives (message, stack,
 // a blank line) into its text. A tap unfolds it over its parent; another folds it back into a
-// small strip at the top-left corner.
+// small strip at the top-left corner. A group transparency on the overlay keeps it hidden and
+// out of the way of touches until the first error arrives.
 #include "engine/core/behaviour.h"
 
 namespace engine::ui {

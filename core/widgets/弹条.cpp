@@ -21,7 +21,8 @@ void 弹条::创建弹条(const std::string& str) {
   engine::GameObject* 文本 = 条->FindChild("文本");
   auto* 字 = 文本 ? 文本->GetComponent<engine::ui::Text>() : nullptr;
   if (!字) {
-    engine::log().Error(std::string("toast: template \"") + 模板 + "\" has no text element \"文本\"");
+    engine::log().Error(std::string("toast: template \"") + 模板 +
+                        "\" has no text element \"文本\"");
     engine::GameObject::Destroy(条);
     return;
   }

@@ -40,7 +40,9 @@ engine::ui::InputField& 操作数量::输入框() const {
   return *框;
 }
 
-void 操作数量::显示() { 输入框().set_text(std::to_string(当前)); }
+void 操作数量::显示() {
+  输入框().set_text(std::to_string(当前));
+}
 
 void 操作数量::输入框更新(const std::string& f) {
   当前 = 输入数量(f, 最低, 最高);
@@ -54,7 +56,7 @@ void 操作数量::点击(const std::string& 名称) {
     return;
   }
   const bool 是按钮 = 名称 == "取消" || 名称 == "确定" || 名称 == "最低" || 名称 == "拉满" ||
-                   名称 == "减一" || 名称 == "加一";
+                      名称 == "减一" || 名称 == "加一";
   if (!是按钮) return;
   音效::单例().播放音效(按钮音效);
   if (名称 == "取消") {

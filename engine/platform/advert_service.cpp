@@ -9,11 +9,13 @@ void AdvertService::SubscribeRewardedVideo(RewardedVideoHandlers handlers) {
   handlers_ = std::move(handlers);
 }
 
-#define LINGXU_EMIT(member, ...)          \
-  std::lock_guard lock(delivery_);        \
+#define LINGXU_EMIT(member, ...)   \
+  std::lock_guard lock(delivery_); \
   if (handlers_.member) handlers_.member(__VA_ARGS__)
 
-void AdvertService::EmitLoaded(const std::string& placement) { LINGXU_EMIT(loaded, placement); }
+void AdvertService::EmitLoaded(const std::string& placement) {
+  LINGXU_EMIT(loaded, placement);
+}
 void AdvertService::EmitLoadFailed(const std::string& placement, const AdvertError& error) {
   LINGXU_EMIT(loadFailed, placement, error);
 }
@@ -45,11 +47,21 @@ void AppendJsonString(std::string& out, const std::string& text) {
   out += '"';
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char escaped[8];

@@ -69,7 +69,8 @@ class AdvertService {
   void EmitLoadFailed(const std::string& placement, const AdvertError& error);
   void EmitVideoStarted(const std::string& placement, const AdvertInfo& info);
   void EmitVideoEnded(const std::string& placement, const AdvertInfo& info);
-  void EmitPlayFailed(const std::string& placement, const AdvertError& error, const AdvertInfo& info);
+  void EmitPlayFailed(const std::string& placement, const AdvertError& error,
+                      const AdvertInfo& info);
   void EmitClicked(const std::string& placement, const AdvertInfo& info);
   void EmitRewarded(const std::string& placement, const AdvertInfo& info);
   void EmitClosed(const std::string& placement, const AdvertInfo& info);

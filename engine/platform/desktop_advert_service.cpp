@@ -46,7 +46,8 @@ void DesktopAdvertService::Work() {
   }
 }
 
-void DesktopAdvertService::Post(std::function<void()> run, std::chrono::steady_clock::duration delay) {
+void DesktopAdvertService::Post(std::function<void()> run,
+                                std::chrono::steady_clock::duration delay) {
   mailbox_->Post(delay, std::move(run));
 }
 
@@ -118,7 +119,8 @@ void DesktopAdvertService::Show(const std::string& placement) {
       id = next_break_++;
     }
   }
-  const AdvertInfo info{{"placement", placement}, {"network", "desktop"}, {"break", std::to_string(id)}};
+  const AdvertInfo info{
+      {"placement", placement}, {"network", "desktop"}, {"break", std::to_string(id)}};
   if (id == 0) {
     Post([this, placement, info] {
       EmitPlayFailed(placement, {"not-ready", "no video is loaded for this placement"}, info);

@@ -25,9 +25,9 @@ class DesktopAdvertService : public AdvertService {
   // One break as the game shows it. Both calls come from the main thread; each counts once and
   // anything after the close is ignored. They stay safe to call after the service is gone.
   struct Break {
-    float seconds = 5;                // length of the countdown
-    std::function<void()> watched;    // the countdown ran out
-    std::function<void()> closed;     // the player closed the break
+    float seconds = 5;              // length of the countdown
+    std::function<void()> watched;  // the countdown ran out
+    std::function<void()> closed;   // the player closed the break
   };
   // Shows a break on the main thread; false when it cannot, which fails the play.
   using Presenter = std::function<bool(Break)>;

@@ -24,7 +24,8 @@ void ScriptedAdvertService::AddAutoLoadPlacements(const std::vector<std::string>
 }
 
 bool ScriptedAdvertService::IsReady(const std::string& placement) {
-  return answer_ != Answer::Unready &&
+  // As with a network, the next video is there only once the one on screen has closed.
+  return answer_ != Answer::Unready && pending_.empty() &&
          std::find(placements_.begin(), placements_.end(), placement) != placements_.end();
 }
 

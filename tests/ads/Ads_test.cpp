@@ -1,7 +1,6 @@
 // The advert wrapper over the scripted service: what a reward, an early close, no advert and
 // the ad-free switch do to the game, the counter and the log.
 #include "ads/Ads.h"
-#include "ads/广告次数显示.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/广告次数显示.h"
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "engine/platform/scripted_advert_service.h"
@@ -49,6 +49,8 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
   int64_t reward_frame = -1;
   Ads::PlayAd([&] { ++rewards, reward_frame = eng().frame(); }, nullptr, nullptr, nullptr);
   EXPECT_EQ(rewards, 0);  // never inside the button press
+  Ads::PlayAd([&] { rewards += 100; });  // a second tap while the video is on screen
+  EXPECT_EQ(service_->shows(), 1);
 
   eng().Tick();  // the video closes at the end of this frame
   const int64_t closed_frame = eng().frame();
@@ -122,11 +124,11 @@ TEST_F(AdsTest, HandlersLogTheirFixedLines) {
   ads.onAdClick("p", info);
   ads.onAdVideoEndEvent("p", info);
   ads.onAdVideoPlayFail("p", {"9", "bad"}, info);
-  for (const char* line : {"Developer callback onAdLoad :p", "Developer callback onAdLoadFail :p--erg.code:7--msg:gone",
-                           "Developer callback onAdClick :p",
-                           "Developer onAdVideoEndEvent------->{\"k\":\"v\\\"\"}",
-                           "{\"code\":\"9\",\"message\":\"bad\"}",
-                           "Developer callback didGetUserLocation(): 2"}) {
+  for (const char* line :
+       {"Developer callback onAdLoad :p",
+        "Developer callback onAdLoadFail :p--erg.code:7--msg:gone",
+        "Developer callback onAdClick :p", "Developer onAdVideoEndEvent------->{\"k\":\"v\\\"\"}",
+        "{\"code\":\"9\",\"message\":\"bad\"}", "Developer callback didGetUserLocation(): 2"}) {
     EXPECT_TRUE(logs().Contains(line)) << line;
   }
 }

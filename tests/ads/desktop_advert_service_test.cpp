@@ -50,13 +50,20 @@ class DesktopServiceTest : public ::testing::Test {
   void SetUp() override {
     engine::RewardedVideoHandlers handlers;
     handlers.loaded = [this](const std::string&) { recorder_.Add("loaded"); };
-    handlers.videoStarted = [this](const std::string&, const engine::AdvertInfo&) { recorder_.Add("started"); };
-    handlers.videoEnded = [this](const std::string&, const engine::AdvertInfo&) { recorder_.Add("ended"); };
-    handlers.rewarded = [this](const std::string&, const engine::AdvertInfo&) { recorder_.Add("rewarded"); };
-    handlers.closed = [this](const std::string&, const engine::AdvertInfo&) { recorder_.Add("closed"); };
-    handlers.playFailed = [this](const std::string&, const engine::AdvertError&, const engine::AdvertInfo&) {
-      recorder_.Add("failed");
+    handlers.videoStarted = [this](const std::string&, const engine::AdvertInfo&) {
+      recorder_.Add("started");
     };
+    handlers.videoEnded = [this](const std::string&, const engine::AdvertInfo&) {
+      recorder_.Add("ended");
+    };
+    handlers.rewarded = [this](const std::string&, const engine::AdvertInfo&) {
+      recorder_.Add("rewarded");
+    };
+    handlers.closed = [this](const std::string&, const engine::AdvertInfo&) {
+      recorder_.Add("closed");
+    };
+    handlers.playFailed = [this](const std::string&, const engine::AdvertError&,
+                                 const engine::AdvertInfo&) { recorder_.Add("failed"); };
     service_.SubscribeRewardedVideo(std::move(handlers));
     service_.set_presenter([this](DesktopAdvertService::Break shown) {
       break_ = std::move(shown);
@@ -81,8 +88,8 @@ TEST_F(DesktopServiceTest, WatchedBreakReportsRewardThenCloseFromTheWorker) {
   break_.closed();  // a second close counts for nothing
   ASSERT_TRUE(Eventually([&] { return recorder_.Count() >= 6; }));  // ... and the next load
   std::lock_guard lock(recorder_.mutex);
-  EXPECT_EQ(recorder_.events,
-            (std::vector<std::string>{"loaded", "started", "rewarded", "ended", "closed", "loaded"}));
+  EXPECT_EQ(recorder_.events, (std::vector<std::string>{"loaded", "started", "rewarded", "ended",
+                                                        "closed", "loaded"}));
   for (auto thread : recorder_.threads) EXPECT_EQ(thread, service_.workerThread());
 }
 

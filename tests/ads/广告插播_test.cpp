@@ -46,7 +46,9 @@ class 广告插播Test : public EngineFixture {
     return true;
   }
   engine::GameObject* 插播() { return UI::单例().层级[4]->FindChild("广告插播"); }
-  std::string 倒计时() { return 插播()->FindChild("倒计时")->GetComponent<engine::ui::Text>()->text(); }
+  std::string 倒计时() {
+    return 插播()->FindChild("倒计时")->GetComponent<engine::ui::Text>()->text();
+  }
   void 关闭插播() { 插播()->FindChild("关闭")->GetComponent<engine::ui::Button>()->Click(); }
 
   std::shared_ptr<engine::DesktopAdvertService> 服务;

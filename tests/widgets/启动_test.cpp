@@ -1,12 +1,13 @@
 // The boot sequence and the diagnostic overlays.
 #include <gtest/gtest.h>
 
-#include "core/boot/初始化游戏.h"
 #include "core/boot/分辨率显示.h"
+#include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
 #include "core/boot/游戏信息.h"
 #include "core/音效.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "tests/widgets/控件环境.h"
 
@@ -56,19 +57,27 @@ TEST_F(启动Test, ResolutionLabelStatesScreenAndVersion) {
   auto* 字 = 对象->AddComponent<engine::ui::Text>();
   对象->AddComponent<分辨率显示>();
   eng().Tick();
-  EXPECT_EQ(字->text(), "分辨率:1080×2160　版本：" + eng().services().app->Version() + "　帧率：300");
+  EXPECT_EQ(字->text(),
+            "分辨率:1080×2160　版本：" + eng().services().app->Version() + "　帧率：300");
 }
 
 TEST_F(启动Test, ErrorOverlayCollectsErrorsAndExceptionsOnlyAndFoldsOnTaps) {
   engine::GameObject* 对象 = 实例(检测报错::模板);
   ASSERT_NE(对象, nullptr);
   auto* 报错 = 对象->GetComponent<检测报错>();
+  auto* 组 = 对象->GetComponent<engine::ui::CanvasGroup>();
+  EXPECT_EQ(组->alpha(), 0);  // nothing to read yet
+  EXPECT_FALSE(组->blocksRaycasts());
+  logs().Warning("警告");
+  EXPECT_EQ(组->alpha(), 0);
   logs().Error("甲");
   logs().Warning("警告");
   logs().Info("信息");
   logs().Error("乙");
   logs().Exception("丙", "at 某处");
   EXPECT_EQ(报错->debug_text->text(), "甲\n\n\n乙\n\n\n丙\nat 某处\n\n");
+  EXPECT_EQ(组->alpha(), 1);
+  EXPECT_TRUE(组->blocksRaycasts());
 
   auto* 按钮 = 对象->GetComponent<engine::ui::Button>();
   按钮->Click();

@@ -21,8 +21,9 @@ TEST_F(图标移动Test, IconFourHundredUnitsAwayArrivesAfterHalfASecondAndIsThe
   eng().RunFrames(29);
   ASSERT_TRUE(还在);
   EXPECT_GT(std::hypot(矩形.anchoredPosition().x, 矩形.anchoredPosition().y), 0.0f);
-  EXPECT_NEAR(矩形.anchoredPosition().y / 矩形.anchoredPosition().x, -320.0f / 240.0f, 1e-3f);  // straight
-  eng().Tick();  // half a second of frames
+  EXPECT_NEAR(矩形.anchoredPosition().y / 矩形.anchoredPosition().x, -320.0f / 240.0f,
+              1e-3f);  // straight
+  eng().Tick();        // half a second of frames
   ASSERT_TRUE(还在);
   EXPECT_EQ(矩形.anchoredPosition().x, 0.0f);
   EXPECT_EQ(矩形.anchoredPosition().y, 0.0f);

@@ -22,7 +22,8 @@ class 弹条Test : public 控件环境 {
 TEST_F(弹条Test, ThreeToastsOfOneFrameShowTheirTextsAndVanishTogetherAfterAboutTwoAndAHalfSeconds) {
   for (const char* 文本 : {"负重已满", "甲", "乙"}) 事件::单例().触发事件(事件名::弹条, 文本);
   ASSERT_EQ(面板对象->childCount(), 3u);
-  EXPECT_EQ(面板对象->child(0)->FindChild("文本")->GetComponent<engine::ui::Text>()->text(), "负重已满");
+  EXPECT_EQ(面板对象->child(0)->FindChild("文本")->GetComponent<engine::ui::Text>()->text(),
+            "负重已满");
   EXPECT_EQ(面板对象->child(2)->FindChild("文本")->GetComponent<engine::ui::Text>()->text(), "乙");
 
   const int64_t 开始 = eng().timeUs();

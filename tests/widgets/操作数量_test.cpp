@@ -17,8 +17,17 @@ TEST(输入数量, ClampsDecimalIntegersAndGivesZeroForAnythingElse) {
     const char* 文本;
     int 结果;
   };
-  for (const Case& c : std::vector<Case>{{"3", 3}, {"7", 5}, {"999", 5}, {"007", 5}, {"+4", 4}, {"0", 0},
-                                          {"-3", 0}, {"a", 0}, {"", 0}, {"2x", 0}, {"2147483648", 0}}) {
+  for (const Case& c : std::vector<Case>{{"3", 3},
+                                         {"7", 5},
+                                         {"999", 5},
+                                         {"007", 5},
+                                         {"+4", 4},
+                                         {"0", 0},
+                                         {"-3", 0},
+                                         {"a", 0},
+                                         {"", 0},
+                                         {"2x", 0},
+                                         {"2147483648", 0}}) {
     EXPECT_EQ(操作数量::输入数量(c.文本, 0, 5), c.结果) << '"' << c.文本 << '"';
   }
 }
@@ -38,7 +47,9 @@ class 操作数量Test : public 控件环境 {
     ASSERT_NE(按钮, nullptr) << 名称;
     按钮->GetComponent<engine::ui::Button>()->Click();
   }
-  engine::ui::InputField& 输入框() { return *对象->FindDescendant("输入框")->GetComponent<engine::ui::InputField>(); }
+  engine::ui::InputField& 输入框() {
+    return *对象->FindDescendant("输入框")->GetComponent<engine::ui::InputField>();
+  }
 
   engine::GameObject* 对象 = nullptr;
   操作数量* 板 = nullptr;
@@ -56,8 +67,10 @@ TEST_F(操作数量Test, ButtonsStayWithinZeroAndTheMaximum) {
     std::vector<std::string> 按钮;
     int 结果;
   };
-  for (const Case& c : std::vector<Case>{{{"拉满", "加一"}, 5}, {{"最低", "减一"}, 0}, {{"加一", "加一"}, 3},
-                                          {{"拉满", "减一", "减一"}, 3}}) {
+  for (const Case& c : std::vector<Case>{{{"拉满", "加一"}, 5},
+                                         {{"最低", "减一"}, 0},
+                                         {{"加一", "加一"}, 3},
+                                         {{"拉满", "减一", "减一"}, 3}}) {
     按("最低");
     按("加一");  // back to 1
     for (const auto& 名称 : c.按钮) 按(名称);
@@ -67,7 +80,8 @@ TEST_F(操作数量Test, ButtonsStayWithinZeroAndTheMaximum) {
 }
 
 TEST_F(操作数量Test, TypedTextIsClampedOrZeroAndTheFieldShowsTheResult) {
-  for (auto [文本, 结果] : std::vector<std::pair<std::string, int>>{{"7", 5}, {"-3", 0}, {"a", 0}, {"", 0}, {"4", 4}}) {
+  for (auto [文本, 结果] :
+       std::vector<std::pair<std::string, int>>{{"7", 5}, {"-3", 0}, {"a", 0}, {"", 0}, {"4", 4}}) {
     输入框().set_text(文本);
     EXPECT_EQ(板->当前, 结果) << 文本;
     EXPECT_EQ(输入框().text(), std::to_string(结果)) << 文本;
@@ -85,7 +99,8 @@ TEST_F(操作数量Test, ConfirmHandsOverTheQuantityAboveZeroAndCloses) {
 }
 
 TEST_F(操作数量Test, ConfirmingZeroCancelAndTheBackdropCloseWithoutCallingBack) {
-  for (const std::vector<std::string>& 按钮 : std::vector<std::vector<std::string>>{{"最低", "确定"}, {"取消"}, {"背景"}}) {
+  for (const std::vector<std::string>& 按钮 :
+       std::vector<std::vector<std::string>>{{"最低", "确定"}, {"取消"}, {"背景"}}) {
     TearDown();
     SetUp();
     for (const auto& 名称 : 按钮) 按(名称);
