@@ -12,7 +12,9 @@ std::string 存档文件::路径(std::string_view 名) const {
   return 文件_.dataDir().string() + "/" + std::string(名);
 }
 
-bool 存档文件::存在(std::string_view 名) const { return 文件_.Exists(名); }
+bool 存档文件::存在(std::string_view 名) const {
+  return 文件_.Exists(名);
+}
 
 std::string 存档文件::读取(const std::string& 路径或名) const {
   std::string 名 = 路径或名;
@@ -38,7 +40,9 @@ void 存档文件::写入(std::string_view 字节) const {
   }
 }
 
-bool 存档文件::提升临时存档() const { return 文件_.Replace(临时存档名, 正式存档名); }
+bool 存档文件::提升临时存档() const {
+  return 文件_.Replace(临时存档名, 正式存档名);
+}
 
 std::string 存档文件::搁置(std::string_view 名) const {
   const std::string 时刻 = engine::Clock::Format(时钟_.NowLocalSeconds(), "%Y%m%d-%H%M%S");

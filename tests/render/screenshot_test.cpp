@@ -148,6 +148,18 @@ TEST_F(ScreenshotTest, GlyphsAndColoursLandWhereTheTemplatePutsThem) {
   EXPECT_EQ(red_left, 0);
   EXPECT_GT(red_right, 150);
 
+  // The outlined label: white letters with magenta edges, only in its own box.
+  int outline = 0, letters = 0;
+  for (int y = 670; y < 740; ++y) {
+    for (int x = 25; x < 140; ++x) {
+      const Pixel p = shot.At(x, y);
+      outline += p.r > 200 && p.g < 60 && p.b > 200;
+      letters += p.r > 200 && p.g > 200 && p.b > 200;
+    }
+  }
+  EXPECT_GT(outline, 100);
+  EXPECT_GT(letters, 100);
+
   // The picture, stretched over 200 x 200 pixels at (30, 350), keeps its quadrants.
   struct Probe {
     int x, y, r, g, b;

@@ -15,7 +15,9 @@ class 存档文件测试 : public EngineFixture {
  protected:
   engine::Files& 文件() { return *eng().services().files; }
   存档文件 存档() { return 存档文件(文件(), logs(), *eng().services().clock); }
-  void 放入(const std::string& 名, const std::string& 字节) { ASSERT_TRUE(文件().Write(名, 字节, false)); }
+  void 放入(const std::string& 名, const std::string& 字节) {
+    ASSERT_TRUE(文件().Write(名, 字节, false));
+  }
   std::string 内容(const std::string& 名) { return 文件().Read(名).value_or("<无>"); }
 };
 

@@ -1,17 +1,20 @@
 // The save encoding: every field comes back, shared records stay shared, records of the tables
 // come back as private copies, and damaged bytes are refused without a crash.
+#include "world/存档编码.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/存档样本.h"
 #include "world/存档数据.h"
-#include "world/存档编码.h"
 #include "world/深拷贝.h"
 
 namespace {
 
-std::string 内容(const 存档数据& 数据) { return std::string(存档编码::拆封(存档编码::编码(数据))); }
+std::string 内容(const 存档数据& 数据) {
+  return std::string(存档编码::拆封(存档编码::编码(数据)));
+}
 
 }  // namespace
 
@@ -39,7 +42,8 @@ TEST(存档编码, 往返后每个字段都在) {
   EXPECT_EQ(角->_生命, 77);
   EXPECT_EQ(角->等级->最大强化点, 900);
   EXPECT_EQ(角->载具->属性字典.at("载重"), "120");
-  EXPECT_EQ(角->生长据点.at(5), std::make_pair(1, 2));
+  EXPECT_EQ(std::get<0>(角->生长据点.at(5)), 1);
+  EXPECT_EQ(std::get<1>(角->生长据点.at(5)), 2);
   EXPECT_EQ(角->所在地图->领主索引列表, (std::vector<int>{99, 98}));
   EXPECT_EQ(角->礼包列表, std::vector<std::string>{"码一"});
   // Keys keep their insertion order.
@@ -97,7 +101,8 @@ TEST(存档编码, 截短或改动的内容被拒绝而不崩溃) {
   const 存档样本 样本;
   const std::string 正文 = 内容(*样本.数据(1, 1, 2, 1));
   for (size_t 长度 = 0; 长度 < 正文.size(); 长度 += 7) {
-    EXPECT_THROW(存档编码::解码内容(std::string_view(正文).substr(0, 长度)), 存档编码::错误) << 长度;
+    EXPECT_THROW(存档编码::解码内容(std::string_view(正文).substr(0, 长度)), 存档编码::错误)
+        << 长度;
   }
   EXPECT_THROW(存档编码::解码内容(正文 + '\0'), 存档编码::错误);
   // Past the frame's checksum (a hostile file): any outcome but a crash or a runaway allocation.
