@@ -22,6 +22,10 @@ std::string 存档文件::读取(const std::string& 路径或名) const {
   if (名.starts_with(目录)) 名.erase(0, 目录.size());
   std::optional<std::string> 字节;
   try {
+    const auto 大小 = 文件_.Size(名);
+    if (大小 && *大小 > 最大字节) {
+      throw 存档编码::错误("文件过大（" + std::to_string(*大小) + " 字节）：" + 路径或名);
+    }
     字节 = 文件_.Read(名);
   } catch (const std::invalid_argument&) {
     throw 存档编码::错误("不在数据目录中：" + 路径或名);

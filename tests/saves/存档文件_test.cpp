@@ -56,6 +56,17 @@ TEST_F(存档文件测试, 读不到的文件说明路径) {
   EXPECT_THROW(存档().读取("/etc/passwd"), 存档编码::错误);
 }
 
+TEST_F(存档文件测试, 过大的文件不读) {
+  放入(存档文件::正式存档名, "");
+  std::filesystem::resize_file(dataDir() / 存档文件::正式存档名, 存档文件::最大字节 + 1);  // sparse
+  try {
+    存档().读取(存档文件::正式存档名);
+    FAIL();
+  } catch (const 存档编码::错误& e) {
+    EXPECT_NE(std::string(e.what()).find("文件过大"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(存档文件测试, 搁置改为带日期的名字且不覆盖先前搁置的文件) {
   放入(存档文件::正式存档名, "坏一");
   const std::string 第一 = 存档().搁置(存档文件::正式存档名);

@@ -130,6 +130,34 @@ TEST(存档编码, 巨大的个数被拒绝而不分配) {
   }
 }
 
+TEST(存档编码, 引用别种记录的内容被拒绝) {
+  存档数据 数据;
+  auto 角 = std::make_shared<玩家>();
+  角->等级 = std::make_shared<主角等级>();  // the second object of the file, after the slot
+  auto 车 = std::make_shared<道具>();
+  角->背包.insert(1, 车);
+  数据.存档字典.insert("键", 角);
+  数据.存档索引 = "键";
+  const std::string 无车 = 内容(数据);
+  角->载具 = 车;  // written as a reference to the backpack's item: same length, other bytes
+  std::string 有车 = 内容(数据);
+  ASSERT_EQ(无车.size(), 有车.size());
+  size_t 位置 = 0;
+  while (无车[位置] == 有车[位置]) ++位置;
+  const auto 读回 = 存档编码::解码内容(有车);
+  EXPECT_EQ(读回->玩家()->载具, 读回->玩家()->背包.at(1));
+
+  有车[位置] = 2;  // the vehicle now names the hero-level record
+  try {
+    存档编码::解码内容(有车);
+    FAIL();
+  } catch (const 存档编码::错误& e) {
+    EXPECT_NE(std::string(e.what()).find("类型不符"), std::string::npos) << e.what();
+  }
+  有车[位置] = 9;  // an object not read yet
+  EXPECT_THROW(存档编码::解码内容(有车), 存档编码::错误);
+}
+
 TEST(深拷贝, 改动副本不影响原件) {
   const 存档样本 样本;
   auto 副本 = 深拷贝(样本.车);
