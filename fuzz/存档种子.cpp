@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   const std::string 文件 = 存档编码::编码(*样本.数据(2, 2, 3, 2));
   std::ofstream(目录 + "/seed-file", std::ios::binary) << 文件;
   std::ofstream(目录 + "/seed-payload", std::ios::binary) << 存档编码::拆封(文件);
-  std::ofstream(目录 + "/seed-empty", std::ios::binary) << 存档编码::拆封(存档编码::编码(存档数据{}));
+  std::ofstream(目录 + "/seed-empty", std::ios::binary)
+      << 存档编码::拆封(存档编码::编码(存档数据{}));
   return 0;
 }

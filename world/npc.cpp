@@ -13,7 +13,8 @@ namespace {
 // A copy of one of the item-table records of the category within the value range that pass the
 // extra test, picked uniformly.
 template <class 条件>
-std::shared_ptr<道具> 挑选(const std::string& 类别, int 最小, int 最大, 条件 额外, const char* 说明) {
+std::shared_ptr<道具> 挑选(const std::string& 类别, int 最小, int 最大, 条件 额外,
+                           const char* 说明) {
   std::vector<std::shared_ptr<道具>> 候选;
   for (auto& [索引, 记录] : 资源::单例().道具字典) {
     if (记录->类别 == 类别 && 记录->价值 >= 最小 && 记录->价值 <= 最大 && 额外(*记录)) {
@@ -48,9 +49,13 @@ npc::npc(int v) {
   离队倒计时 = 0;
 }
 
-int npc::好感() const { return std::clamp(_好感, 0, 100); }
+int npc::好感() const {
+  return std::clamp(_好感, 0, 100);
+}
 
-void npc::好感(int v) { _好感 = v; }
+void npc::好感(int v) {
+  _好感 = v;
+}
 
 std::shared_ptr<npc生成规则> npc::选择npc生成规则(int v) const {
   std::vector<std::shared_ptr<npc生成规则>> 候选;
@@ -62,15 +67,18 @@ std::shared_ptr<npc生成规则> npc::选择npc生成规则(int v) const {
 }
 
 std::shared_ptr<道具> npc::选择道具() const {
-  return 挑选("消耗品", 最小价值, 最大价值, [](const 道具&) { return true; }, "consumable");
+  return 挑选(
+      "消耗品", 最小价值, 最大价值, [](const 道具&) { return true; }, "consumable");
 }
 
 std::shared_ptr<道具> npc::选择武器() const {
-  return 挑选("武器", 最小价值, 最大价值, [](const 道具& d) { return d.伤害 > 0; }, "weapon");
+  return 挑选(
+      "武器", 最小价值, 最大价值, [](const 道具& d) { return d.伤害 > 0; }, "weapon");
 }
 
 std::shared_ptr<道具> npc::选择防具() const {
-  return 挑选("防具", 最小价值, 最大价值, [](const 道具& d) { return d.防御 > 0; }, "armour");
+  return 挑选(
+      "防具", 最小价值, 最大价值, [](const 道具& d) { return d.防御 > 0; }, "armour");
 }
 
 void npc::初始化背包() {

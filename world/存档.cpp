@@ -12,7 +12,9 @@
 
 namespace {
 
-engine::Log& 日志() { return *engine::Engine::current().services().log; }
+engine::Log& 日志() {
+  return *engine::Engine::current().services().log;
+}
 
 // Installed before main(): whoever links the save manager gets it in both hooks.
 [[maybe_unused]] const bool 已安装 = (存档::安装(), true);
@@ -29,9 +31,15 @@ void 存档::安装() {
   return 存档文件(*服务.files, *服务.log, *服务.clock);
 }
 
-std::string 存档::获取存档路径() const { return 文件().路径(存档文件::正式存档名); }
-std::string 存档::获取临时存档路径() const { return 文件().路径(存档文件::临时存档名); }
-bool 存档::检查临时文件路径() const { return 文件().存在(存档文件::临时存档名); }
+std::string 存档::获取存档路径() const {
+  return 文件().路径(存档文件::正式存档名);
+}
+std::string 存档::获取临时存档路径() const {
+  return 文件().路径(存档文件::临时存档名);
+}
+bool 存档::检查临时文件路径() const {
+  return 文件().存在(存档文件::临时存档名);
+}
 
 std::shared_ptr<存档数据> 存档::读取存档文件(const std::string& filePath) {
   try {

@@ -10,20 +10,25 @@ constexpr uint64_t 乘数1 = 0x9E3779B185EBCA87ull;
 constexpr uint64_t 乘数2 = 0xC2B2AE3D27D4EB4Full;
 constexpr uint64_t 乘数3 = 0x165667B19E3779F9ull;
 
-inline uint64_t 左旋(uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+inline uint64_t 左旋(uint64_t x, int r) {
+  return (x << r) | (x >> (64 - r));
+}
 inline uint64_t 读64(const char* p) {
   uint64_t v;
   std::memcpy(&v, p, 8);
   return v;  // the game runs on little-endian machines only
 }
-inline uint64_t 轮(uint64_t 累计, uint64_t 输入) { return 左旋(累计 + 输入 * 乘数2, 31) * 乘数1; }
+inline uint64_t 轮(uint64_t 累计, uint64_t 输入) {
+  return 左旋(累计 + 输入 * 乘数2, 31) * 乘数1;
+}
 
 void 写64(char* p, uint64_t v) {
   for (int i = 0; i < 8; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 uint64_t 取64(const char* p) {
   uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
   return v;
 }
 

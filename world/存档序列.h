@@ -11,26 +11,63 @@
 #include <cereal/types/tuple.hpp>
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/有序字典.h"
 #include "data/字段.h"
 #include "world/存档归档.h"
 
+namespace 存档编码 {
+
+// Numbers and strings are most of the fields: they go straight to the archive's bytes, the same
+// bytes cereal writes for them (a string is its 8-byte length, then its bytes), without its
+// dispatch. Everything else goes through cereal.
+template <class Archive, class T>
+[[gnu::always_inline]] inline void 存取(Archive& ar, T& 值) {
+  using 类型 = std::remove_const_t<T>;
+  constexpr bool 写 = std::is_same_v<Archive, cereal::存档输出>;
+  if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
+    if constexpr (写) {
+      ar.saveBinary(&值, sizeof 值);
+    } else {
+      ar.loadBinary(&值, sizeof 值);
+    }
+  } else if constexpr (std::is_same_v<类型, std::string>) {
+    if constexpr (写) {
+      const std::uint64_t 长度 = 值.size();
+      ar.saveBinary(&长度, sizeof 长度);
+      ar.saveBinary(值.data(), 值.size());
+    } else {
+      cereal::size_type 长度 = 0;
+      ar(cereal::make_size_tag(长度));  // refuses a length beyond the bytes left
+      值.resize(static_cast<std::size_t>(长度));
+      ar.loadBinary(值.data(), 值.size());
+    }
+  } else {
+    ar(值);
+  }
+}
+
+}  // namespace 存档编码
+
 // Found by argument-dependent lookup: the records and 有序字典 live in the global namespace.
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录) {
-  记录.字段([&ar](const char*, auto& 值) { ar(值); });
+  记录.字段([&ar](const char*, auto& 值) { 存档编码::存取(ar, 值); });
 }
 
 template <class Archive, class K, class V, class H>
 void save(Archive& ar, const 有序字典<K, V, H>& 字典) {
   ar(cereal::make_size_tag(static_cast<cereal::size_type>(字典.size())));
-  for (const auto& [键, 值] : 字典) ar(键, 值);
+  for (const auto& [键, 值] : 字典) {
+    存档编码::存取(ar, 键);
+    存档编码::存取(ar, 值);
+  }
 }
 
 template <class Archive, class K, class V, class H>
@@ -41,7 +78,8 @@ void load(Archive& ar, 有序字典<K, V, H>& 字典) {
   for (cereal::size_type i = 0; i < 个数; ++i) {
     K 键{};
     V 值{};
-    ar(键, 值);
+    存档编码::存取(ar, 键);
+    存档编码::存取(ar, 值);
     if (字典.contains(键)) throw 存档编码::错误("存档内容损坏：字典中的键重复");
     字典.insert(键, std::move(值));
   }

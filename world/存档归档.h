@@ -2,9 +2,9 @@
 // The two cereal archives of the save format: raw little-endian values appended to a string, and
 // read back from a byte view with every read and every size checked against what remains.
 // Included by world/存档编码.cpp only: it is the one place that instantiates cereal.
+#include <algorithm>
 #include <cereal/cereal.hpp>
 #include <cereal/types/memory.hpp>
-
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,13 +20,46 @@ namespace cereal {
 
 class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> {
  public:
-  explicit 存档输出(std::string& 目标) : OutputArchive(this), 目标_(目标) {}
-  void saveBinary(const void* 数据, std::size_t 长度) {
-    目标_.append(static_cast<const char*>(数据), 长度);
+  // Appends to 目标; the bytes are in place once the archive is gone. With the expected size and
+  // number of shared objects (those of the previous write), the buffers are made once.
+  explicit 存档输出(std::string& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0)
+      : OutputArchive(this), 目标_(目标), 已写_(目标.size()) {
+    目标_.resize(已写_ + 预计字节);
+    编号_.reserve(预计对象);
+  }
+  std::size_t 对象数() const { return 编号_.size(); }
+  ~存档输出() noexcept { 目标_.resize(已写_); }
+  存档输出(const 存档输出&) = delete;
+  存档输出& operator=(const 存档输出&) = delete;
+
+  // Most writes are a few bytes of known size: copy them inline into room made ahead rather than
+  // growing the string each time.
+  [[gnu::always_inline]] void saveBinary(const void* 数据, std::size_t 长度) {
+    if (长度 == 0) return;  // an empty vector has no buffer to copy from
+    if (目标_.size() - 已写_ < 长度) 扩容(长度);
+    std::memcpy(目标_.data() + 已写_, 数据, 长度);
+    已写_ += 长度;
+  }
+
+  // Replaces cereal's own numbering (same numbers: 1, 2, ... with the top bit set on the first
+  // occurrence, 0 for null) without keeping a copy of every pointer met: the graph being written
+  // stays alive for the whole write, so no address can be reused meanwhile.
+  template <class T>
+  std::uint32_t registerSharedPointer(const std::shared_ptr<T>& 指针) {
+    const void* 地址 = 指针.get();
+    if (!地址) return 0;
+    const auto [位置, 新的] = 编号_.try_emplace(地址, static_cast<std::uint32_t>(编号_.size() + 1));
+    return 新的 ? (位置->second | detail::msb_32bit) : 位置->second;
   }
 
  private:
+  [[gnu::noinline]] void 扩容(std::size_t 长度) {
+    目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 4096));
+  }
+
   std::string& 目标_;
+  std::size_t 已写_;
+  std::unordered_map<const void*, std::uint32_t> 编号_;
 };
 
 class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
@@ -73,13 +106,13 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
 };
 
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+    [[gnu::always_inline]] inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
   ar.saveBinary(&t, sizeof t);
 }
 template <class T>
-  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, T& t) {
+requires(std::is_arithmetic_v<T> &&
+         !std::is_same_v<T, bool>) void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, T& t) {
   ar.loadBinary(&t, sizeof t);
 }
 
@@ -97,8 +130,10 @@ inline void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, bool& t) {
 
 // Names are not stored: the order of the fields is the format.
 template <class Archive, class T>
-  requires(std::is_same_v<Archive, 存档输出> || std::is_same_v<Archive, 存档输入>)
-void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar, NameValuePair<T>& t) {
+requires(
+    std::is_same_v<Archive, 存档输出> ||
+    std::is_same_v<Archive, 存档输入>) void CEREAL_SERIALIZE_FUNCTION_NAME(Archive& ar,
+                                                                           NameValuePair<T>& t) {
   ar(t.value);
 }
 

@@ -25,7 +25,9 @@ void 存档数据::删除存档(const std::string& 删除存档索引) {
   存档::单例().保存存档();
 }
 
-void 存档数据::删除存档() { 删除存档(std::string(存档索引)); }
+void 存档数据::删除存档() {
+  删除存档(std::string(存档索引));
+}
 
 std::string 存档数据::新存档索引(const std::string& 时间文本) const {
   std::string 键 = 时间文本;
@@ -43,7 +45,9 @@ std::string 存档数据::添加存档(std::shared_ptr<::玩家> 新玩家, cons
 
 namespace {
 
-int 最大索引(const 据点2& 卡) { return std::max(卡.索引, 卡.npc ? 卡.npc->索引 : 0); }
+int 最大索引(const 据点2& 卡) {
+  return std::max(卡.索引, 卡.npc ? 卡.npc->索引 : 0);
+}
 
 int 最大索引(const 据点& 地) {
   int 最大 = 地.索引;
@@ -82,7 +86,9 @@ void 存档数据::初始化开局数据() {
   初始化开局属性(0, 50);
 }
 
-void 存档数据::更新通用点() { 通用点 = 基础通用点 + 广告通用点; }
+void 存档数据::更新通用点() {
+  通用点 = 基础通用点 + 广告通用点;
+}
 
 void 存档数据::初始化开局礼包() {
   开局礼包列表.clear();

@@ -30,7 +30,7 @@ struct 存档数据 {
   // The new-game screen's packs, each a copy with its own activation flag.
   std::vector<std::shared_ptr<开局礼包>> 开局礼包列表;
   std::array<std::string, 10> 属性名称{"战法", "器术", "灵识", "存物", "聚灵",
-                                      "炼药", "炼器", "御灵", "魅力", "阵法"};
+                                       "炼药", "炼器", "御灵", "魅力", "阵法"};
   有序字典<std::string, int> 开局属性;
 
   template <class V>

@@ -12,7 +12,9 @@ std::string 存档文件::路径(std::string_view 名) const {
   return 文件_.dataDir().string() + "/" + std::string(名);
 }
 
-bool 存档文件::存在(std::string_view 名) const { return 文件_.Exists(名); }
+bool 存档文件::存在(std::string_view 名) const {
+  return 文件_.Exists(名);
+}
 
 std::string 存档文件::读取(const std::string& 路径或名) const {
   std::string 名 = 路径或名;
@@ -20,6 +22,10 @@ std::string 存档文件::读取(const std::string& 路径或名) const {
   if (名.starts_with(目录)) 名.erase(0, 目录.size());
   std::optional<std::string> 字节;
   try {
+    const auto 大小 = 文件_.Size(名);
+    if (大小 && *大小 > 最大字节) {
+      throw 存档编码::错误("文件过大（" + std::to_string(*大小) + " 字节）：" + 路径或名);
+    }
     字节 = 文件_.Read(名);
   } catch (const std::invalid_argument&) {
     throw 存档编码::错误("不在数据目录中：" + 路径或名);
@@ -38,7 +44,9 @@ void 存档文件::写入(std::string_view 字节) const {
   }
 }
 
-bool 存档文件::提升临时存档() const { return 文件_.Replace(临时存档名, 正式存档名); }
+bool 存档文件::提升临时存档() const {
+  return 文件_.Replace(临时存档名, 正式存档名);
+}
 
 std::string 存档文件::搁置(std::string_view 名) const {
   const std::string 时刻 = engine::Clock::Format(时钟_.NowLocalSeconds(), "%Y%m%d-%H%M%S");

@@ -5,6 +5,7 @@
 // in one rename, so a crash at any moment leaves a complete formal file (the old one or the new
 // one). A file that cannot be read is renamed to a dated name beside it before anything could
 // overwrite it, so the slots it may still hold are never destroyed by the game.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ class 存档文件 {
  public:
   static constexpr const char* 正式存档名 = "cd.txt";
   static constexpr const char* 临时存档名 = "temp_cd.txt";
+  // Larger files are refused unread: a save of five full slots is a few megabytes, and a
+  // damaged file must not exhaust a phone's memory.
+  static constexpr std::uintmax_t 最大字节 = 256u << 20;
 
   存档文件(const engine::Files& 文件, engine::Log& 日志, const engine::Clock& 时钟);
 
@@ -23,7 +27,7 @@ class 存档文件 {
   std::string 路径(std::string_view 名) const;
   bool 存在(std::string_view 名) const;
   // The bytes of a file of the data directory, given by its full path or its bare name. Throws
-  // 存档编码::错误 when it cannot be read.
+  // 存档编码::错误 when it cannot be read or is larger than 最大字节.
   std::string 读取(const std::string& 路径或名) const;
   // Temporary file, sync, rename over the formal file, sync of the directory. Throws
   // 存档编码::错误 naming the step that failed; the formal file is then the previous one.

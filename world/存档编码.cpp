@@ -2,15 +2,23 @@
 // copies of records.
 #include "world/存档编码.h"
 
-#include "world/存档数据.h"
 #include "world/存档序列.h"
+#include "world/存档数据.h"
 #include "world/深拷贝.h"
 
 namespace 存档编码 {
 
 std::string 编码(const 存档数据& 数据) {
+  // Saves of one run grow slowly: buffers the size of the previous save's fit the next one.
+  static std::size_t 上次字节 = 0;
+  static std::size_t 上次对象 = 0;
   std::string 文件(帧头长度, '\0');
-  写出(文件, 数据);
+  {
+    cereal::存档输出 ar(文件, 上次字节 + 上次字节 / 8, 上次对象 + 上次对象 / 8);
+    ar(数据);
+    上次对象 = ar.对象数();
+  }
+  上次字节 = 文件.size() - 帧头长度;
   补帧头(文件);
   return 文件;
 }
@@ -21,7 +29,9 @@ std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
   return 数据;
 }
 
-std::shared_ptr<存档数据> 解码(std::string_view 文件) { return 解码内容(拆封(文件)); }
+std::shared_ptr<存档数据> 解码(std::string_view 文件) {
+  return 解码内容(拆封(文件));
+}
 
 }  // namespace 存档编码
 
@@ -45,9 +55,9 @@ std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件) {
   return 反序列化<T>(序列化(原件));
 }
 
-#define 可复制(T)                                                       \
-  template std::string 序列化<T>(const std::shared_ptr<T>&);            \
-  template std::shared_ptr<T> 反序列化<T>(std::string_view);            \
+#define 可复制(T)                                            \
+  template std::string 序列化<T>(const std::shared_ptr<T>&); \
+  template std::shared_ptr<T> 反序列化<T>(std::string_view); \
   template std::shared_ptr<T> 深拷贝<T>(const std::shared_ptr<T>&);
 
 可复制(道具)

@@ -1,4 +1,4 @@
-// The helpers of the lower layers that read the current slot's character (资源::玩家): the
+// What the lower layers ask of the current slot's character (资源::玩家): the
 // panels' wj, and the record forms that count its fuel, logistics or research. Without a current
 // character there is none to count.
 #include "core/ui/面板.h"
@@ -25,4 +25,6 @@ std::int32_t 工作台等级::计算后升级材料() const {
   return 计算后升级材料(角色 ? 角色->研究 : 0);
 }
 
-std::shared_ptr<玩家> 面板::wj() const { return 资源::单例().玩家(); }
+std::shared_ptr<玩家> 面板::wj() const {
+  return 资源::单例().玩家();
+}

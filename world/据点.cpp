@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/方法.h"
+#include "world/据点类型.h"
 #include "world/数字文本.h"
 #include "world/数据错误.h"
-#include "world/据点类型.h"
 #include "world/深拷贝.h"
 #include "world/索引分配.h"
 
@@ -45,7 +45,8 @@
   存在领主 = true;
   auto& 僵尸表 = 资源::单例().僵尸字典;
   auto 找到 = 僵尸表.find(领主);
-  if (找到 == 僵尸表.end()) throw 数据错误("no zombie with index " + std::to_string(领主) + " to lead a horde");
+  if (找到 == 僵尸表.end())
+    throw 数据错误("no zombie with index " + std::to_string(领主) + " to lead a horde");
   尸潮领主 = 找到->second;
   路程 = 规则->绕路;
   名称 = 尸潮领主->名字;
@@ -85,13 +86,14 @@ void 据点::生成据点内僵尸卡牌(const 地图据点刷新规则& 规则)
   }
   if (危险度 <= 0) return;
   if (层数 <= 0 || 丧尸规则.empty()) {
-    throw 数据错误("location \"" + 规则.名字 + "\" has danger " + std::to_string(危险度) +
-                   " but " + (层数 <= 0 ? "no floor" : "no zombie card rule"));
+    throw 数据错误("location \"" + 规则.名字 + "\" has danger " + std::to_string(危险度) + " but " +
+                   (层数 <= 0 ? "no floor" : "no zombie card rule"));
   }
   auto& 方 = 方法::单例();
   for (int i = 0; i < 危险度; ++i) {
     const int f = 方.随机数(0, 层数 - 1);
-    const auto& 选中 = 丧尸规则[static_cast<size_t>(方.随机数(0, static_cast<int>(丧尸规则.size()) - 1))];
+    const auto& 选中 =
+        丧尸规则[static_cast<size_t>(方.随机数(0, static_cast<int>(丧尸规则.size()) - 1))];
     auto 卡 = std::make_shared<据点2>(选中);
     据点内卡牌.at(f).insert(卡->索引, 卡);
   }
@@ -140,12 +142,13 @@ std::string 据点::介绍() const {
       return "数量：" + std::to_string(僵尸列表.size());
     case 据点类型::载具:
       if (!d) return "";
-      return "速度：" + 数字文本::小数(d->速度()) + "\n" + "耐久：" + std::to_string(d->耐久) + "/" +
-             std::to_string(d->耐久上限) + "\n" + "空间：" + std::to_string(d->计算后载重上限()) +
-             "\n" + "战力：" + std::to_string(d->撞击) + "\n" + "消耗：" + std::to_string(d->油耗) +
-             "/月\n" + "分解：" + std::to_string(d->拆卸()) + "灵器养料";
+      return "速度：" + 数字文本::小数(d->速度()) + "\n" + "耐久：" + std::to_string(d->耐久) +
+             "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
+             std::to_string(d->计算后载重上限()) + "\n" + "战力：" + std::to_string(d->撞击) +
+             "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" + "分解：" +
+             std::to_string(d->拆卸()) + "灵器养料";
     default:
-      return "探索度：" + 数字文本::百分比(探索度()) + "\n" + "层数：" + std::to_string(层数) + "\n" +
-             "危险度：" + std::to_string(计算危险度());
+      return "探索度：" + 数字文本::百分比(探索度()) + "\n" + "层数：" + std::to_string(层数) +
+             "\n" + "危险度：" + std::to_string(计算危险度());
   }
 }

@@ -1,8 +1,8 @@
 #include "world/据点2.h"
 
 #include "core/方法.h"
-#include "world/数据错误.h"
 #include "world/据点类型.h"
+#include "world/数据错误.h"
 #include "world/深拷贝.h"
 #include "world/索引分配.h"
 #include "world/范围.h"
@@ -83,4 +83,6 @@ void 布置工作台(据点2& 卡, const 地图据点内卡牌刷新规则& r) {
   索引 = 索引分配::新索引();
 }
 
-bool 据点2::可以使用() const { return !工作台 || 工作台->可以使用 == 1; }
+bool 据点2::可以使用() const {
+  return !工作台 || 工作台->可以使用 == 1;
+}

@@ -13,26 +13,32 @@ inline constexpr int 尸潮 = 3;      // a horde of some level
 inline constexpr int 领主尸潮 = 4;  // a horde led by a lord
 
 // Homes and buildings have floors and show as building cards.
-constexpr bool 是建筑(int 类型) { return 类型 == 家 || 类型 == 建筑; }
-constexpr bool 是尸潮(int 类型) { return 类型 == 尸潮 || 类型 == 领主尸潮; }
+constexpr bool 是建筑(int 类型) {
+  return 类型 == 家 || 类型 == 建筑;
+}
+constexpr bool 是尸潮(int 类型) {
+  return 类型 == 尸潮 || 类型 == 领主尸潮;
+}
 }  // namespace 据点类型
 
 namespace 卡牌类型 {
-inline constexpr int 柜子 = 0;      // searched for items
-inline constexpr int 丧尸 = 1;      // indoor zombies
-inline constexpr int 床 = 2;        // rest
-inline constexpr int npc = 3;       // a survivor
-inline constexpr int 种植 = 4;      // planting plot
-inline constexpr int 厨房 = 5;      // kitchen
-inline constexpr int 武器台 = 6;    // weapon bench
-inline constexpr int 防具台 = 7;    // armour bench
-inline constexpr int 药品台 = 8;    // medicine bench
-inline constexpr int 酿酒 = 9;      // brewing
-inline constexpr int 雨水收集 = 10; // rain collection
-inline constexpr int 丢弃物品 = 11; // items the player put down
+inline constexpr int 柜子 = 0;       // searched for items
+inline constexpr int 丧尸 = 1;       // indoor zombies
+inline constexpr int 床 = 2;         // rest
+inline constexpr int npc = 3;        // a survivor
+inline constexpr int 种植 = 4;       // planting plot
+inline constexpr int 厨房 = 5;       // kitchen
+inline constexpr int 武器台 = 6;     // weapon bench
+inline constexpr int 防具台 = 7;     // armour bench
+inline constexpr int 药品台 = 8;     // medicine bench
+inline constexpr int 酿酒 = 9;       // brewing
+inline constexpr int 雨水收集 = 10;  // rain collection
+inline constexpr int 丢弃物品 = 11;  // items the player put down
 
 // Kinds 4 to 10 carry a workbench level record; the kind is also the workbench-table key.
-constexpr bool 是工作台(int 类型) { return 类型 >= 种植 && 类型 <= 雨水收集; }
+constexpr bool 是工作台(int 类型) {
+  return 类型 >= 种植 && 类型 <= 雨水收集;
+}
 
 struct 外观 {
   std::string_view 图片;
@@ -58,6 +64,6 @@ inline constexpr std::array<外观, 12> 外观表{{
 // The face and buttons of a card kind; an unknown kind has none.
 constexpr 外观 卡牌外观(int 类型) {
   return 类型 >= 0 && 类型 < static_cast<int>(外观表.size()) ? 外观表[static_cast<size_t>(类型)]
-                                                              : 外观{};
+                                                             : 外观{};
 }
 }  // namespace 卡牌类型

@@ -6,8 +6,8 @@
 #include "core/events/事件名.h"
 #include "core/方法.h"
 #include "world/世界钩子.h"
-#include "world/数据错误.h"
 #include "world/据点类型.h"
+#include "world/数据错误.h"
 #include "world/深拷贝.h"
 
 namespace {
@@ -39,7 +39,9 @@ void 玩家::时间(int v) {
   事件::单例().触发事件(事件名::更新时间UI);
 }
 
-int 玩家::生命() const { return 夹住(_生命, 生命上限); }
+int 玩家::生命() const {
+  return 夹住(_生命, 生命上限);
+}
 
 void 玩家::生命(int v) {
   _生命 = v;
@@ -51,12 +53,24 @@ void 玩家::生命(int v) {
   }
 }
 
-int 玩家::疲劳() const { return 夹住(_疲劳, 疲劳上限); }
-void 玩家::疲劳(int v) { 设置仪表(_疲劳, v, 事件名::更新疲劳UI); }
-int 玩家::饥饿() const { return 夹住(_饥饿, 饥饿上限); }
-void 玩家::饥饿(int v) { 设置仪表(_饥饿, v, 事件名::更新饥饿UI); }
-int 玩家::水分() const { return 夹住(_水分, 水分上限); }
-void 玩家::水分(int v) { 设置仪表(_水分, v, 事件名::更新水分UI); }
+int 玩家::疲劳() const {
+  return 夹住(_疲劳, 疲劳上限);
+}
+void 玩家::疲劳(int v) {
+  设置仪表(_疲劳, v, 事件名::更新疲劳UI);
+}
+int 玩家::饥饿() const {
+  return 夹住(_饥饿, 饥饿上限);
+}
+void 玩家::饥饿(int v) {
+  设置仪表(_饥饿, v, 事件名::更新饥饿UI);
+}
+int 玩家::水分() const {
+  return 夹住(_水分, 水分上限);
+}
+void 玩家::水分(int v) {
+  设置仪表(_水分, v, 事件名::更新水分UI);
+}
 
 void 玩家::设置仪表(int& 存值, int v, 事件键<> 重绘) {
   存值 = v;
@@ -85,7 +99,9 @@ int 玩家::当前载重() const {
   return 总;
 }
 
-std::int64_t 玩家::背包载重上限() const { return 载具 ? 载具->计算后载重上限(后勤) : 0; }
+std::int64_t 玩家::背包载重上限() const {
+  return 载具 ? 载具->计算后载重上限(后勤) : 0;
+}
 
 std::string 玩家::时间文本() const {
   return std::to_string(时间() / 12) + "年" + std::to_string(时间() % 12) + "月";
@@ -233,7 +249,9 @@ void 玩家::检测工作台生长(int v) {
   事件::单例().触发事件(事件名::检测时间消耗, v);
 }
 
-bool 玩家::地图已探索完() const { return 所在地图->当前探索度 >= 所在地图->探索度; }
+bool 玩家::地图已探索完() const {
+  return 所在地图->当前探索度 >= 所在地图->探索度;
+}
 
 void 玩家::添加探索到的据点(std::shared_ptr<据点> 新据点) {
   据点列表.insert(新据点->索引, 新据点);
@@ -336,4 +354,6 @@ std::shared_ptr<道具> 玩家::选择道具(const 据点2& r) const {
   return 物品;
 }
 
-bool 玩家::负重超了() const { return !载具 || 当前载重() > 背包载重上限(); }
+bool 玩家::负重超了() const {
+  return !载具 || 当前载重() > 背包载重上限();
+}

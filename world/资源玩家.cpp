@@ -3,4 +3,6 @@
 #include "data/资源.h"
 #include "world/存档数据.h"
 
-std::shared_ptr<玩家> 资源::玩家() const { return cd ? cd->玩家() : nullptr; }
+std::shared_ptr<玩家> 资源::玩家() const {
+  return cd ? cd->玩家() : nullptr;
+}

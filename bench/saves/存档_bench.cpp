@@ -98,12 +98,20 @@ void 完整保存(benchmark::State& state) {
     直接写用时 += 直接写完 - 写完;
     state.SetIterationTime(std::chrono::duration<double>(写完 - 开始).count());
   }
-  state.counters["直接写入ms"] =
-      std::chrono::duration<double, std::milli>(直接写用时).count() / static_cast<double>(state.iterations());
+  state.counters["直接写入ms"] = std::chrono::duration<double, std::milli>(直接写用时).count() /
+                                 static_cast<double>(state.iterations());
   state.counters["相对直接写入"] = std::chrono::duration<double>(保存用时).count() /
                                    std::chrono::duration<double>(直接写用时).count();
 }
 BENCHMARK(完整保存)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game's most frequent copy: an item of the table into a backpack.
+void 深拷贝一件道具(benchmark::State& state) {
+  存档();  // loads the tables
+  const auto 记录 = 资源::单例().道具字典.begin()->second;
+  for (auto _ : state) benchmark::DoNotOptimize(深拷贝(记录));
+}
+BENCHMARK(深拷贝一件道具)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -20,7 +20,8 @@ std::filesystem::path Files::PathOf(std::string_view name) const {
     throw std::invalid_argument("not a data file name: \"" + std::string(name) + "\"");
   }
   for (const auto& part : relative) {
-    if (part == "..") throw std::invalid_argument("not a data file name: \"" + std::string(name) + "\"");
+    if (part == "..")
+      throw std::invalid_argument("not a data file name: \"" + std::string(name) + "\"");
   }
   return dir_ / relative;
 }
@@ -28,6 +29,15 @@ std::filesystem::path Files::PathOf(std::string_view name) const {
 bool Files::Exists(std::string_view name) const {
   std::error_code error;
   return std::filesystem::is_regular_file(PathOf(name), error);
+}
+
+std::optional<std::uintmax_t> Files::Size(std::string_view name) const {
+  std::error_code error;
+  const auto path = PathOf(name);
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return size;
 }
 
 std::optional<std::string> Files::Read(std::string_view name) const {

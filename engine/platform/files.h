@@ -1,6 +1,7 @@
 #pragma once
 // The application's data directory and the file operations the game needs. Names are relative
 // to the data directory; a name that tries to leave it ("..", an absolute path) is refused.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ class Files {
   std::filesystem::path PathOf(std::string_view name) const;
 
   bool Exists(std::string_view name) const;
+  // Size in bytes of a regular file; nothing when there is none.
+  std::optional<std::uintmax_t> Size(std::string_view name) const;
   std::optional<std::string> Read(std::string_view name) const;
   // Writes the bytes to name; with sync, flushes them to the device before returning.
   // Returns false (nothing thrown) when the write fails.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -35,6 +36,21 @@ void Tint(SDL_Surface* surface, SDL_Color colour) {
                uint32_t(Scale(uint8_t(p >> 8), colour.g)) << 8 | Scale(uint8_t(p), colour.b);
     }
   }
+}
+
+// The rows of an ARGB8888 surface between the first and the last one with any visible pixel.
+std::pair<int, int> InkRows(SDL_Surface* surface) {
+  auto visible = [&](int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if (row[x] >> 24) return true;
+    }
+    return false;
+  };
+  int top = 0, bottom = surface->h;
+  while (top < bottom && !visible(top)) ++top;
+  while (bottom > top && !visible(bottom - 1)) --bottom;
+  return {top, bottom};
 }
 
 }  // namespace
@@ -94,12 +110,26 @@ const BakedTextures::Piece& BakedTextures::Text(const std::string& utf8, int pix
   TTF_Font* font = fonts_.Get(pixels, bold);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
   SDL_Surface* surface = nullptr;
+  int ascent = TTF_FontAscent(font);
   if (rendered) {
-    surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* line = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
-    if (surface) Tint(surface, SDL_Color{255, 255, 255, colour.a});
+    if (line) {
+      // Only the rows with ink are kept: blending the empty space above and below the letters
+      // is most of the cost of a line of text.
+      const auto [top, bottom] = InkRows(line);
+      surface = SDL_CreateRGBSurfaceWithFormat(0, line->w, std::max(1, bottom - top), 32, SDL_PIXELFORMAT_ARGB8888);
+      if (surface) {
+        SDL_Rect rows{0, top, line->w, std::max(1, bottom - top)};
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(line, &rows, surface, nullptr);
+        Tint(surface, SDL_Color{255, 255, 255, colour.a});
+        ascent -= top;
+      }
+      SDL_FreeSurface(line);
+    }
   }
-  return Keep(std::move(key), surface, TTF_FontAscent(font));
+  return Keep(std::move(key), surface, ascent);
 }
 
 void BakedTextures::EndFrame() {

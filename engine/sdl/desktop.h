@@ -29,6 +29,8 @@ class Desktop {
  public:
   // The preference that names a font file, like --font.
   static constexpr const char* kFontPreference = "字体";
+  // The picture the window shows as its icon, when the resources hold it.
+  static constexpr const char* kIconPath = "图片/界面/图标";
 
   // Opens the window and the fonts; throws std::runtime_error with a message for the player
   // (no display, no Chinese font, a data folder that cannot be made).
@@ -40,7 +42,8 @@ class Desktop {
   // Files and preferences in the data folder, the real clock, the random generator, the
   // window's app services and the sound output (silent when there is none).
   Services MakeServices();
-  // Installs the real text metrics and the picture decoder, and draws every frame.
+  // Installs the real text metrics and the picture decoder, sets the window's icon, and draws
+  // every frame.
   void Attach(Engine& engine);
   void Detach();
 

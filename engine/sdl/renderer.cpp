@@ -21,7 +21,7 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
   SDL_RendererInfo info;
   // Tinting and scaling at every copy is what the software renderer does slowly; it gets pieces
   // baked at their drawn size and colour instead.
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  baking_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(white, nullptr, 0xffffffff);
   white_ = SDL_CreateTextureFromSurface(renderer_, white);
@@ -128,7 +128,7 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
 }
 
 bool Renderer::DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill) {
-  if (!software_ || command.rotation != 0) return false;
+  if (!baking_ || command.rotation != 0) return false;
   const SDL_FRect target = ToScreen(command.rect);
   const int x = int(std::lround(target.x + tint.offset.x)), y = int(std::lround(target.y - tint.offset.y));
   const int w = int(std::lround(target.x + target.w)) - int(std::lround(target.x));
@@ -156,7 +156,7 @@ void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command
     const Color colour = tint.outline ? Color{tint.colour.r, tint.colour.g, tint.colour.b, tint.colour.a * run.color.a}
                                       : run.color;
     if (colour.a <= 0 || run.text.empty()) continue;
-    if (software_ && command.rotation == 0) {
+    if (baking_ && command.rotation == 0) {
       const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
       if (!piece.texture) continue;
       const SDL_Rect place{int(std::lround(run.origin.x + tint.offset.x)),

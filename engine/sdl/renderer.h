@@ -33,6 +33,9 @@ class Renderer {
   void set_caching(bool caching) { caching_ = caching; }
   const GlyphRunCache& glyphRuns() const { return glyphs_; }
   void set_background(Color colour) { background_ = colour; }
+  // Baked pieces are on by default for the software renderer; off, it draws as a GPU renderer
+  // does (scaled and tinted copies), which tests use to check that path too.
+  void set_baking(bool baking) { baking_ = baking; }
 
  private:
   struct Tint {
@@ -53,8 +56,8 @@ class Renderer {
   SDL_Renderer* renderer_;
   TextureCache textures_;
   GlyphRunCache glyphs_;
-  BakedTextures baked_;     // the software renderer's pieces at their drawn size and colour
-  bool software_ = false;
+  BakedTextures baked_;  // the software renderer's pieces at their drawn size and colour
+  bool baking_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
   int height_ = 0;               // output height of the frame being drawn
   bool caching_ = true;

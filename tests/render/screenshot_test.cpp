@@ -70,7 +70,9 @@ void WritePicture(const fs::path& file, int size, std::vector<uint32_t> colours)
   SDL_FreeSurface(s);
 }
 
-class ScreenshotTest : public ::testing::Test {
+// Run with the software renderer's baked pieces (true) and with the general path a GPU renderer
+// takes (false): both must draw the same screen.
+class ScreenshotTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("lingxu-render-" + std::to_string(std::random_device{}()));
@@ -97,6 +99,7 @@ class ScreenshotTest : public ::testing::Test {
       engine.resources().AddRoot(dir_ / "resources");
       engine.resources().AddRoot(LINGXU_RENDER_FIXTURES);
       desktop.Attach(engine);
+      desktop.renderer().set_baking(GetParam());
       auto prefab = engine.resources().Load<engine::Prefab>("预制体/渲染样例");
       EXPECT_TRUE(prefab) << "the fixture template did not load";
       if (prefab) prefab->Instantiate();
@@ -110,7 +113,7 @@ class ScreenshotTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(ScreenshotTest, GlyphsAndColoursLandWhereTheTemplatePutsThem) {
+TEST_P(ScreenshotTest, GlyphsAndColoursLandWhereTheTemplatePutsThem) {
   const Screenshot shot(Render());
   ASSERT_TRUE(shot.loaded());
   // The default window is 540 x 1080 points: the canvas (1080 x 2160) is drawn at scale 0.5.
@@ -148,6 +151,18 @@ TEST_F(ScreenshotTest, GlyphsAndColoursLandWhereTheTemplatePutsThem) {
   EXPECT_EQ(red_left, 0);
   EXPECT_GT(red_right, 150);
 
+  // The outlined label: white letters with magenta edges, only in its own box.
+  int outline = 0, letters = 0;
+  for (int y = 670; y < 740; ++y) {
+    for (int x = 25; x < 140; ++x) {
+      const Pixel p = shot.At(x, y);
+      outline += p.r > 200 && p.g < 60 && p.b > 200;
+      letters += p.r > 200 && p.g > 200 && p.b > 200;
+    }
+  }
+  EXPECT_GT(outline, 100);
+  EXPECT_GT(letters, 100);
+
   // The picture, stretched over 200 x 200 pixels at (30, 350), keeps its quadrants.
   struct Probe {
     int x, y, r, g, b;
@@ -169,5 +184,8 @@ TEST_F(ScreenshotTest, GlyphsAndColoursLandWhereTheTemplatePutsThem) {
   EXPECT_NEAR(ground.g, 0x30, 3);
   EXPECT_NEAR(ground.b, 0x48, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ScreenshotTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Baked" : "General"; });
 
 }  // namespace

@@ -15,7 +15,9 @@ class 存档文件测试 : public EngineFixture {
  protected:
   engine::Files& 文件() { return *eng().services().files; }
   存档文件 存档() { return 存档文件(文件(), logs(), *eng().services().clock); }
-  void 放入(const std::string& 名, const std::string& 字节) { ASSERT_TRUE(文件().Write(名, 字节, false)); }
+  void 放入(const std::string& 名, const std::string& 字节) {
+    ASSERT_TRUE(文件().Write(名, 字节, false));
+  }
   std::string 内容(const std::string& 名) { return 文件().Read(名).value_or("<无>"); }
 };
 
@@ -52,6 +54,17 @@ TEST_F(存档文件测试, 读不到的文件说明路径) {
     EXPECT_NE(std::string(e.what()).find("cd.txt"), std::string::npos);
   }
   EXPECT_THROW(存档().读取("/etc/passwd"), 存档编码::错误);
+}
+
+TEST_F(存档文件测试, 过大的文件不读) {
+  放入(存档文件::正式存档名, "");
+  std::filesystem::resize_file(dataDir() / 存档文件::正式存档名, 存档文件::最大字节 + 1);  // sparse
+  try {
+    存档().读取(存档文件::正式存档名);
+    FAIL();
+  } catch (const 存档编码::错误& e) {
+    EXPECT_NE(std::string(e.what()).find("文件过大"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(存档文件测试, 搁置改为带日期的名字且不覆盖先前搁置的文件) {

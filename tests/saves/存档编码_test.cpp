@@ -1,17 +1,20 @@
 // The save encoding: every field comes back, shared records stay shared, records of the tables
 // come back as private copies, and damaged bytes are refused without a crash.
+#include "world/存档编码.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/存档样本.h"
 #include "world/存档数据.h"
-#include "world/存档编码.h"
 #include "world/深拷贝.h"
 
 namespace {
 
-std::string 内容(const 存档数据& 数据) { return std::string(存档编码::拆封(存档编码::编码(数据))); }
+std::string 内容(const 存档数据& 数据) {
+  return std::string(存档编码::拆封(存档编码::编码(数据)));
+}
 
 }  // namespace
 
@@ -39,7 +42,8 @@ TEST(存档编码, 往返后每个字段都在) {
   EXPECT_EQ(角->_生命, 77);
   EXPECT_EQ(角->等级->最大强化点, 900);
   EXPECT_EQ(角->载具->属性字典.at("载重"), "120");
-  EXPECT_EQ(角->生长据点.at(5), std::make_pair(1, 2));
+  EXPECT_EQ(std::get<0>(角->生长据点.at(5)), 1);
+  EXPECT_EQ(std::get<1>(角->生长据点.at(5)), 2);
   EXPECT_EQ(角->所在地图->领主索引列表, (std::vector<int>{99, 98}));
   EXPECT_EQ(角->礼包列表, std::vector<std::string>{"码一"});
   // Keys keep their insertion order.
@@ -97,7 +101,8 @@ TEST(存档编码, 截短或改动的内容被拒绝而不崩溃) {
   const 存档样本 样本;
   const std::string 正文 = 内容(*样本.数据(1, 1, 2, 1));
   for (size_t 长度 = 0; 长度 < 正文.size(); 长度 += 7) {
-    EXPECT_THROW(存档编码::解码内容(std::string_view(正文).substr(0, 长度)), 存档编码::错误) << 长度;
+    EXPECT_THROW(存档编码::解码内容(std::string_view(正文).substr(0, 长度)), 存档编码::错误)
+        << 长度;
   }
   EXPECT_THROW(存档编码::解码内容(正文 + '\0'), 存档编码::错误);
   // Past the frame's checksum (a hostile file): any outcome but a crash or a runaway allocation.
@@ -123,6 +128,34 @@ TEST(存档编码, 巨大的个数被拒绝而不分配) {
   } catch (const 存档编码::错误& e) {
     EXPECT_NE(std::string(e.what()).find("超过剩余"), std::string::npos) << e.what();
   }
+}
+
+TEST(存档编码, 引用别种记录的内容被拒绝) {
+  存档数据 数据;
+  auto 角 = std::make_shared<玩家>();
+  角->等级 = std::make_shared<主角等级>();  // the second object of the file, after the slot
+  auto 车 = std::make_shared<道具>();
+  角->背包.insert(1, 车);
+  数据.存档字典.insert("键", 角);
+  数据.存档索引 = "键";
+  const std::string 无车 = 内容(数据);
+  角->载具 = 车;  // written as a reference to the backpack's item: same length, other bytes
+  std::string 有车 = 内容(数据);
+  ASSERT_EQ(无车.size(), 有车.size());
+  size_t 位置 = 0;
+  while (无车[位置] == 有车[位置]) ++位置;
+  const auto 读回 = 存档编码::解码内容(有车);
+  EXPECT_EQ(读回->玩家()->载具, 读回->玩家()->背包.at(1));
+
+  有车[位置] = 2;  // the vehicle now names the hero-level record
+  try {
+    存档编码::解码内容(有车);
+    FAIL();
+  } catch (const 存档编码::错误& e) {
+    EXPECT_NE(std::string(e.what()).find("类型不符"), std::string::npos) << e.what();
+  }
+  有车[位置] = 9;  // an object not read yet
+  EXPECT_THROW(存档编码::解码内容(有车), 存档编码::错误);
 }
 
 TEST(深拷贝, 改动副本不影响原件) {

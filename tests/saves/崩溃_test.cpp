@@ -46,8 +46,9 @@ namespace {
 }  // namespace
 
 TEST(存档崩溃, 随时被杀也不丢已存完的存档) {
-  const auto 目录 = std::filesystem::temp_directory_path() /
-                    ("lingxu-crash-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+  const auto 目录 =
+      std::filesystem::temp_directory_path() /
+      ("lingxu-crash-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(目录);
   std::mt19937 随机(20260301);
   std::uniform_int_distribution<int> 等待微秒(0, 30000);
@@ -68,7 +69,8 @@ TEST(存档崩溃, 随时被杀也不丢已存完的存档) {
     ::kill(子, SIGKILL);
     int 状态 = 0;
     ASSERT_EQ(::waitpid(子, &状态, 0), 子);
-    ASSERT_TRUE(WIFSIGNALED(状态)) << "the saving process stopped by itself with " << WEXITSTATUS(状态);
+    ASSERT_TRUE(WIFSIGNALED(状态))
+        << "the saving process stopped by itself with " << WEXITSTATUS(状态);
     int 编号 = 0;
     while (::read(管道[0], &编号, sizeof 编号) == sizeof 编号) 已存完 = std::max(已存完, 编号);
     ::close(管道[0]);
@@ -77,9 +79,11 @@ TEST(存档崩溃, 随时被杀也不丢已存完的存档) {
     if (已存完 == 0) continue;
     const engine::Files 文件(目录);
     std::shared_ptr<存档数据> 数据;
-    ASSERT_NO_THROW(数据 = 存档编码::解码(文件.Read(存档文件::正式存档名).value_or(""))) << "kill " << 次;
+    ASSERT_NO_THROW(数据 = 存档编码::解码(文件.Read(存档文件::正式存档名).value_or("")))
+        << "kill " << 次;
     for (int 号 = 1; 号 <= 已存完; ++号) {
-      ASSERT_TRUE(数据->存档字典.contains(std::to_string(号))) << "slot " << 号 << " lost at kill " << 次;
+      ASSERT_TRUE(数据->存档字典.contains(std::to_string(号)))
+          << "slot " << 号 << " lost at kill " << 次;
     }
   }
   // Nothing was ever unreadable, so nothing was set aside.

@@ -52,7 +52,8 @@ struct 存档样本 {
 
   // A slot whose references are all the shapes above; 卡牌数 cards per building, 地点数
   // buildings, 好友数 survivors (every other one in the party).
-  std::shared_ptr<玩家> 角色(const std::string& 键, int 地点数 = 2, int 卡牌数 = 3, int 好友数 = 2) const {
+  std::shared_ptr<玩家> 角色(const std::string& 键, int 地点数 = 2, int 卡牌数 = 3,
+                             int 好友数 = 2) const {
     auto 角 = std::make_shared<玩家>();
     角->开档时间 = 键;
     角->等级 = 等级;
@@ -118,7 +119,8 @@ struct 存档样本 {
   }
 
   // 槽数 slots, the last one current, with the account-wide values set.
-  std::shared_ptr<存档数据> 数据(int 槽数 = 2, int 地点数 = 2, int 卡牌数 = 3, int 好友数 = 2) const {
+  std::shared_ptr<存档数据> 数据(int 槽数 = 2, int 地点数 = 2, int 卡牌数 = 3,
+                                 int 好友数 = 2) const {
     auto 数 = std::make_shared<存档数据>();
     for (int i = 0; i < 槽数; ++i) {
       const std::string 键 = "2026-03-01 09:0" + std::to_string(i) + ":00";

@@ -74,8 +74,10 @@ TEST_F(启动Test, ErrorOverlayCollectsErrorsAndExceptionsOnlyAndFoldsOnTaps) {
   logs().Warning("警告");
   logs().Info("信息");
   logs().Error("乙");
-  logs().Exception("丙", "at 某处");
-  EXPECT_EQ(报错->debug_text->text(), "甲\n\n\n乙\n\n\n丙\nat 某处\n\n");
+  logs().Error("丙");
+  EXPECT_EQ(报错->debug_text->text(), "甲\n\n\n乙\n\n\n丙\n\n\n");  // three entries
+  logs().Exception("丁", "at 某处");
+  EXPECT_EQ(报错->debug_text->text(), "甲\n\n\n乙\n\n\n丙\n\n\n丁\nat 某处\n\n");
   EXPECT_EQ(组->alpha(), 1);
   EXPECT_TRUE(组->blocksRaycasts());
 

@@ -23,9 +23,10 @@
 class 世界夹具 : public ::testing::Test {
  protected:
   void SetUp() override {
-    数据目录_ = std::filesystem::temp_directory_path() /
-               ("lingxu-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    数据目录_ =
+        std::filesystem::temp_directory_path() /
+        ("lingxu-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(数据目录_);
     auto 服务 = engine::MakeHeadlessServices(数据目录_, 7);
     服务.log->set_echo(false);

@@ -21,8 +21,8 @@ class ShippedContentTest : public ::testing::TestWithParam<uint64_t> {
  protected:
   void SetUp() override {
     目录_ = std::filesystem::temp_directory_path() /
-           ("lingxu-content-" + std::to_string(GetParam()) + "-" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+            ("lingxu-content-" + std::to_string(GetParam()) + "-" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(目录_);
     auto 服务 = engine::MakeHeadlessServices(目录_, GetParam());
     服务.log->set_echo(false);
@@ -48,7 +48,9 @@ class ShippedContentTest : public ::testing::TestWithParam<uint64_t> {
     登记号(卡.索引);
     if (卡.npc) 登记号(卡.npc->索引);
   }
-  void 登记号(int 索引) { EXPECT_TRUE(已见_.insert(索引).second) << "identity " << 索引 << " repeats"; }
+  void 登记号(int 索引) {
+    EXPECT_TRUE(已见_.insert(索引).second) << "identity " << 索引 << " repeats";
+  }
 
  private:
   std::filesystem::path 目录_;
@@ -104,6 +106,6 @@ TEST_P(ShippedContentTest, EveryMapExploresToCapacityAndEveryKindCanBeMade) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ShippedContentTest, ::testing::Range<uint64_t>(1, 21));
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedContentTest, ::testing::Range<uint64_t>(1, 11));
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "core/方法.h"
 #include "tests/world/世界夹具.h"
-#include "world/数据错误.h"
 #include "world/据点类型.h"
+#include "world/数据错误.h"
 #include "world/深拷贝.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "tests/world/世界夹具.h"
 #include "core/ui/面板.h"
 #include "engine/core/object.h"
+#include "tests/world/世界夹具.h"
 #include "world/存档.h"
 #include "world/据点类型.h"
 #include "world/深拷贝.h"

@@ -10,7 +10,7 @@ namespace art {
 const std::vector<ItemEntry>& FixedItems() {
   static const std::vector<ItemEntry> items = [] {
     std::vector<ItemEntry> list;
-    auto add = [&](int index, const char* category) { list.push_back({index, category, {}}); };
+    auto add = [&](int index, const char* category) { list.push_back({index, category, {}, 0}); };
     // rain-collector output and fallback item, kitchen tiers, brewing output, gift contents
     for (int index : {0, 4, 35, 36, 38, 50, 51}) add(index, "消耗品");
     for (int index : {3, 15, 16, 17, 18}) add(index, "稀有品");
@@ -42,7 +42,8 @@ std::vector<ItemEntry> ReadItems(const std::filesystem::path& table) {
         if (item.type() != pugi::node_element) continue;
         const auto index = item.attribute("索引");
         if (!index) throw std::runtime_error(table.string() + ": an item of " + group.name() + " has no 索引");
-        items.push_back({index.as_int(), group.name(), item.attribute("名字").as_string()});
+        items.push_back({index.as_int(), group.name(), item.attribute("名字").as_string(),
+                         item.attribute("价值").as_llong()});
       }
     }
   }

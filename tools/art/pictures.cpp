@@ -1,8 +1,10 @@
 #include "tools/art/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -104,12 +106,34 @@ std::string ItemSymbol(const ItemEntry& item) {
   return CategorySymbol(item.category, item.index);
 }
 
-Picture ItemIcon(const ItemEntry& item, SymbolFont& font) {
+// Rarity by value within the category, 0 (common) to 4, in five equal shares of the items.
+std::map<int, int> Rarities(const std::vector<ItemEntry>& items) {
+  std::map<std::string, std::vector<const ItemEntry*>> by_category;
+  for (const auto& item : items) by_category[item.category].push_back(&item);
+  std::map<int, int> rarity;
+  for (auto& [category, members] : by_category) {
+    std::stable_sort(members.begin(), members.end(),
+                     [](const ItemEntry* a, const ItemEntry* b) { return a->value < b->value; });
+    for (size_t rank = 0; rank < members.size(); ++rank) {
+      rarity[members[rank]->index] = members[rank]->value > 0 ? int(rank * 5 / members.size()) : 0;
+    }
+  }
+  return rarity;
+}
+
+// Frames by rarity: the familiar grey, green, blue, purple and orange.
+Rgba RarityColour(int rarity) {
+  static const std::array<uint32_t, 5> colours = {0xc8c0b0, 0x5fd068, 0x4fa6e8, 0xb070f0, 0xf0a030};
+  return Hex(colours[size_t(std::clamp(rarity, 0, 4))]);
+}
+
+Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
   Picture icon(128, 128);
   const Rgba accent = Category(item.category);
+  if (rarity >= 3) icon.Glow(64, 64, 64, RarityColour(rarity), 0.5f);
   icon.FillRoundedBox({4, 4, 120, 120}, 24, Picture::Radial(Lighter(accent, 0.3f), Darker(accent, 0.5f)));
   icon.FillRoundedBox({8, 8, 112, 52}, 20, Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
-  icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3, kGold);
+  icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3.5f, RarityColour(rarity));
   icon.StrokeRoundedBox({9, 9, 110, 110}, 19, 1.2f, Hex(0xf4dd9a, 0.5f));
   font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
   return icon;
@@ -331,11 +355,23 @@ Picture CheckBox(bool checked) {
   return box;
 }
 
-void WriteInterface(const fs::path& root, int& count) {
+// The game's own icon: the character 灵 in gold on an ink disc ringed with jade.
+Picture AppIcon(SymbolFont& font) {
+  Picture icon(256, 256);
+  icon.Glow(128, 128, 128, kJade, 0.5f);
+  icon.FillCircle(128, 128, 112, Picture::Radial(Hex(0x2b3752), kInk));
+  icon.StrokeCircle(128, 128, 112, 8, kJade);
+  icon.StrokeCircle(128, 128, 98, 2.5f, kGold);
+  font.Text(icon, "灵", {58, 50, 140, 150}, kPaleGold, 4);
+  return icon;
+}
+
+void WriteInterface(const fs::path& root, SymbolFont& font, int& count) {
   auto save = [&](const Picture& picture, const char* name) {
     picture.Save(PathOf(root, std::string("图片/界面/") + name));
     ++count;
   };
+  save(AppIcon(font), "图标");
   save(Backdrop(), "背景");
   save(Panel(960, 1400, 40), "面板");
   save(Panel(820, 560, 32), "弹窗");
@@ -380,8 +416,9 @@ void WriteInterface(const fs::path& root, int& count) {
 
 int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font) {
   int count = 0;
+  const auto rarity = Rarities(items);
   for (const auto& item : items) {
-    ItemIcon(item, font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
+    ItemIcon(item, rarity.at(item.index), font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
     ++count;
   }
   WriteCards(root, items, font, count);
@@ -398,7 +435,7 @@ int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, Sym
   MapMarker(true).Save(PathOf(root, "图片/选中地图"));
   MapMarker(false).Save(PathOf(root, "图片/未选中地图"));
   count += 4;
-  WriteInterface(root, count);
+  WriteInterface(root, font, count);
   return count;
 }
 

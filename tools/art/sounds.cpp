@@ -210,10 +210,15 @@ int WriteSounds(const fs::path& root, const std::vector<ItemEntry>& items) {
     sound.Save(PathOf(root, path));
     ++count;
   };
-  save(ButtonClick(), "按钮音效/按钮");
-  save(BackButton(), "按钮音效/据点内返回按钮");
-  save(CraftSuccess(), "按钮音效/三工作台合成成功");
-  save(KitchenOpen(), "按钮音效/打开厨房弹窗");
+  // Effects end in a short fade so that none stops with a click; music loops join instead.
+  auto effect = [&](Sound sound, const std::string& path) {
+    sound.FadeEdges(0.004);
+    save(sound, path);
+  };
+  effect(ButtonClick(), "按钮音效/按钮");
+  effect(BackButton(), "按钮音效/据点内返回按钮");
+  effect(CraftSuccess(), "按钮音效/三工作台合成成功");
+  effect(KitchenOpen(), "按钮音效/打开厨房弹窗");
   save(Calm(HomeTrack(), false, 1000), "游戏配乐/主页面城市据点内");
   save(Calm(TravelTrack(), true, 3000), "游戏配乐/远行页面背景音乐");
   save(Battle(BattleTrack(), 5000), "游戏配乐/追着丧尸跑战斗");
@@ -221,12 +226,12 @@ int WriteSounds(const fs::path& root, const std::vector<ItemEntry>& items) {
   // that a table with unusual numbering still sounds.
   for (const auto& item : items) {
     if (item.category != "武器") continue;
-    save(Melee(item.index), "近战音效/" + std::to_string(item.index));
-    save(Ranged(item.index), "远程武器音效/" + std::to_string(item.index));
+    effect(Melee(item.index), "近战音效/" + std::to_string(item.index));
+    effect(Ranged(item.index), "远程武器音效/" + std::to_string(item.index));
   }
-  for (int i = 1; i <= 3; ++i) save(Appear(i), "僵尸出场音效/僵尸低吼出现" + std::to_string(i));
-  for (int i = 1; i <= 7; ++i) save(Hit(i), "僵尸挨打音效/僵尸受攻击" + std::to_string(i));
-  for (int i = 1; i <= 6; ++i) save(Death(i), "僵尸死亡音效/僵尸死亡" + std::to_string(i));
+  for (int i = 1; i <= 3; ++i) effect(Appear(i), "僵尸出场音效/僵尸低吼出现" + std::to_string(i));
+  for (int i = 1; i <= 7; ++i) effect(Hit(i), "僵尸挨打音效/僵尸受攻击" + std::to_string(i));
+  for (int i = 1; i <= 6; ++i) effect(Death(i), "僵尸死亡音效/僵尸死亡" + std::to_string(i));
   return count;
 }
 
