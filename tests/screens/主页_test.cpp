@@ -118,4 +118,30 @@ TEST_F(主页Test, ItemIconFliesIntoTheBackpack) {
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
 }
 
+// The defeat panel belongs to the battle screens: until its template ships, opening a page with
+// life at 0 shows no panel and leaves the flag clear for when it can be shown.
+TEST_F(主页Test, LifeAtZeroOnOpeningWithoutTheDefeatTemplate) {
+  角色()->_生命 = 0;
+  回首页();
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  game().Click("存档列表/存档[0]/继续按钮");
+  game().Frames(3);
+  EXPECT_TRUE(game().Exists("主城页面"));
+  EXPECT_FALSE(资源::单例().失败);
+  EXPECT_EQ(game().Text("主城页面/生命文本"), "生命：0/" + std::to_string(角色()->生命上限));
+}
+
+TEST_F(主页Test, TheDriverReadsThePlayer) {
+  EXPECT_EQ(game().PlayerField("主页类型"), "0");
+  EXPECT_EQ(game().PlayerField("时间"), "0");  // behind the property
+  EXPECT_THROW(game().PlayerField("据点列表"), engine::automation::StepFailed);
+  const std::string 状态 = game().State();
+  EXPECT_EQ(状态.front(), '{');
+  EXPECT_NE(状态.find("\"开档时间\":\"" + cd().存档索引 + "\""), std::string::npos);
+  EXPECT_NE(状态.find("\"载具\":{\"类别\":\"载具\""), std::string::npos);
+  cd().存档索引.clear();
+  EXPECT_EQ(game().State(), "null");
+}
+
 }  // namespace
