@@ -16,6 +16,8 @@ void 音效::新建音乐播放器() {
 }
 
 void 音效::初始化() {
+  // The earlier player stays in the scene, but silent: two tracks must never play at once.
+  if (播放器) 播放器->Stop();
   新建音乐播放器();
   播放器2 = engine::GameObject::Create("音效播放器");
   音乐音量 = 偏好().GetFloat("音乐", 默认音量);

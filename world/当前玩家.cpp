@@ -1,4 +1,4 @@
-// The helpers of the lower layers that read the current slot's character (资源::玩家): the
+// What the lower layers ask of the current slot's character (资源::玩家): the
 // panels' wj, and the record forms that count its fuel, logistics or research. Without a current
 // character there is none to count.
 #include "core/ui/面板.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "core/events/事件键.h"
@@ -57,7 +57,7 @@ struct 玩家 {
   bool 初始地图 = true;
   int 医疗物品使用倒计时 = 0;
   // Production card identity → (floor number, identity of the location holding the card).
-  有序字典<int, std::pair<int, int>> 生长据点;
+  有序字典<int, std::tuple<int, int>> 生长据点;
   有序字典<int, std::shared_ptr<npc>> npc列表;
   // The same survivor objects as in npc列表, under the same keys.
   有序字典<int, std::shared_ptr<npc>> 参战npc;

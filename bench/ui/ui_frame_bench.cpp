@@ -54,7 +54,8 @@ int BuildScreen(GameObject* canvas) {
     auto* group = list->AddComponent<engine::ui::VerticalLayoutGroup>();
     group->set_spacing(4);
     group->set_childForceExpand(1, false);
-    list->AddComponent<engine::ui::ContentSizeFitter>()->set_verticalFit(engine::ui::ContentSizeFitter::Fit::Preferred);
+    list->AddComponent<engine::ui::ContentSizeFitter>()->set_verticalFit(
+        engine::ui::ContentSizeFitter::Fit::Preferred);
     ++count;
     for (int c = 0; c < 33; ++c) {
       GameObject* card = Element("卡" + std::to_string(c), list, {1000, 60});
@@ -74,7 +75,8 @@ int BuildScreen(GameObject* canvas) {
   ++count;
   for (int i = 0; i < 30; ++i) {
     GameObject* box = Element("单位" + std::to_string(i), field, {40, 40});
-    RectTransform::Of(*box).set_anchoredPosition({-500.f + 33.f * static_cast<float>(i), static_cast<float>(i % 5) * 50.f});
+    RectTransform::Of(*box).set_anchoredPosition(
+        {-500.f + 33.f * static_cast<float>(i), static_cast<float>(i % 5) * 50.f});
     box->AddComponent<engine::ui::BoxTrigger>();
     box->AddComponent<Drifter>()->speed = static_cast<float>(100 + 37 * i);
     ++count;
@@ -95,7 +97,8 @@ void BM_UiFrame(benchmark::State& state) {
 
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Tick();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double per_frame = seconds / static_cast<double>(state.iterations());
   state.counters["elements"] = elements;
   state.counters["budget_%"] = per_frame / (1.0 / 60.0) * 100.0;

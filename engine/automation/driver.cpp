@@ -59,14 +59,26 @@ void Driver::AdvanceClock(int64_t seconds) {
   clock_offset_ += seconds;
 }
 
+namespace {
+
+// The event system, for a new touch: one finger at a time, as the game runs without multi-touch.
+ui::EventSystem& FreePointer() {
+  auto& events = ui::EventSystem::current();
+  if (events.pointerHeld()) throw StepFailed("the pointer is held: release it first");
+  return events;
+}
+
+}  // namespace
+
 void Driver::Tap(float x, float y) {
   Hold(x, y);
   Release();
 }
 
 void Driver::Hold(float x, float y) {
+  auto& events = FreePointer();
   pointer_ = CanvasToScreen({x, y});
-  ui::EventSystem::current().PointerDown(pointer_);
+  events.PointerDown(pointer_);
   engine_->Tick();
 }
 
@@ -77,25 +89,23 @@ void Driver::Release() {
   engine_->Tick();
 }
 
-void Driver::Click(const std::string& path) {
-  const ui::Vec2 point = TouchPoint(Require(path), path, Control::ButtonOrToggle);
-  auto& events = ui::EventSystem::current();
+void Driver::TapAt(ui::Vec2 point) {
+  auto& events = FreePointer();
   events.PointerDown(point);
   events.PointerUp(point);
   engine_->Tick();
 }
 
+void Driver::Click(const std::string& path) { TapAt(TouchPoint(Require(path), path, Control::ButtonOrToggle)); }
+
 void Driver::Type(const std::string& path, const std::string& text) {
   GameObject& element = Require(path);
-  const ui::Vec2 point = TouchPoint(element, path, Control::InputField);
-  auto& events = ui::EventSystem::current();
-  events.PointerDown(point);
-  events.PointerUp(point);
-  engine_->Tick();
+  TapAt(TouchPoint(element, path, Control::InputField));
   auto* field = element.GetComponent<ui::InputField>();
   if (!field || !field->focused()) throw StepFailed(path + " did not take the focus");
   // What was there goes, as if the player had selected it all and typed over it.
   field->SetTextWithoutNotify({});
+  auto& events = ui::EventSystem::current();
   events.TypeText(text);
   events.Submit();
   engine_->Tick();

@@ -111,6 +111,8 @@ class Driver {
  private:
   void StartGame();
   void StopGame();
+  // Presses and releases at a screen point within one frame.
+  void TapAt(ui::Vec2 point);
 
   GameSetup setup_;
   std::unique_ptr<Engine> engine_;

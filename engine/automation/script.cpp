@@ -244,6 +244,8 @@ std::optional<Script> ParseScript(std::string_view text, const Hooks& hooks, std
     errors << "the script is not UTF-8 text\n";
     return std::nullopt;
   }
+  // Editors may put a byte-order mark before the first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   Script script;
   int number = 0;
   size_t start = 0;

@@ -22,13 +22,16 @@ std::shared_ptr<Asset> ReadImageHeader(const std::filesystem::path& file) {
   for (size_t i = 0; i < 8; ++i) {
     if (header[i] != kSignature[i]) return nullptr;
   }
-  if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return nullptr;
+  if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R')
+    return nullptr;
   auto image = std::make_shared<ImageAsset>();
   image->width = static_cast<int>(BigEndian(&header[16]));
   image->height = static_cast<int>(BigEndian(&header[20]));
   return image;
 }
 
-void RegisterImageKind(Resources& resources) { resources.RegisterKind<ImageAsset>({".png"}, ReadImageHeader); }
+void RegisterImageKind(Resources& resources) {
+  resources.RegisterKind<ImageAsset>({".png"}, ReadImageHeader);
+}
 
 }  // namespace engine

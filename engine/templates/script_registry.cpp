@@ -12,7 +12,9 @@ std::map<std::string, ScriptRegistry::Factory, std::less<>>& registry() {
 
 }  // namespace
 
-void ScriptRegistry::Add(std::string name, Factory factory) { registry()[std::move(name)] = std::move(factory); }
+void ScriptRegistry::Add(std::string name, Factory factory) {
+  registry()[std::move(name)] = std::move(factory);
+}
 
 const ScriptRegistry::Factory* ScriptRegistry::Find(std::string_view name) {
   auto it = registry().find(name);

@@ -11,7 +11,8 @@ struct Made {
   std::vector<Component*> parts;
 };
 
-GameObject* Build(const TemplateNode& node, GameObject* parent, const std::string& name, std::vector<Made>& made) {
+GameObject* Build(const TemplateNode& node, GameObject* parent, const std::string& name,
+                  std::vector<Made>& made) {
   GameObject* object = GameObject::Create(name, parent);
   object->set_tag(node.tag);
   Made entry{object, &node, {}};
@@ -45,7 +46,8 @@ GameObject* TemplateAsset::Instantiate() const {
   for (const Made& entry : made) {
     for (size_t p = 0; p < entry.node->parts.size(); ++p) {
       for (const TemplateNode::Link& link : entry.node->parts[p].links) {
-        if (GameObject* target = ResolveTemplatePath(*entry.object, *root, link.path)) link.set(*entry.parts[p], *target);
+        if (GameObject* target = ResolveTemplatePath(*entry.object, *root, link.path))
+          link.set(*entry.parts[p], *target);
       }
     }
   }
@@ -56,6 +58,8 @@ GameObject* TemplateAsset::Instantiate() const {
   return root;
 }
 
-void RegisterTemplateKind(Resources& resources) { resources.RegisterKind<Prefab>({".xml"}, ReadTemplate); }
+void RegisterTemplateKind(Resources& resources) {
+  resources.RegisterKind<Prefab>({".xml"}, ReadTemplate);
+}
 
 }  // namespace engine

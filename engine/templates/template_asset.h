@@ -18,15 +18,35 @@
 //     </Element>
 //   </Element>
 //
-// Element attributes: name, active, tag, and the rect: anchorMin, anchorMax, pivot,
-// anchoredPosition, sizeDelta, offsetMin, offsetMax, scale, rotation (applied in that order
-// whatever their order in the file). The root's name is replaced by the file's name.
-// Components and their attributes are listed in template_reader.cpp. Attributes that name
-// another element (a toggle's group, an input field's textComponent, a scroll view's content)
-// take a path: "." is the element itself, "a/b" a descendant, "/a/b" from the root, "/" the
-// root. Vectors are "x,y", colours "#rrggbb" or "#rrggbbaa", flags "true" or "false".
-// Any unknown element, attribute, script class, malformed value or unresolved path stops
-// loading with a TemplateError naming file, line and attribute.
+// Element attributes: name (required below the root; the root's is replaced by the file's
+// name), active, tag, and the rect: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta,
+// offsetMin, offsetMax, scale, rotation (applied in that order whatever their order in the file).
+//
+// Components, at most one of each kind per element, with their attributes:
+//   <Canvas sortingOrder>
+//   <Text text fontSize color alignment bold wrap lineSpacing richText raycastTarget>
+//   <Image sprite color fillAmount nativeSize raycastTarget>      sprite: an image path
+//   <Button interactable normalColor pressedColor disabledColor>
+//   <Toggle (as Button) isOn group checkmark>                      group: a ToggleGroup element
+//   <ToggleGroup allowSwitchOff>
+//   <InputField (as Button) contentType characterLimit text textComponent placeholder>
+//   <CanvasGroup alpha interactable blocksRaycasts ignoreParentGroups>
+//   <VerticalLayout|HorizontalLayout padding spacing childAlignment controlWidth controlHeight
+//                                    expandWidth expandHeight>    padding: "left,right,top,bottom"
+//   <GridLayout padding cellSize spacing childAlignment constraint constraintCount>
+//   <LayoutElement ignoreLayout preferredWidth preferredHeight flexibleWidth flexibleHeight>
+//   <ContentSizeFitter horizontal vertical>                        Unconstrained or Preferred
+//   <ScrollRect horizontal vertical content viewport>
+//   <Mask/>  <Outline color distance>  <BoxTrigger size enabled>
+//   <Script class>                                                 any number, by registered name
+//
+// Attributes that name another element (group, checkmark, textComponent, placeholder, content,
+// viewport) take a path: "." is the element itself, "a/b" a descendant, "/a/b" from the root,
+// "/" the root. Vectors are "x,y", colours "#rrggbb" or "#rrggbbaa", flags "true" or "false",
+// alignments UpperLeft ... LowerRight. Rich-text tags inside a text attribute are written
+// escaped: text="&lt;color=#ff0000&gt;灵石&lt;/color&gt;". Any unknown element, attribute or script
+// class, malformed value or unresolved path stops loading with a TemplateError naming file, line
+// and attribute.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,7 +69,7 @@ struct TemplateNode {
   struct Part {
     std::function<Component*(GameObject&)> add;
     std::vector<std::function<void(Component&)>> values;  // in their fixed order
-    std::vector<Link> links;                             // once the whole tree exists
+    std::vector<Link> links;                              // once the whole tree exists
   };
   std::string name;
   bool active = true;
@@ -62,7 +82,8 @@ struct TemplateNode {
 
 class TemplateAsset final : public Prefab {
  public:
-  TemplateAsset(std::string name, TemplateNode root) : name_(std::move(name)), root_(std::move(root)) {}
+  TemplateAsset(std::string name, TemplateNode root)
+      : name_(std::move(name)), root_(std::move(root)) {}
   GameObject* Instantiate() const override;
 
  private:

@@ -9,10 +9,15 @@ namespace engine {
 class TemplateError : public std::runtime_error {
  public:
   TemplateError(std::string file, int line, std::string attribute, const std::string& message)
-      : std::runtime_error(message), file_(std::move(file)), line_(line), attribute_(std::move(attribute)) {}
+      : std::runtime_error(message),
+        file_(std::move(file)),
+        line_(line),
+        attribute_(std::move(attribute)) {}
   const std::string& file() const { return file_; }
   int line() const { return line_; }
-  const std::string& attribute() const { return attribute_; }  // empty when no attribute is at fault
+  const std::string& attribute() const {
+    return attribute_;
+  }  // empty when no attribute is at fault
 
  private:
   std::string file_;

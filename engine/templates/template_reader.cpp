@@ -1,10 +1,10 @@
 // Reads template files into TemplateNode trees, checking every element and attribute.
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -52,7 +52,8 @@ std::vector<float> Numbers(std::string_view text, size_t count) {
     ++i;
   }
   if (out.size() != count || i != text.size()) {
-    throw Malformed{"expected " + std::to_string(count) + (count == 1 ? " number" : " numbers separated by commas")};
+    throw Malformed{"expected " + std::to_string(count) +
+                    (count == 1 ? " number" : " numbers separated by commas")};
   }
   return out;
 }
@@ -71,7 +72,8 @@ template <>
 int Parse(std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) throw Malformed{"expected a whole number"};
+  if (error != std::errc() || end != text.data() + text.size())
+    throw Malformed{"expected a whole number"};
   return value;
 }
 template <>
@@ -121,19 +123,21 @@ Alignment Parse(std::string_view text) {
 }
 template <>
 ContentSizeFitter::Fit Parse(std::string_view text) {
-  return Choose<ContentSizeFitter::Fit>(
-      text, {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained}, {"Preferred", ContentSizeFitter::Fit::Preferred}});
+  return Choose<ContentSizeFitter::Fit>(text,
+                                        {{"Unconstrained", ContentSizeFitter::Fit::Unconstrained},
+                                         {"Preferred", ContentSizeFitter::Fit::Preferred}});
 }
 template <>
 GridLayoutGroup::Constraint Parse(std::string_view text) {
-  return Choose<GridLayoutGroup::Constraint>(text, {{"Flexible", GridLayoutGroup::Constraint::Flexible},
-                                                    {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
-                                                    {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+  return Choose<GridLayoutGroup::Constraint>(
+      text, {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+             {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+             {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 }
 template <>
 InputField::ContentType Parse(std::string_view text) {
-  return Choose<InputField::ContentType>(
-      text, {{"Standard", InputField::ContentType::Standard}, {"Integer", InputField::ContentType::Integer}});
+  return Choose<InputField::ContentType>(text, {{"Standard", InputField::ContentType::Standard},
+                                                {"Integer", InputField::ContentType::Integer}});
 }
 
 // How one component element is read: how to add the component, and its attributes. Values are
@@ -143,7 +147,8 @@ struct Rule {
     int order = 0;
     std::function<std::function<void(Component&)>(std::string_view)> value;  // null for a link
     std::function<void(Component&, GameObject&)> link;
-    std::vector<std::string> targets;  // component elements one of which the linked element must have
+    std::vector<std::string>
+        targets;  // component elements one of which the linked element must have
   };
   std::function<Component*(GameObject&)> add;
   std::map<std::string, Attribute, std::less<>> attributes;
@@ -208,7 +213,9 @@ const std::vector<std::string> kGraphics{"Text", "Image"};
 
 const std::map<std::string, Rule, std::less<>>& Rules() {
   static const std::map<std::string, Rule, std::less<>> rules{
-      {"Canvas", RuleFor<Canvas>().Value<int>("sortingOrder", [](Canvas& c, int o) { c.set_sortingOrder(o); }).rule()},
+      {"Canvas", RuleFor<Canvas>()
+                     .Value<int>("sortingOrder", [](Canvas& c, int o) { c.set_sortingOrder(o); })
+                     .rule()},
       {"Text", RuleFor<Text>()
                    .GraphicValues<Text>()
                    .Value<std::string>("text", [](Text& t, const std::string& s) { t.set_text(s); })
@@ -221,64 +228,96 @@ const std::map<std::string, Rule, std::less<>>& Rules() {
                    .rule()},
       {"Image", RuleFor<ui::Image>()
                     .GraphicValues<ui::Image>()
-                    .Value<std::string>("sprite", [](ui::Image& i, const std::string& path) { i.set_sprite(path); })
+                    .Value<std::string>(
+                        "sprite", [](ui::Image& i, const std::string& path) { i.set_sprite(path); })
                     .Value<float>("fillAmount", [](ui::Image& i, float f) { i.set_fillAmount(f); })
-                    .Value<bool>("nativeSize", [](ui::Image& i, bool on) { if (on) i.SetNativeSize(); })
+                    .Value<bool>("nativeSize",
+                                 [](ui::Image& i, bool on) {
+                                   if (on) i.SetNativeSize();
+                                 })
                     .rule()},
       {"Button", RuleFor<Button>().SelectableValues<Button>().rule()},
-      {"Toggle", RuleFor<Toggle>()
-                     .SelectableValues<Toggle>()
-                     .Value<bool>("isOn", [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); })
-                     .Link<ToggleGroup>("group", {"ToggleGroup"}, [](Toggle& t, ToggleGroup* g) { t.set_group(g); })
-                     .Link<Graphic>("checkmark", kGraphics, [](Toggle& t, Graphic* g) { t.set_checkmark(g); })
-                     .rule()},
-      {"ToggleGroup", RuleFor<ToggleGroup>()
-                          .Value<bool>("allowSwitchOff", [](ToggleGroup& g, bool on) { g.set_allowSwitchOff(on); })
-                          .rule()},
+      {"Toggle",
+       RuleFor<Toggle>()
+           .SelectableValues<Toggle>()
+           .Value<bool>("isOn", [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); })
+           .Link<ToggleGroup>("group", {"ToggleGroup"},
+                              [](Toggle& t, ToggleGroup* g) { t.set_group(g); })
+           .Link<Graphic>("checkmark", kGraphics, [](Toggle& t, Graphic* g) { t.set_checkmark(g); })
+           .rule()},
+      {"ToggleGroup",
+       RuleFor<ToggleGroup>()
+           .Value<bool>("allowSwitchOff", [](ToggleGroup& g, bool on) { g.set_allowSwitchOff(on); })
+           .rule()},
       {"InputField",
        RuleFor<InputField>()
            .SelectableValues<InputField>()
-           .Value<InputField::ContentType>("contentType", [](InputField& f, InputField::ContentType t) { f.set_contentType(t); })
+           .Value<InputField::ContentType>(
+               "contentType",
+               [](InputField& f, InputField::ContentType t) { f.set_contentType(t); })
            .Value<int>("characterLimit", [](InputField& f, int n) { f.set_characterLimit(n); })
-           .Value<std::string>("text", [](InputField& f, const std::string& s) { f.SetTextWithoutNotify(s); })
-           .Link<Text>("textComponent", {"Text"}, [](InputField& f, Text* t) { f.set_textComponent(t); })
-           .Link<Graphic>("placeholder", kGraphics, [](InputField& f, Graphic* g) { f.set_placeholder(g); })
+           .Value<std::string>(
+               "text", [](InputField& f, const std::string& s) { f.SetTextWithoutNotify(s); })
+           .Link<Text>("textComponent", {"Text"},
+                       [](InputField& f, Text* t) { f.set_textComponent(t); })
+           .Link<Graphic>("placeholder", kGraphics,
+                          [](InputField& f, Graphic* g) { f.set_placeholder(g); })
            .rule()},
-      {"CanvasGroup", RuleFor<CanvasGroup>()
-                          .Value<float>("alpha", [](CanvasGroup& g, float a) { g.set_alpha(a); })
-                          .Value<bool>("interactable", [](CanvasGroup& g, bool on) { g.set_interactable(on); })
-                          .Value<bool>("blocksRaycasts", [](CanvasGroup& g, bool on) { g.set_blocksRaycasts(on); })
-                          .Value<bool>("ignoreParentGroups", [](CanvasGroup& g, bool on) { g.set_ignoreParentGroups(on); })
-                          .rule()},
+      {"CanvasGroup",
+       RuleFor<CanvasGroup>()
+           .Value<float>("alpha", [](CanvasGroup& g, float a) { g.set_alpha(a); })
+           .Value<bool>("interactable", [](CanvasGroup& g, bool on) { g.set_interactable(on); })
+           .Value<bool>("blocksRaycasts", [](CanvasGroup& g, bool on) { g.set_blocksRaycasts(on); })
+           .Value<bool>("ignoreParentGroups",
+                        [](CanvasGroup& g, bool on) { g.set_ignoreParentGroups(on); })
+           .rule()},
       {"VerticalLayout", RuleFor<VerticalLayoutGroup>().LinearValues<VerticalLayoutGroup>().rule()},
-      {"HorizontalLayout", RuleFor<HorizontalLayoutGroup>().LinearValues<HorizontalLayoutGroup>().rule()},
+      {"HorizontalLayout",
+       RuleFor<HorizontalLayoutGroup>().LinearValues<HorizontalLayoutGroup>().rule()},
       {"GridLayout",
        RuleFor<GridLayoutGroup>()
            .Value<Padding>("padding", [](GridLayoutGroup& g, Padding p) { g.set_padding(p); })
            .Value<Vec2>("cellSize", [](GridLayoutGroup& g, Vec2 s) { g.set_cellSize(s); })
            .Value<Vec2>("spacing", [](GridLayoutGroup& g, Vec2 s) { g.set_spacing(s); })
-           .Value<Alignment>("childAlignment", [](GridLayoutGroup& g, Alignment a) { g.set_childAlignment(a); })
-           .Value<GridLayoutGroup::Constraint>("constraint", [](GridLayoutGroup& g, GridLayoutGroup::Constraint c) { g.set_constraint(c, g.constraintCount()); })
-           .Value<int>("constraintCount", [](GridLayoutGroup& g, int n) { g.set_constraint(g.constraint(), n); })
+           .Value<Alignment>("childAlignment",
+                             [](GridLayoutGroup& g, Alignment a) { g.set_childAlignment(a); })
+           .Value<GridLayoutGroup::Constraint>(
+               "constraint",
+               [](GridLayoutGroup& g,
+                  GridLayoutGroup::Constraint c) { g.set_constraint(c, g.constraintCount()); })
+           .Value<int>("constraintCount",
+                       [](GridLayoutGroup& g, int n) { g.set_constraint(g.constraint(), n); })
            .rule()},
-      {"LayoutElement", RuleFor<LayoutElement>()
-                            .Value<bool>("ignoreLayout", [](LayoutElement& e, bool on) { e.set_ignoreLayout(on); })
-                            .Value<float>("preferredWidth", [](LayoutElement& e, float s) { e.set_preferredSize(0, s); })
-                            .Value<float>("preferredHeight", [](LayoutElement& e, float s) { e.set_preferredSize(1, s); })
-                            .Value<float>("flexibleWidth", [](LayoutElement& e, float s) { e.set_flexibleSize(0, s); })
-                            .Value<float>("flexibleHeight", [](LayoutElement& e, float s) { e.set_flexibleSize(1, s); })
-                            .rule()},
+      {"LayoutElement",
+       RuleFor<LayoutElement>()
+           .Value<bool>("ignoreLayout", [](LayoutElement& e, bool on) { e.set_ignoreLayout(on); })
+           .Value<float>("preferredWidth",
+                         [](LayoutElement& e, float s) { e.set_preferredSize(0, s); })
+           .Value<float>("preferredHeight",
+                         [](LayoutElement& e, float s) { e.set_preferredSize(1, s); })
+           .Value<float>("flexibleWidth",
+                         [](LayoutElement& e, float s) { e.set_flexibleSize(0, s); })
+           .Value<float>("flexibleHeight",
+                         [](LayoutElement& e, float s) { e.set_flexibleSize(1, s); })
+           .rule()},
       {"ContentSizeFitter",
        RuleFor<ContentSizeFitter>()
-           .Value<ContentSizeFitter::Fit>("horizontal", [](ContentSizeFitter& f, ContentSizeFitter::Fit x) { f.set_horizontalFit(x); })
-           .Value<ContentSizeFitter::Fit>("vertical", [](ContentSizeFitter& f, ContentSizeFitter::Fit y) { f.set_verticalFit(y); })
+           .Value<ContentSizeFitter::Fit>(
+               "horizontal",
+               [](ContentSizeFitter& f, ContentSizeFitter::Fit x) { f.set_horizontalFit(x); })
+           .Value<ContentSizeFitter::Fit>(
+               "vertical",
+               [](ContentSizeFitter& f, ContentSizeFitter::Fit y) { f.set_verticalFit(y); })
            .rule()},
-      {"ScrollRect", RuleFor<ScrollRect>()
-                         .Value<bool>("horizontal", [](ScrollRect& s, bool on) { s.set_horizontal(on); })
-                         .Value<bool>("vertical", [](ScrollRect& s, bool on) { s.set_vertical(on); })
-                         .Link<RectTransform>("content", {}, [](ScrollRect& s, RectTransform* r) { s.set_content(r); })
-                         .Link<RectTransform>("viewport", {}, [](ScrollRect& s, RectTransform* r) { s.set_viewport(r); })
-                         .rule()},
+      {"ScrollRect",
+       RuleFor<ScrollRect>()
+           .Value<bool>("horizontal", [](ScrollRect& s, bool on) { s.set_horizontal(on); })
+           .Value<bool>("vertical", [](ScrollRect& s, bool on) { s.set_vertical(on); })
+           .Link<RectTransform>("content", {},
+                                [](ScrollRect& s, RectTransform* r) { s.set_content(r); })
+           .Link<RectTransform>("viewport", {},
+                                [](ScrollRect& s, RectTransform* r) { s.set_viewport(r); })
+           .rule()},
       {"Mask", RuleFor<Mask>().rule()},
       {"Outline", RuleFor<Outline>()
                       .Value<Color>("color", [](Outline& o, Color c) { o.set_effectColor(c); })
@@ -294,24 +333,27 @@ const std::map<std::string, Rule, std::less<>>& Rules() {
 
 // The rect attributes of <Element>, applied in this order.
 Rule RectRule() {
-  Rule rule = RuleFor<RectTransform>()
-                  .Value<Vec2>("anchorMin", [](RectTransform& r, Vec2 v) { r.set_anchorMin(v); })
-                  .Value<Vec2>("anchorMax", [](RectTransform& r, Vec2 v) { r.set_anchorMax(v); })
-                  .Value<Vec2>("pivot", [](RectTransform& r, Vec2 v) { r.set_pivot(v); })
-                  .Value<Vec2>("anchoredPosition", [](RectTransform& r, Vec2 v) { r.set_anchoredPosition(v); })
-                  .Value<Vec2>("sizeDelta", [](RectTransform& r, Vec2 v) { r.set_sizeDelta(v); })
-                  .Value<Vec2>("offsetMin", [](RectTransform& r, Vec2 v) { r.set_offsetMin(v); })
-                  .Value<Vec2>("offsetMax", [](RectTransform& r, Vec2 v) { r.set_offsetMax(v); })
-                  .Value<Vec2>("scale", [](RectTransform& r, Vec2 v) { r.set_localScale(v); })
-                  .Value<float>("rotation", [](RectTransform& r, float d) { r.set_localRotation(d); })
-                  .rule();
+  Rule rule =
+      RuleFor<RectTransform>()
+          .Value<Vec2>("anchorMin", [](RectTransform& r, Vec2 v) { r.set_anchorMin(v); })
+          .Value<Vec2>("anchorMax", [](RectTransform& r, Vec2 v) { r.set_anchorMax(v); })
+          .Value<Vec2>("pivot", [](RectTransform& r, Vec2 v) { r.set_pivot(v); })
+          .Value<Vec2>("anchoredPosition",
+                       [](RectTransform& r, Vec2 v) { r.set_anchoredPosition(v); })
+          .Value<Vec2>("sizeDelta", [](RectTransform& r, Vec2 v) { r.set_sizeDelta(v); })
+          .Value<Vec2>("offsetMin", [](RectTransform& r, Vec2 v) { r.set_offsetMin(v); })
+          .Value<Vec2>("offsetMax", [](RectTransform& r, Vec2 v) { r.set_offsetMax(v); })
+          .Value<Vec2>("scale", [](RectTransform& r, Vec2 v) { r.set_localScale(v); })
+          .Value<float>("rotation", [](RectTransform& r, float d) { r.set_localRotation(d); })
+          .rule();
   rule.add = [](GameObject& object) -> Component* { return &RectTransform::Of(object); };
   return rule;
 }
 
 class Reader {
  public:
-  Reader(std::filesystem::path file, std::string text) : file_(std::move(file)), text_(std::move(text)) {
+  Reader(std::filesystem::path file, std::string text)
+      : file_(std::move(file)), text_(std::move(text)) {
     for (size_t i = 0; i < text_.size(); ++i) {
       if (text_[i] == '\n') line_starts_.push_back(i + 1);
     }
@@ -320,9 +362,12 @@ class Reader {
   TemplateNode Read() {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text_.data(), text_.size());
-    if (!parsed) Fail(Line(static_cast<size_t>(parsed.offset)), "", std::string("not well-formed XML: ") + parsed.description());
+    if (!parsed)
+      Fail(Line(static_cast<size_t>(parsed.offset)), "",
+           std::string("not well-formed XML: ") + parsed.description());
     pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "Element") Fail(Line(root), "", "the root must be <Element>, not <" + std::string(root.name()) + ">");
+    if (std::string_view(root.name()) != "Element")
+      Fail(Line(root), "", "the root must be <Element>, not <" + std::string(root.name()) + ">");
     TemplateNode node = ReadElement(root, true);
     CheckLinks(node, node);
     return node;
@@ -339,23 +384,45 @@ class Reader {
     return std::string(u8.begin(), u8.end());
   }
   int Line(size_t offset) const {
-    return static_cast<int>(std::upper_bound(line_starts_.begin(), line_starts_.end(), offset) - line_starts_.begin()) + 1;
+    return static_cast<int>(std::upper_bound(line_starts_.begin(), line_starts_.end(), offset) -
+                            line_starts_.begin()) +
+           1;
   }
-  int Line(const pugi::xml_node& node) const { return Line(static_cast<size_t>(node.offset_debug())); }
+  int Line(const pugi::xml_node& node) const {
+    return Line(static_cast<size_t>(node.offset_debug()));
+  }
   // The line an attribute of a node is written on (elements may span several lines).
   int Line(const pugi::xml_node& node, std::string_view attribute) const {
     const size_t start = static_cast<size_t>(node.offset_debug());
     const size_t end = text_.find('>', start);
-    for (size_t at = text_.find(attribute, start); at != std::string::npos && at < end; at = text_.find(attribute, at + 1)) {
+    for (size_t at = text_.find(attribute, start); at != std::string::npos && at < end;
+         at = text_.find(attribute, at + 1)) {
       const bool starts_word = at > 0 && std::isspace(static_cast<unsigned char>(text_[at - 1]));
       size_t after = at + attribute.size();
-      while (after < text_.size() && std::isspace(static_cast<unsigned char>(text_[after]))) ++after;
+      while (after < text_.size() && std::isspace(static_cast<unsigned char>(text_[after])))
+        ++after;
       if (starts_word && after < text_.size() && text_[after] == '=') return Line(at);
     }
     return Line(node);
   }
 
-  TemplateNode::Part ReadPart(const pugi::xml_node& node, const Rule& rule, const std::set<std::string>& skip) {
+  // Text or elements inside a component element would be silently lost: refuse them.
+  void RefuseContent(const pugi::xml_node& component) const {
+    for (const pugi::xml_node& inside : component.children()) {
+      if (inside.type() == pugi::node_element) {
+        Fail(Line(inside), "",
+             "<" + std::string(component.name()) + "> holds no elements; put <" + inside.name() +
+                 "> on an <Element>");
+      }
+      if (inside.type() == pugi::node_pcdata || inside.type() == pugi::node_cdata) {
+        Fail(Line(component), "",
+             "<" + std::string(component.name()) + "> holds no text; use its attributes");
+      }
+    }
+  }
+
+  TemplateNode::Part ReadPart(const pugi::xml_node& node, const Rule& rule,
+                              const std::set<std::string>& skip) {
     TemplateNode::Part part;
     part.add = rule.add;
     std::vector<std::pair<int, std::function<void(Component&)>>> values;
@@ -363,10 +430,12 @@ class Reader {
       const std::string name = attribute.name();
       if (skip.count(name)) continue;
       auto found = rule.attributes.find(name);
-      if (found == rule.attributes.end()) Fail(Line(node, name), name, "unknown attribute of <" + std::string(node.name()) + ">");
+      if (found == rule.attributes.end())
+        Fail(Line(node, name), name, "unknown attribute of <" + std::string(node.name()) + ">");
       const Rule::Attribute& declared = found->second;
       if (declared.link) {
-        part.links.push_back({attribute.value(), declared.link, declared.targets, Line(node, name), name});
+        part.links.push_back(
+            {attribute.value(), declared.link, declared.targets, Line(node, name), name});
         continue;
       }
       try {
@@ -375,7 +444,8 @@ class Reader {
         Fail(Line(node, name), name, error.reason + ", not \"" + attribute.value() + "\"");
       }
     }
-    std::stable_sort(values.begin(), values.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(values.begin(), values.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [order, set] : values) part.values.push_back(std::move(set));
     return part;
   }
@@ -383,7 +453,8 @@ class Reader {
   TemplateNode ReadElement(const pugi::xml_node& element, bool is_root) {
     TemplateNode node;
     node.name = element.attribute("name").value();
-    if (!is_root && node.name.empty()) Fail(Line(element), "name", "an element below the root needs a name");
+    if (!is_root && node.name.empty())
+      Fail(Line(element), "name", "an element below the root needs a name");
     node.tag = element.attribute("tag").value();
     if (pugi::xml_attribute active = element.attribute("active")) {
       try {
@@ -395,6 +466,9 @@ class Reader {
     static const Rule rect = RectRule();
     node.parts.push_back(ReadPart(element, rect, {"name", "tag", "active"}));
     for (const pugi::xml_node& child : element.children()) {
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+        Fail(Line(element), "", "<Element> holds no text; put a <Text text=\"...\"/> on it");
+      }
       if (child.type() != pugi::node_element) continue;
       const std::string kind = child.name();
       if (kind == "Element") {
@@ -402,7 +476,9 @@ class Reader {
       } else if (kind == "Script") {
         node.scripts.push_back(ReadScript(child));
       } else if (auto rule = Rules().find(kind); rule != Rules().end()) {
-        if (std::find(node.kinds.begin(), node.kinds.end(), kind) != node.kinds.end()) Fail(Line(child), "", "a second <" + kind + "> on one element");
+        if (std::find(node.kinds.begin(), node.kinds.end(), kind) != node.kinds.end())
+          Fail(Line(child), "", "a second <" + kind + "> on one element");
+        RefuseContent(child);
         node.parts.push_back(ReadPart(child, rule->second, {}));
         node.kinds.push_back(kind);
       } else {
@@ -413,6 +489,7 @@ class Reader {
   }
 
   std::function<void(GameObject&)> ReadScript(const pugi::xml_node& script) {
+    RefuseContent(script);
     for (const pugi::xml_attribute& attribute : script.attributes()) {
       if (std::string_view(attribute.name()) != "class") {
         Fail(Line(script, attribute.name()), attribute.name(), "unknown attribute of <Script>");
@@ -421,7 +498,8 @@ class Reader {
     const std::string name = script.attribute("class").value();
     if (name.empty()) Fail(Line(script), "class", "a script needs a class");
     const ScriptRegistry::Factory* factory = ScriptRegistry::Find(name);
-    if (!factory) Fail(Line(script, "class"), "class", "no script is registered as \"" + name + "\"");
+    if (!factory)
+      Fail(Line(script, "class"), "class", "no script is registered as \"" + name + "\"");
     return [factory = *factory](GameObject& object) { factory(object); };
   }
 
@@ -431,7 +509,8 @@ class Reader {
     }
     return nullptr;
   }
-  static const TemplateNode* Resolve(const TemplateNode& from, const TemplateNode& root, std::string_view path) {
+  static const TemplateNode* Resolve(const TemplateNode& from, const TemplateNode& root,
+                                     std::string_view path) {
     if (path == ".") return &from;
     if (path == "/") return &root;
     const TemplateNode* at = &from;
@@ -447,14 +526,18 @@ class Reader {
     for (const TemplateNode::Part& part : node.parts) {
       for (const TemplateNode::Link& link : part.links) {
         const TemplateNode* target = Resolve(node, root, link.path);
-        if (!target) Fail(link.line, link.attribute, "no element at \"" + link.path + "\" from here");
+        if (!target)
+          Fail(link.line, link.attribute, "no element at \"" + link.path + "\" from here");
         if (link.targets.empty()) continue;
-        const bool fits = std::any_of(link.targets.begin(), link.targets.end(), [&](const std::string& kind) {
-          return std::find(target->kinds.begin(), target->kinds.end(), kind) != target->kinds.end();
-        });
+        const bool fits =
+            std::any_of(link.targets.begin(), link.targets.end(), [&](const std::string& kind) {
+              return std::find(target->kinds.begin(), target->kinds.end(), kind) !=
+                     target->kinds.end();
+            });
         if (!fits) {
           std::string wanted;
-          for (const std::string& kind : link.targets) wanted += (wanted.empty() ? "<" : " or <") + kind + ">";
+          for (const std::string& kind : link.targets)
+            wanted += (wanted.empty() ? "<" : " or <") + kind + ">";
           Fail(link.line, link.attribute, "the element at \"" + link.path + "\" has no " + wanted);
         }
       }

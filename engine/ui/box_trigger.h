@@ -25,7 +25,6 @@ class BoxTrigger final : public Widget {
   // The box's size in units of the element; unset means the element's rectangle.
   std::optional<Vec2> size() const { return size_; }
   void set_size(Vec2 size) { size_ = size; }
-  void ClearSize() { size_.reset(); }
   bool enabled() const { return enabled_; }
   void set_enabled(bool on) { enabled_ = on; }
 

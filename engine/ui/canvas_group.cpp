@@ -4,7 +4,9 @@
 
 namespace engine::ui {
 
-void CanvasGroup::set_alpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
+void CanvasGroup::set_alpha(float alpha) {
+  alpha_ = std::clamp(alpha, 0.f, 1.f);
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {
   float alpha = 1;

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/platform/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -16,7 +17,8 @@ Component* FindHandler(GameObject* object, bool drag) {
   for (GameObject* at = object; at; at = at->parent()) {
     for (const auto& component : at->components()) {
       auto* handler = dynamic_cast<PointerHandler*>(component.get());
-      if (handler && !component->destroying() && (drag ? handler->HandlesDrag() : handler->HandlesPress())) {
+      if (handler && !component->destroying() &&
+          (drag ? handler->HandlesDrag() : handler->HandlesPress())) {
         return component.get();
       }
     }
@@ -24,13 +26,14 @@ Component* FindHandler(GameObject* object, bool drag) {
   return nullptr;
 }
 
-PointerHandler* AsHandler(const Ref<Component>& ref) { return dynamic_cast<PointerHandler*>(ref.get()); }
+PointerHandler* AsHandler(const Ref<Component>& ref) {
+  return dynamic_cast<PointerHandler*>(ref.get());
+}
 
 // Depth-first from the top-most child down; clip is the intersection of the masks above.
 GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
   if (!object.activeSelf() || object.destroying()) return nullptr;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return nullptr;
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   if (parts.canvasGroup && !parts.canvasGroup->blocksRaycasts()) return nullptr;
   if (parts.mask) {
@@ -42,7 +45,8 @@ GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
   for (size_t i = object.childCount(); i-- > 0;) {
     if (GameObject* hit = HitTest(*object.child(i), p, clipped, clip)) return hit;
   }
-  if (parts.graphic && parts.graphic->raycastTarget() && (!clipped || clip.Contains(p)) && rt->Contains(p)) {
+  if (parts.graphic && parts.graphic->raycastTarget() && (!clipped || clip.Contains(p)) &&
+      rt->Contains(p)) {
     return &object;
   }
   return nullptr;
@@ -50,51 +54,75 @@ GameObject* HitTest(GameObject& object, Vec2 p, bool clipped, Rect clip) {
 
 }  // namespace
 
-EventSystem& EventSystem::current() { return System::current().events(); }
+EventSystem& EventSystem::current() {
+  return System::current().events();
+}
 
-void EventSystem::PointerDown(Vec2 screen, int pointer) { queue_.push_back({Kind::Down, screen, pointer, {}}); }
-void EventSystem::PointerMove(Vec2 screen, int pointer) { queue_.push_back({Kind::Move, screen, pointer, {}}); }
-void EventSystem::PointerUp(Vec2 screen, int pointer) { queue_.push_back({Kind::Up, screen, pointer, {}}); }
-void EventSystem::TypeText(std::string utf8) { queue_.push_back({Kind::Text, {}, 0, std::move(utf8)}); }
-void EventSystem::Backspace() { queue_.push_back({Kind::Backspace, {}, 0, {}}); }
-void EventSystem::Submit() { queue_.push_back({Kind::Submit, {}, 0, {}}); }
+void EventSystem::PointerDown(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Down, screen, pointer, {}});
+}
+void EventSystem::PointerMove(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Move, screen, pointer, {}});
+}
+void EventSystem::PointerUp(Vec2 screen, int pointer) {
+  queue_.push_back({Kind::Up, screen, pointer, {}});
+}
+void EventSystem::TypeText(std::string utf8) {
+  queue_.push_back({Kind::Text, {}, 0, std::move(utf8)});
+}
+void EventSystem::Backspace() {
+  queue_.push_back({Kind::Backspace, {}, 0, {}});
+}
+void EventSystem::Submit() {
+  queue_.push_back({Kind::Submit, {}, 0, {}});
+}
 
 void EventSystem::Deliver() {
   down_this_frame_ = up_this_frame_ = false;
   auto due = std::move(queue_);
   queue_.clear();
   for (const Queued& input : due) {
-    const bool ours = active_pointer_ < 0 || input.pointer == active_pointer_;
-    switch (input.kind) {
-      case Kind::Down:
-        if (active_pointer_ < 0) {
-          active_pointer_ = input.pointer;
-          Press(input.position);
-        }
-        break;
-      case Kind::Move:
-        if (ours) Move(input.position);
-        break;
-      case Kind::Up:
-        if (active_pointer_ >= 0 && input.pointer == active_pointer_) {
-          Release(input.position);
-          active_pointer_ = -1;
-        }
-        break;
-      case Kind::Text:
-        if (InputField* field = focusedField()) field->Type(input.text);
-        break;
-      case Kind::Backspace:
-        if (InputField* field = focusedField()) field->Backspace();
-        break;
-      case Kind::Submit:
-        if (InputField* field = focusedField()) field->EndEdit();
-        break;
+    // A failing handler is logged, as a failing update is; the rest of the input still arrives.
+    try {
+      Dispatch(input);
+    } catch (const std::exception& error) {
+      log().Exception(std::string("input: ") + error.what());
     }
   }
 }
 
-PointerEvent EventSystem::Event(Vec2 p) const { return {p, press_position_, p - last_position_}; }
+void EventSystem::Dispatch(const Queued& input) {
+  switch (input.kind) {
+    case Kind::Down:
+      if (active_pointer_ < 0) {
+        active_pointer_ = input.pointer;
+        Press(input.position);
+      }
+      break;
+    case Kind::Move:
+      if (active_pointer_ < 0 || input.pointer == active_pointer_) Move(input.position);
+      break;
+    case Kind::Up:
+      if (active_pointer_ >= 0 && input.pointer == active_pointer_) {
+        active_pointer_ = -1;
+        Release(input.position);
+      }
+      break;
+    case Kind::Text:
+      if (InputField* field = focusedField()) field->Type(input.text);
+      break;
+    case Kind::Backspace:
+      if (InputField* field = focusedField()) field->Backspace();
+      break;
+    case Kind::Submit:
+      if (InputField* field = focusedField()) field->EndEdit();
+      break;
+  }
+}
+
+PointerEvent EventSystem::Event(Vec2 p) const {
+  return {p, press_position_, p - last_position_};
+}
 
 void EventSystem::Press(Vec2 p) {
   held_ = down_this_frame_ = true;
@@ -120,7 +148,8 @@ void EventSystem::Move(Vec2 p) {
     if (Component* scroller = FindHandler(pressed_object_.get(), true)) {
       dragging_ = true;
       drag_target_ = scroller;
-      if (auto* selectable = dynamic_cast<Selectable*>(press_target_.get())) selectable->CancelPress();
+      if (auto* selectable = dynamic_cast<Selectable*>(press_target_.get()))
+        selectable->CancelPress();
       press_target_ = nullptr;
       AsHandler(drag_target_)->OnBeginDrag(Event(p));
     }
@@ -136,16 +165,20 @@ void EventSystem::Release(Vec2 p) {
   held_ = false;
   up_this_frame_ = true;
   position_ = p;
-  if (dragging_) {
-    if (PointerHandler* handler = AsHandler(drag_target_)) handler->OnEndDrag(Event(p));
-  } else if (PointerHandler* handler = AsHandler(press_target_)) {
-    handler->OnPointerUp(Event(p));
-    if (FindHandler(Raycast(p), false) == press_target_.get()) handler->OnPointerClick(Event(p));
-  }
+  // The press is over before any handler runs, so that a failing one leaves no stuck press.
+  const bool dragged = dragging_;
+  const Ref<Component> pressed = press_target_, dragged_target = drag_target_;
   dragging_ = false;
   press_target_ = nullptr;
   drag_target_ = nullptr;
   pressed_object_ = nullptr;
+  if (dragged) {
+    if (PointerHandler* handler = AsHandler(dragged_target)) handler->OnEndDrag(Event(p));
+  } else if (PointerHandler* handler = AsHandler(pressed)) {
+    handler->OnPointerUp(Event(p));
+    if (pressed && FindHandler(Raycast(p), false) == pressed.get())
+      handler->OnPointerClick(Event(p));
+  }
 }
 
 void EventSystem::SetSelected(GameObject* object) {

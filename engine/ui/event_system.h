@@ -70,6 +70,7 @@ class EventSystem {
     int pointer;
     std::string text;
   };
+  void Dispatch(const Queued& input);
   void Press(Vec2 p);
   void Move(Vec2 p);
   void Release(Vec2 p);

@@ -29,9 +29,8 @@ struct Rect {
   Vec2 max() const { return {x + width, y + height}; }
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  bool Overlaps(const Rect& o) const {
-    return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   Rect Intersect(const Rect& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
@@ -53,7 +52,7 @@ struct Affine {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   friend Affine operator*(const Affine& m, const Affine& n) {
-    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,          m.a * n.c + m.c * n.d,
             m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
   }
   Affine Inverse() const {
@@ -69,13 +68,16 @@ struct Affine {
   // The axis-aligned bounds of a transformed rectangle.
   Rect Bounds(const Rect& r) const {
     if (Axial()) {
-      const float x0 = a * r.x + tx, x1 = a * r.xMax() + tx, y0 = d * r.y + ty, y1 = d * r.yMax() + ty;
+      const float x0 = a * r.x + tx, x1 = a * r.xMax() + tx, y0 = d * r.y + ty,
+                  y1 = d * r.yMax() + ty;
       return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     }
-    const Vec2 p[4] = {Apply(r.min()), Apply({r.xMax(), r.y}), Apply(r.max()), Apply({r.x, r.yMax()})};
+    const Vec2 p[4] = {Apply(r.min()), Apply({r.xMax(), r.y}), Apply(r.max()),
+                       Apply({r.x, r.yMax()})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
-      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y),
+      y1 = std::max(y1, q.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
   }

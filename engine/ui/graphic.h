@@ -9,22 +9,24 @@ namespace engine::ui {
 
 // Where an element lands on screen, as the draw pass hands it to its graphic.
 struct Placement {
-  Vec2 pivot;        // the element's pivot, in screen pixels
-  Vec2 scale;        // screen pixels per unit of the element, per axis
-  float rotation;    // degrees, counter-clockwise about the pivot
+  Vec2 pivot;      // the element's pivot, in screen pixels
+  Vec2 scale;      // screen pixels per unit of the element, per axis
+  float rotation;  // degrees, counter-clockwise about the pivot
   bool clipped;
   Rect clip;
-  float alpha;       // product of the group transparencies above
-  Color tint;        // the state colour of a control on the same object
+  float alpha;  // product of the group transparencies above
+  Color tint;   // the state colour of a control on the same object
 
   // A point of the element's own space (unrotated) in screen pixels.
   Vec2 Map(Vec2 local) const { return pivot + local * scale; }
   Rect Map(const Rect& local) const {
     const Vec2 lo = Map(local.min()), hi = Map(local.max());
-    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+    return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
+            std::abs(hi.y - lo.y)};
   }
   // The command with the placement filled in, for the element's rectangle.
-  DrawCommand Command(DrawCommand::Kind kind, const GameObject& source, const Rect& local, Color color) const;
+  DrawCommand Command(DrawCommand::Kind kind, const GameObject& source, const Rect& local,
+                      Color color) const;
 };
 
 class Graphic : public Widget {

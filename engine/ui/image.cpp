@@ -10,10 +10,14 @@ void Image::set_sprite(const std::string& path) {
   sprite_ = path.empty() ? nullptr : Engine::current().resources().Load<ImageAsset>(path);
 }
 
-void Image::set_fillAmount(float fill) { fill_ = std::clamp(fill, 0.f, 1.f); }
+void Image::set_fillAmount(float fill) {
+  fill_ = std::clamp(fill, 0.f, 1.f);
+}
 
 void Image::SetNativeSize() {
-  if (sprite_) rectTransform().SetSize({static_cast<float>(sprite_->width), static_cast<float>(sprite_->height)});
+  if (sprite_)
+    rectTransform().SetSize(
+        {static_cast<float>(sprite_->width), static_cast<float>(sprite_->height)});
 }
 
 float Image::PreferredSize(int axis) {

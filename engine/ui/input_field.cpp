@@ -20,7 +20,9 @@ std::string InputField::Filter(std::string_view text) const {
     const size_t start = i;
     const char32_t c = NextCodePoint(text, i);
     if (c == '\n' || c == '\r') continue;
-    if (content_type_ == ContentType::Integer && !(c >= '0' && c <= '9') && !(c == '-' && kept.empty())) continue;
+    if (content_type_ == ContentType::Integer && !(c >= '0' && c <= '9') &&
+        !(c == '-' && kept.empty()))
+      continue;
     if (character_limit_ > 0 && count >= character_limit_) break;
     kept.append(text.substr(start, i - start));
     ++count;
@@ -71,9 +73,13 @@ void InputField::set_placeholder(Graphic* graphic) {
   Show();
 }
 
-bool InputField::focused() const { return EventSystem::current().focusedField() == this; }
+bool InputField::focused() const {
+  return EventSystem::current().focusedField() == this;
+}
 
-void InputField::Type(std::string_view utf8) { set_text(text_ + std::string(utf8)); }
+void InputField::Type(std::string_view utf8) {
+  set_text(text_ + std::string(utf8));
+}
 
 void InputField::Backspace() {
   if (text_.empty()) return;

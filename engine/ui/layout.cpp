@@ -9,30 +9,43 @@
 namespace engine::ui {
 namespace {
 
-void LayoutAxis(RectTransform& rt, int axis) {
+// Fitters first, deepest first, so that a group that keeps its children's sizes sees the sizes
+// their fitters give them in this very pass.
+void FitAxis(RectTransform& rt, int axis) {
   GameObject& object = rt.gameObject();
   if (!object.activeSelf()) return;
+  for (size_t i = 0; i < object.childCount(); ++i)
+    FitAxis(RectTransform::Of(*object.child(i)), axis);
   const Parts& parts = rt.parts();
   if (parts.fitter && parts.fitter->fit(axis) == ContentSizeFitter::Fit::Preferred) {
     rt.SetSize(axis, PreferredSize(rt, axis));
   }
+}
+
+// Then the groups, from the top, each placing children whose own size is settled.
+void ArrangeAxis(RectTransform& rt, int axis) {
+  GameObject& object = rt.gameObject();
+  if (!object.activeSelf()) return;
+  const Parts& parts = rt.parts();
   if (parts.group) parts.group->Arrange(axis);
-  for (size_t i = 0; i < object.childCount(); ++i) {
-    if (RectTransform* child = RectTransform::Find(*object.child(i))) LayoutAxis(*child, axis);
-  }
+  for (size_t i = 0; i < object.childCount(); ++i)
+    ArrangeAxis(RectTransform::Of(*object.child(i)), axis);
   if (axis == 1 && parts.scroll) parts.scroll->Clamp();
 }
 
 }  // namespace
 
 void RebuildLayout(RectTransform& root) {
-  LayoutAxis(root, 0);
-  LayoutAxis(root, 1);
+  for (int axis = 0; axis < 2; ++axis) {
+    FitAxis(root, axis);
+    ArrangeAxis(root, axis);
+  }
 }
 
 float PreferredSize(RectTransform& element, int axis) {
   const Parts& parts = element.parts();
-  if (parts.element && parts.element->preferredSize(axis) >= 0) return parts.element->preferredSize(axis);
+  if (parts.element && parts.element->preferredSize(axis) >= 0)
+    return parts.element->preferredSize(axis);
   if (parts.group) return parts.group->PreferredSize(axis);
   if (parts.graphic) return parts.graphic->PreferredSize(axis);
   return 0;

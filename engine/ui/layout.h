@@ -1,6 +1,7 @@
 #pragma once
 // The layout pass: size fitters and layout groups, axis x first over the whole subtree, then
-// axis y (so that heights of wrapped text follow the widths just set), top-down. The layout
+// axis y (so that heights of wrapped text follow the widths just set). Per axis, the fitters run
+// deepest first, then the groups place their children from the top down. The layout
 // phase runs it over every canvas each frame; RebuildLayout runs it at once on one subtree,
 // for code that needs the sizes in the same frame.
 #include "engine/ui/rect_transform.h"

@@ -11,8 +11,8 @@ const std::vector<RectTransform*>& LayoutGroup::CollectChildren() {
   children_.clear();
   GameObject& object = gameObject();
   for (size_t i = 0; i < object.childCount(); ++i) {
-    RectTransform* child = RectTransform::Find(*object.child(i));
-    if (child && TakesPartInLayout(*child)) children_.push_back(child);
+    RectTransform& child = RectTransform::Of(*object.child(i));
+    if (TakesPartInLayout(child)) children_.push_back(&child);
   }
   return children_;
 }
@@ -41,10 +41,12 @@ float LinearLayoutGroup::PreferredSize(int axis) {
   const auto& children = CollectChildren();
   float total = 0;
   for (RectTransform* child : children) {
-    const float size = control_[axis] ? ui::PreferredSize(*child, axis) : child->rect().size()[axis];
+    const float size =
+        control_[axis] ? ui::PreferredSize(*child, axis) : child->rect().size()[axis];
     total = axis == main_axis_ ? total + size : std::max(total, size);
   }
-  if (axis == main_axis_ && children.size() > 1) total += spacing_ * static_cast<float>(children.size() - 1);
+  if (axis == main_axis_ && children.size() > 1)
+    total += spacing_ * static_cast<float>(children.size() - 1);
   return total + PaddingSum(axis);
 }
 
@@ -56,7 +58,9 @@ void LinearLayoutGroup::Arrange(int axis) {
   const bool control = control_[axis], expand = expand_[axis];
   if (axis != main_axis_) {
     for (RectTransform* child : children) {
-      const float size = !control ? child->rect().size()[axis] : expand ? available : ui::PreferredSize(*child, axis);
+      const float size = !control ? child->rect().size()[axis]
+                         : expand ? available
+                                  : ui::PreferredSize(*child, axis);
       PlaceChild(*child, axis, InnerStart(axis) + (available - size) * align, size);
     }
     return;
@@ -74,7 +78,8 @@ void LinearLayoutGroup::Arrange(int axis) {
   const float free = available - used;
   float pos = InnerStart(axis) + (free > 0 && weights <= 0 ? free * align : 0);
   for (size_t i = 0; i < children.size(); ++i) {
-    const float slot = items[i].size + (free > 0 && weights > 0 ? free * items[i].flexible / weights : 0);
+    const float slot =
+        items[i].size + (free > 0 && weights > 0 ? free * items[i].flexible / weights : 0);
     const float size = control ? slot : items[i].size;
     PlaceChild(*children[i], axis, pos + (slot - size) * align, size);
     pos += slot + spacing_;
@@ -91,7 +96,8 @@ void GridLayoutGroup::Grid(int count, int& columns, int& rows) const {
       columns = std::max(1, (count + constraint_count_ - 1) / constraint_count_);
       break;
     case Constraint::Flexible:
-      columns = step > 0 ? static_cast<int>(std::floor((InnerSize(0) + spacing_.x + 1e-3f) / step)) : 1;
+      columns =
+          step > 0 ? static_cast<int>(std::floor((InnerSize(0) + spacing_.x + 1e-3f) / step)) : 1;
       columns = std::max(1, columns);
       break;
   }
@@ -104,8 +110,8 @@ float GridLayoutGroup::PreferredSize(int axis) {
   int columns = 1, rows = 1;
   Grid(count, columns, rows);
   const int cells = axis == 0 ? std::min(columns, std::max(count, 1)) : rows;
-  return static_cast<float>(cells) * cell_size_[axis] + static_cast<float>(cells - 1) * spacing_[axis] +
-         PaddingSum(axis);
+  return static_cast<float>(cells) * cell_size_[axis] +
+         static_cast<float>(cells - 1) * spacing_[axis] + PaddingSum(axis);
 }
 
 void GridLayoutGroup::Arrange(int axis) {
@@ -114,13 +120,17 @@ void GridLayoutGroup::Arrange(int axis) {
   if (count == 0) return;
   int columns = 1, rows = 1;
   Grid(count, columns, rows);
-  const int cells = axis == 0 ? std::min(columns, count) : std::min(rows, (count + columns - 1) / columns);
-  const float needed = static_cast<float>(cells) * cell_size_[axis] + static_cast<float>(cells - 1) * spacing_[axis];
-  const float start = InnerStart(axis) + std::max(0.f, InnerSize(axis) - needed) * AlignmentFraction(axis);
+  const int cells =
+      axis == 0 ? std::min(columns, count) : std::min(rows, (count + columns - 1) / columns);
+  const float needed =
+      static_cast<float>(cells) * cell_size_[axis] + static_cast<float>(cells - 1) * spacing_[axis];
+  const float start =
+      InnerStart(axis) + std::max(0.f, InnerSize(axis) - needed) * AlignmentFraction(axis);
   for (int i = 0; i < count; ++i) {
     const int cell = axis == 0 ? i % columns : i / columns;
     PlaceChild(*children[static_cast<size_t>(i)], axis,
-               start + static_cast<float>(cell) * (cell_size_[axis] + spacing_[axis]), cell_size_[axis]);
+               start + static_cast<float>(cell) * (cell_size_[axis] + spacing_[axis]),
+               cell_size_[axis]);
   }
 }
 

@@ -41,7 +41,8 @@ class LayoutGroup : public Widget {
   float InnerSize(int axis) const { return rectTransform().rect().size()[axis] - PaddingSum(axis); }
   // Fraction of the free space left before the content along an axis (0 start, 1 end).
   float AlignmentFraction(int axis) const {
-    return axis == 0 ? HorizontalFraction(child_alignment_) : VerticalFractionFromTop(child_alignment_);
+    return axis == 0 ? HorizontalFraction(child_alignment_)
+                     : VerticalFractionFromTop(child_alignment_);
   }
 
  private:
@@ -96,7 +97,9 @@ class GridLayoutGroup final : public LayoutGroup {
   void set_spacing(Vec2 spacing) { spacing_ = spacing; }
   Constraint constraint() const { return constraint_; }
   int constraintCount() const { return constraint_count_; }
-  void set_constraint(Constraint c, int count = 1) { constraint_ = c, constraint_count_ = count < 1 ? 1 : count; }
+  void set_constraint(Constraint c, int count = 1) {
+    constraint_ = c, constraint_count_ = count < 1 ? 1 : count;
+  }
 
   float PreferredSize(int axis) override;
   void Arrange(int axis) override;

@@ -44,8 +44,12 @@ Rect RectTransform::rect() const {
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::offsetMin() const { return anchored_ - size_delta_ * pivot_; }
-Vec2 RectTransform::offsetMax() const { return anchored_ + size_delta_ * (Vec2{1, 1} - pivot_); }
+Vec2 RectTransform::offsetMin() const {
+  return anchored_ - size_delta_ * pivot_;
+}
+Vec2 RectTransform::offsetMax() const {
+  return anchored_ + size_delta_ * (Vec2{1, 1} - pivot_);
+}
 
 void RectTransform::set_offsetMin(Vec2 v) {
   const Vec2 shift = v - offsetMin();
@@ -70,9 +74,13 @@ void RectTransform::SetSize(int axis, float size) {
   size_delta_[axis] = size - (anchor_max_[axis] - anchor_min_[axis]) * parent.size()[axis];
 }
 
-Vec2 RectTransform::localPosition() const { return AnchorReference(parentRect()) + anchored_; }
+Vec2 RectTransform::localPosition() const {
+  return AnchorReference(parentRect()) + anchored_;
+}
 
-void RectTransform::set_localPosition(Vec2 v) { anchored_ += v - localPosition(); }
+void RectTransform::set_localPosition(Vec2 v) {
+  anchored_ += v - localPosition();
+}
 
 Affine RectTransform::worldMatrix() const {
   const Affine local = Affine::Compose(localPosition(), rotation_, scale_);
@@ -97,7 +105,9 @@ bool RectTransform::Contains(Vec2 screen) const {
   return ScreenToLocal(screen, local) && rect().Contains(local);
 }
 
-void RectTransform::OnBeforeParentChange() { world_before_ = worldMatrix(); }
+void RectTransform::OnBeforeParentChange() {
+  world_before_ = worldMatrix();
+}
 
 void RectTransform::OnAfterParentChange(bool keep_world) {
   if (!keep_world) return;  // the local placement stays as it was, relative to the new parent

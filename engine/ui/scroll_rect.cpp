@@ -16,7 +16,8 @@ void ScrollRect::MoveContent(Vec2 screen_delta) {
   if (!vertical_) screen_delta.y = 0;
   if (screen_delta == Vec2{}) return;
   const RectTransform* parent = content->parentTransform();
-  const Vec2 local = parent ? parent->worldMatrix().Inverse().ApplyVector(screen_delta) : screen_delta;
+  const Vec2 local =
+      parent ? parent->worldMatrix().Inverse().ApplyVector(screen_delta) : screen_delta;
   content->set_anchoredPosition(content->anchoredPosition() + local);
 }
 
@@ -44,15 +45,17 @@ Vec2 ScrollRect::normalizedPosition() const {
   if (!content) return {};
   const Rect view = viewport().worldBounds(), box = content->worldBounds();
   const float range_x = box.width - view.width, range_y = box.height - view.height;
-  return {range_x > 0 ? (view.x - box.x) / range_x : 0.f, range_y > 0 ? 1 - (box.yMax() - view.yMax()) / range_y : 1.f};
+  return {range_x > 0 ? (view.x - box.x) / range_x : 0.f,
+          range_y > 0 ? 1 - (box.yMax() - view.yMax()) / range_y : 1.f};
 }
 
 void ScrollRect::set_normalizedPosition(Vec2 position) {
   const RectTransform* content = content_.get();
   if (!content) return;
   const Rect view = viewport().worldBounds(), box = content->worldBounds();
-  const float range_x = std::max(0.f, box.width - view.width), range_y = std::max(0.f, box.height - view.height);
-  const float want_x = view.x - position.x * range_x;             // box.x wanted
+  const float range_x = std::max(0.f, box.width - view.width),
+              range_y = std::max(0.f, box.height - view.height);
+  const float want_x = view.x - position.x * range_x;               // box.x wanted
   const float want_top = view.yMax() + (1 - position.y) * range_y;  // box.yMax() wanted
   MoveContent({want_x - box.x, want_top - box.yMax()});
   Clamp();

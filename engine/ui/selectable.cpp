@@ -5,7 +5,8 @@
 namespace engine::ui {
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && gameObject().activeInHierarchy() && CanvasGroup::GroupsAllowInteraction(gameObject());
+  return interactable_ && gameObject().activeInHierarchy() &&
+         CanvasGroup::GroupsAllowInteraction(gameObject());
 }
 
 Color Selectable::CurrentTint() const {
@@ -13,6 +14,8 @@ Color Selectable::CurrentTint() const {
   return pressed_ ? pressed_color_ : normal_;
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerDown(const PointerEvent&) {
+  pressed_ = IsInteractable();
+}
 
 }  // namespace engine::ui

@@ -27,11 +27,6 @@ class Signal {
     for (auto& entry : listeners_) entry.fn = nullptr;
     if (depth_ == 0) Compact();
   }
-  size_t listenerCount() const {
-    size_t n = 0;
-    for (auto& entry : listeners_) n += entry.fn != nullptr;
-    return n;
-  }
   void Invoke(Args... args) {
     const size_t count = listeners_.size();
     ++depth_;

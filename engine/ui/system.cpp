@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
 #include "engine/ui/box_trigger.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,19 +25,25 @@ struct DrawState {
 
 void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (!object.activeSelf()) return;
-  RectTransform* rt = RectTransform::Find(object);
-  if (!rt) return;
+  // A plain object put under a canvas by code becomes a UI element, as its children are.
+  RectTransform* rt = &RectTransform::Of(object);
   const Parts& parts = rt->parts();
   DrawState state = above;
-  state.world = above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
+  state.world =
+      above.world * Affine::Compose(rt->localPosition(), rt->localRotation(), rt->localScale());
   if (const CanvasGroup* group = parts.canvasGroup) {
     state.alpha = group->ignoreParentGroups() ? group->alpha() : above.alpha * group->alpha();
   }
   if (state.alpha <= 0) return;  // nothing below can show
   if (parts.graphic) {
     const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
-    const Placement placement{state.world.Apply({}), state.world.Scale(), state.world.RotationDegrees(),
-                              state.clipped, state.clip, state.alpha, tint};
+    const Placement placement{state.world.Apply({}),
+                              state.world.Scale(),
+                              state.world.RotationDegrees(),
+                              state.clipped,
+                              state.clip,
+                              state.alpha,
+                              tint};
     parts.graphic->Draw(list, placement);
   }
   if (parts.mask) {
@@ -49,9 +56,13 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
 
 }  // namespace
 
-System& System::current() { return Engine::current().ui(); }
+System& System::current() {
+  return Engine::current().ui();
+}
 
-System* System::find() { return Engine::exists() ? Engine::current().uiIfRunning() : nullptr; }
+System* System::find() {
+  return Engine::exists() ? Engine::current().uiIfRunning() : nullptr;
+}
 
 System::System(Engine& engine) : engine_(engine), events_(*this) {
   hooks_.push_back(engine.AddHook(Phase::Input, [this] { events_.Deliver(); }));
@@ -76,7 +87,8 @@ const std::vector<Canvas*>& System::canvases() {
   canvases_.clear();
   for (const auto& ref : all_canvases_) {
     Canvas* canvas = ref.get();
-    if (canvas && !canvas->gameObject().parent() && !canvas->destroying()) canvases_.push_back(canvas);
+    if (canvas && !canvas->gameObject().parent() && !canvas->destroying())
+      canvases_.push_back(canvas);
   }
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -122,14 +134,16 @@ void System::RunTriggers() {
     by_id.emplace(entry.id, entry.trigger);
   }
   // Sweep along x: only boxes whose x ranges meet are compared.
-  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.box.x < b.box.x; });
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& a, const Box& b) { return a.box.x < b.box.x; });
   std::vector<std::pair<uint64_t, uint64_t>> touching;
   for (size_t i = 0; i < boxes.size(); ++i) {
     const Rect& a = boxes[i].box;
     for (size_t j = i + 1; j < boxes.size() && boxes[j].box.x <= a.xMax(); ++j) {
       const Rect& b = boxes[j].box;
       if (b.y <= a.yMax() && a.y <= b.yMax()) {
-        touching.emplace_back(std::min(boxes[i].id, boxes[j].id), std::max(boxes[i].id, boxes[j].id));
+        touching.emplace_back(std::min(boxes[i].id, boxes[j].id),
+                              std::max(boxes[i].id, boxes[j].id));
       }
     }
   }
@@ -146,7 +160,12 @@ void System::RunTriggers() {
     for (size_t i = 0; i < components.size() && to && other; ++i) {
       Component* component = components[i].get();
       auto* listener = dynamic_cast<TriggerListener*>(component);
-      if (listener && !component->destroying()) listener->OnTriggerEnter2D(*other);
+      if (!listener || component->destroying()) continue;
+      try {
+        listener->OnTriggerEnter2D(*other);
+      } catch (const std::exception& error) {
+        log().Exception(to->gameObject().PathName() + ": " + error.what());
+      }
     }
   };
   for (const auto& [first, second] : started) {

@@ -30,7 +30,8 @@ void Text::set_richText(bool rich) {
 
 void Text::Parse() {
   const unsigned measurer = textMeasurerGeneration();
-  if (parsed_.version == version_ && parsed_.measurer == measurer && parsed_.color == color()) return;
+  if (parsed_.version == version_ && parsed_.measurer == measurer && parsed_.color == color())
+    return;
   ParseRichText(text_, {color(), font_size_, bold_}, rich_, parsed_.spans);
   parsed_.version = version_;
   parsed_.measurer = measurer;
@@ -75,17 +76,21 @@ void Text::Draw(DrawList& list, const Placement& placement) {
   DrawCommand command = placement.Command(DrawCommand::Kind::Text, gameObject(), box, {1, 1, 1, 1});
   ApplyOutline(command, placement);
   command.firstRun = static_cast<uint32_t>(list.runs.size());
-  const float top = box.yMax() - (box.height - layout.height) * VerticalFractionFromTop(alignment());
+  const float top =
+      box.yMax() - (box.height - layout.height) * VerticalFractionFromTop(alignment());
   for (const LayoutLine& line : layout.lines) {
     const float baseline = top - line.top - line.height + line.descent;
     for (size_t r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
       const LayoutRun& run = layout.runs[r];
       const Color c = run.style.color;
       const Color tint = placement.tint;
-      list.runs.push_back({run.text, placement.Map(Vec2{box.x + run.x, baseline}), run.width * placement.scale.x,
-                           run.style.size * placement.scale.y,
-                           {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * placement.alpha},
-                           run.style.bold});
+      list.runs.push_back(
+          {run.text,
+           placement.Map(Vec2{box.x + run.x, baseline}),
+           run.width * placement.scale.x,
+           run.style.size * placement.scale.y,
+           {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * placement.alpha},
+           run.style.bold});
     }
   }
   command.runCount = static_cast<uint32_t>(list.runs.size()) - command.firstRun;

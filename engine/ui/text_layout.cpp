@@ -70,8 +70,10 @@ class LineBuilder {
   // Places a unit of pieces; wraps first when it would cross the width on a non-empty line.
   void Place(const std::vector<Piece>& unit, bool is_space) {
     float width = 0;
-    for (const Piece& piece : unit) width += measure_.Width(piece.text, piece.style.size, piece.style.bold);
-    if (settings_.maxWidth > 0 && line_width_ > 0 && line_width_ + width > settings_.maxWidth + 1e-3f) {
+    for (const Piece& piece : unit)
+      width += measure_.Width(piece.text, piece.style.size, piece.style.bold);
+    if (settings_.maxWidth > 0 && line_width_ > 0 &&
+        line_width_ + width > settings_.maxWidth + 1e-3f) {
       if (is_space) return;  // a space that does not fit ends the line and is not shown
       Break();
     }
@@ -145,7 +147,8 @@ bool ParseHexColor(std::string_view text, Color& out) {
   return true;
 }
 
-void ParseRichText(std::string_view markup, const TextStyle& base, bool rich, std::vector<StyledSpan>& out) {
+void ParseRichText(std::string_view markup, const TextStyle& base, bool rich,
+                   std::vector<StyledSpan>& out) {
   out.clear();
   if (!rich) {
     out.push_back({std::string(markup), base});

@@ -27,7 +27,8 @@ struct StyledSpan {
 };
 
 // Splits markup into spans of one style, starting from base. Without rich, one span of all.
-void ParseRichText(std::string_view markup, const TextStyle& base, bool rich, std::vector<StyledSpan>& out);
+void ParseRichText(std::string_view markup, const TextStyle& base, bool rich,
+                   std::vector<StyledSpan>& out);
 
 struct LayoutRun {
   std::string text;
@@ -52,11 +53,11 @@ struct TextLayoutResult {
 };
 
 struct TextLayoutSettings {
-  float maxWidth = 0;     // wrapping width; <= 0 means no wrapping
+  float maxWidth = 0;  // wrapping width; <= 0 means no wrapping
   float lineSpacing = 1;
-  float baseSize = 28;    // the height of a line without characters
+  float baseSize = 28;  // the height of a line without characters
   Alignment alignment = Alignment::UpperLeft;
-  float boxWidth = 0;     // lines are placed horizontally inside it by the alignment
+  float boxWidth = 0;  // lines are placed horizontally inside it by the alignment
 };
 
 // Breaks spans into lines (at "\n", and when wrapping, before a word or a wide character that

@@ -17,14 +17,18 @@ float HeadlessTextMeasurer::Width(std::string_view utf8, float font_size, bool b
   return units * font_size * (bold ? 1.05f : 1.f);
 }
 
-const TextMeasurer& textMeasurer() { return *installed(); }
+const TextMeasurer& textMeasurer() {
+  return *installed();
+}
 
 void SetTextMeasurer(std::shared_ptr<TextMeasurer> measurer) {
   installed() = measurer ? std::move(measurer) : std::make_shared<HeadlessTextMeasurer>();
   ++g_generation;
 }
 
-unsigned textMeasurerGeneration() { return g_generation; }
+unsigned textMeasurerGeneration() {
+  return g_generation;
+}
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };

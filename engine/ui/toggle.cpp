@@ -41,17 +41,13 @@ void Toggle::OnDestroy() {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<Toggle>& t) { return t && t->isOn(); });
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-  for (const auto& toggle : std::vector<Ref<Toggle>>(toggles_)) {
-    if (toggle) toggle->set_isOn(false);
-  }
+  return std::any_of(toggles_.begin(), toggles_.end(),
+                     [](const Ref<Toggle>& t) { return t && t->isOn(); });
 }
 
 void ToggleGroup::Add(Toggle* toggle) {
-  if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.emplace_back(toggle);
+  if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end())
+    toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::Remove(Toggle* toggle) {

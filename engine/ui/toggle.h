@@ -46,7 +46,6 @@ class ToggleGroup final : public Widget {
   bool allowSwitchOff() const { return allow_switch_off_; }
   void set_allowSwitchOff(bool on) { allow_switch_off_ = on; }
   bool AnyTogglesOn() const;
-  void SetAllTogglesOff();
 
  private:
   friend class Toggle;

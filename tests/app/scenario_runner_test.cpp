@@ -208,6 +208,10 @@ TEST_F(ScenarioRunner, TouchesAPlayerCouldNotMakeFailSayingWhy) {
     EXPECT_NE(errors_.str().find("line 2: " + c.step + ": " + c.why), std::string::npos)
         << c.step << " gave " << errors_.str();
   }
+  // One finger at a time.
+  EXPECT_EQ(Run("frames 2\nhold 540 1780\nclick 按钮\n", Game()), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("line 3: click 按钮: the pointer is held: release it first"), std::string::npos)
+      << errors_.str();
 }
 
 // The executable itself: exit codes 0, 1 and 2, the failing step's line on stderr.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/方法.h"
+#include "engine/templates/script_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/system.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/fixture_files.h"
 
 namespace {
 
@@ -109,6 +112,28 @@ TEST_F(面板Test, HiddenAndShownAgainKeepsStateAndIndex) {
   EXPECT_EQ(板->获取对象("确定"), &确定->gameObject());
   确定->Click();
   EXPECT_EQ(板->点过, (std::vector<std::string>{"确定", "确定"}));
+}
+
+// The way every screen is made: its template carries the panel, which indexes the whole
+// instance once it is complete.
+TEST_F(面板Test, APanelCarriedByATemplateIndexesTheWholeInstance) {
+  engine::ScriptRegistry::Register<记点击面板>("记点击面板");
+  const auto 根目录 = dataDir() / "fixture-resources";
+  fixture_files::WriteText(根目录 / "预制体/测试/对话框.xml",
+                           "<Element><Script class=\"记点击面板\"/>"
+                           "<Element name=\"内容\"><Element name=\"确定\"><Image/><Button/>"
+                           "<Element name=\"文本\"><Text text=\"确定\"/></Element></Element></Element>"
+                           "<Element name=\"提示\" active=\"false\"><Text/></Element></Element>\n");
+  eng().resources().AddRoot(根目录);
+  GameObject* 实例 = 方法::单例().加载<GameObject>("预制体/测试/对话框");
+  ASSERT_NE(实例, nullptr);
+  auto* 对话框 = 实例->GetComponent<记点击面板>();
+  ASSERT_NE(对话框, nullptr);
+  EXPECT_EQ(对话框->获取组件<Text>("文本")->text(), "确定");
+  EXPECT_EQ(对话框->获取对象("对话框"), 实例);
+  EXPECT_THROW(对话框->获取对象("提示"), 面板查找错误);
+  对话框->获取组件<Button>("确定")->Click();
+  EXPECT_EQ(对话框->点过, std::vector<std::string>{"确定"});
 }
 
 TEST_F(面板Test, CloseDestroysThePanelAtTheEndOfTheFrame) {

@@ -45,6 +45,14 @@ TEST_F(音效Test, FirstRunUsesFiveAndStoresIt) {
   EXPECT_TRUE(声.播放器->loop());
   eng().RunSeconds(5);  // longer than the clip: the music loops
   EXPECT_TRUE(声.播放器->isPlaying());
+
+  // Set up again (the title page does): new players; the old music player stays, silent.
+  engine::Ref<engine::AudioPlayer> 旧的 = 声.播放器;
+  声.初始化();
+  ASSERT_TRUE(旧的);
+  EXPECT_NE(声.播放器.get(), 旧的.get());
+  EXPECT_FALSE(旧的->isPlaying());
+  EXPECT_EQ(device().playingChannels(), 0u);
 }
 
 TEST_F(音效Test, StoredVolumesWinAndMusicAtZeroIsSilentAtOnce) {

@@ -22,7 +22,7 @@ std::optional<automation::Script> Parse(const std::string& text, std::string* er
 
 TEST(ScriptParse, LinesBecomeSteps) {
   const auto script = Parse(
-      "# a comment\n"
+      "\xEF\xBB\xBF# a comment after a byte-order mark\n"
       "\n"
       "frames 3 # inline comment after a step without text\n"
       "  seconds 0.5\r\n"

@@ -1,7 +1,8 @@
+#include "engine/ui/layout.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/content_size_fitter.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
@@ -108,7 +109,8 @@ TEST_F(LayoutTest, FitterSizesTextAndNestedGroups) {
   GameObject* one = Element("一", list);
   auto* text = one->AddComponent<engine::ui::Text>();
   text->set_fontSize(40);
-  text->set_text("灵石灵石灵石灵石灵石灵石");  // 12 wide characters: 480 units, wraps at 400 into 2 lines
+  text->set_text(
+      "灵石灵石灵石灵石灵石灵石");  // 12 wide characters: 480 units, wraps at 400 into 2 lines
   GameObject* two = Element("二", list);
   two->AddComponent<engine::ui::Text>()->set_fontSize(40);
   two->GetComponent<engine::ui::Text>()->set_text("修为");
@@ -128,6 +130,28 @@ TEST_F(LayoutTest, FitterSizesTextAndNestedGroups) {
   engine::ui::RebuildLayout(RectTransform::Of(*label));
   EXPECT_FLOAT_EQ(RectTransform::Of(*label).size().x, 80);
   EXPECT_FLOAT_EQ(RectTransform::Of(*label).size().y, 48);
+}
+
+TEST_F(LayoutTest, OneRebuildPlacesItemsThatFitTheirOwnText) {
+  // A list that keeps its items' heights; each item fits its text. One rebuild is enough.
+  GameObject* list = Element("列表", canvas(), {}, {400, 1000});
+  auto* group = list->AddComponent<engine::ui::VerticalLayoutGroup>();
+  group->set_controlChildSize(1, false);
+  group->set_childForceExpand(1, false);
+  std::vector<GameObject*> items;
+  for (const char* words : {"灵石", "灵石灵石灵石灵石灵石灵石", "修为"}) {
+    GameObject* item = Element(words, list, {}, {0, 10});
+    auto* text = item->AddComponent<engine::ui::Text>();
+    text->set_fontSize(40);
+    text->set_text(words);
+    item->AddComponent<ContentSizeFitter>()->set_verticalFit(ContentSizeFitter::Fit::Preferred);
+    items.push_back(item);
+  }
+  engine::ui::RebuildLayout(RectTransform::Of(*list));
+  EXPECT_FLOAT_EQ(InParent(items[1]).width, 400);
+  EXPECT_FLOAT_EQ(InParent(items[1]).height, 2 * 48);
+  EXPECT_FLOAT_EQ(InParent(items[1]).yMax(), 500 - 48);
+  EXPECT_FLOAT_EQ(InParent(items[2]).yMax(), 500 - 3 * 48);
 }
 
 }  // namespace

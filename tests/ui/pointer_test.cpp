@@ -108,6 +108,16 @@ TEST_F(PointerTest, TopMostTargetTakesThePressAndInactiveOnesDoNot) {
   EXPECT_EQ(events().Raycast(CenterOf(button_object)), button_object);
 }
 
+TEST_F(PointerTest, AFailingClickHandlerIsLoggedAndLeavesNoStuckPress) {
+  const int id = button->onClick().AddListener([] { throw std::runtime_error("没有这个元素"); });
+  Tap(CenterOf(button_object));
+  EXPECT_TRUE(logs().Contains("没有这个元素"));
+  EXPECT_FALSE(events().pointerHeld());
+  button->onClick().RemoveListener(id);
+  Tap(CenterOf(button_object));
+  EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PointerTest, ASecondPointerIsIgnoredWhileOneIsDown) {
   events().PointerDown(CenterOf(button_object), 0);
   events().PointerDown(CenterOf(other), 1);

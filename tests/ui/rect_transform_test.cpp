@@ -1,6 +1,7 @@
+#include "engine/ui/rect_transform.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/rect_transform.h"
 #include "tests/ui/ui_fixture.h"
 
 using engine::GameObject;
@@ -26,11 +27,39 @@ struct PlacementCase {
 
 TEST_F(RectTransformTest, PlacesByAnchorsPivotAndSize) {
   const PlacementCase cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {-50, -25, 100, 50}, {30, -20}},
-      {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -80, 380, 160}, {0, 0}},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {30, -20},
+       {100, 50},
+       {-50, -25, 100, 50},
+       {30, -20}},
+      {"stretched",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-20, -40},
+       {-190, -80, 380, 160},
+       {0, 0}},
       {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 60}, {0, -60, 50, 60}, {-195, 95}},
-      {"pivot bottom-right", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {100, 50}, {-100, 0, 100, 50}, {0, 0}},
-      {"stretched width, bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 40}, {-200, 0, 400, 40}, {0, -90}},
+      {"pivot bottom-right",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {1, 0},
+       {0, 0},
+       {100, 50},
+       {-100, 0, 100, 50},
+       {0, 0}},
+      {"stretched width, bottom strip",
+       {0, 0},
+       {1, 0},
+       {0.5f, 0},
+       {0, 10},
+       {0, 40},
+       {-200, 0, 400, 40},
+       {0, -90}},
   };
   GameObject* parent = Element("parent", canvas(), {}, {400, 200});
   for (const PlacementCase& c : cases) {

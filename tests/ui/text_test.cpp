@@ -1,8 +1,9 @@
+#include "engine/ui/text.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
-#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_measurer.h"
 #include "tests/ui/ui_fixture.h"

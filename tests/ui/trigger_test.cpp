@@ -34,7 +34,9 @@ class TriggerTest : public UiFixture {
     object->AddComponent<Recorder>();
     return object;
   }
-  static void MoveTo(GameObject* object, Vec2 pos) { RectTransform::Of(*object).set_anchoredPosition(pos); }
+  static void MoveTo(GameObject* object, Vec2 pos) {
+    RectTransform::Of(*object).set_anchoredPosition(pos);
+  }
 };
 
 TEST_F(TriggerTest, AContactIsReportedOnceToBothSidesUntilTheyPart) {

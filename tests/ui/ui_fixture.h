@@ -27,7 +27,8 @@ class UiFixture : public EngineFixture {
   // An element under parent with its rect at anchored position pos and size size (centre
   // anchors and pivot).
   static engine::GameObject* Element(const std::string& name, engine::GameObject* parent,
-                                     engine::ui::Vec2 pos = {}, engine::ui::Vec2 size = {100, 100}) {
+                                     engine::ui::Vec2 pos = {},
+                                     engine::ui::Vec2 size = {100, 100}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto& rt = engine::ui::RectTransform::Of(*object);
     rt.set_anchoredPosition(pos);

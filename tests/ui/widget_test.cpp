@@ -89,7 +89,8 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
   std::vector<engine::ui::Toggle*> toggles;
   std::vector<GameObject*> marks;
   for (int i = 0; i < 3; ++i) {
-    GameObject* object = Element(std::to_string(i), tabs, {-200.f + 200.f * static_cast<float>(i), 0});
+    GameObject* object =
+        Element(std::to_string(i), tabs, {-200.f + 200.f * static_cast<float>(i), 0});
     object->AddComponent<engine::ui::Image>();
     auto* toggle = object->AddComponent<engine::ui::Toggle>();
     GameObject* mark = Element("勾", object, {}, {10, 10});

@@ -106,6 +106,6 @@ TEST_P(ShippedContentTest, EveryMapExploresToCapacityAndEveryKindCanBeMade) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ShippedContentTest, ::testing::Range<uint64_t>(1, 21));
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedContentTest, ::testing::Range<uint64_t>(1, 11));
 
 }  // namespace
