@@ -6,8 +6,11 @@
 //
 // Entries live in a list: references and iterators stay valid until their own entry is erased,
 // whatever else is inserted or removed. Small dictionaries are searched by a linear scan; from
-// 索引门槛 entries on, a hash index is kept.
+// 索引门槛 entries on, a hash index is kept. The index is one array of slots probed in turn (no
+// allocation per entry: the game's tables are built at every start).
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <list>
@@ -15,8 +18,8 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 template <class K, class V, class Hash = std::hash<K>>
 class 有序字典 {
@@ -37,7 +40,8 @@ class 有序字典 {
     for (const auto& [键, 值] : 初值) insert(键, 值);
   }
   有序字典(const 有序字典& 别的) : 项_(别的.项_) { 重建索引(); }
-  有序字典(有序字典&& 别的) noexcept : 项_(std::move(别的.项_)), 索引_(std::move(别的.索引_)) {
+  有序字典(有序字典&& 别的) noexcept
+      : 项_(std::move(别的.项_)), 索引_(std::move(别的.索引_)), 位移_(别的.位移_) {
     别的.项_.clear();
     别的.索引_.clear();
   }
@@ -52,6 +56,7 @@ class 有序字典 {
     if (this != &别的) {
       项_ = std::move(别的.项_);
       索引_ = std::move(别的.索引_);
+      位移_ = 别的.位移_;
       别的.项_.clear();
       别的.索引_.clear();
     }
@@ -72,8 +77,12 @@ class 有序字典 {
       }
       return 项_.end();
     }
-    auto 位置 = 索引_.find(键);
-    return 位置 == 索引_.end() ? 项_.end() : 位置->second;
+    const std::size_t 散列 = Hash{}(键);
+    for (std::size_t i = 起点(散列);; i = (i + 1) & (索引_.size() - 1)) {
+      const 槽& 当前 = 索引_[i];
+      if (!当前.占用) return 项_.end();
+      if (当前.散列 == 散列 && 当前.项->first == 键) return 当前.项;
+    }
   }
   const_iterator find(const K& 键) const { return const_cast<有序字典*>(this)->find(键); }
   bool contains(const K& 键) const { return find(键) != end(); }
@@ -93,7 +102,7 @@ class 有序字典 {
   }
   // Appends an entry whose key the caller knows to be new, without looking for it: a reader that
   // has already ruled duplicates out saves a scan of a small dictionary per entry.
-  V& 追加新键(const K& 键, V 值) { return 追加(键, std::move(值)); }
+  V& 追加新键(K 键, V 值) { return 追加(std::move(键), std::move(值)); }
   // The value under 键, appended default-constructed at the end when missing.
   V& operator[](const K& 键) {
     auto it = find(键);
@@ -108,7 +117,7 @@ class 有序字典 {
     return 1;
   }
   iterator erase(const_iterator 位置) {
-    if (!索引_.empty()) 索引_.erase(位置->first);
+    if (!索引_.empty()) 移出索引(位置);
     auto 下一个 = 项_.erase(位置);
     if (项_.size() < 索引门槛) 索引_.clear();
     return 下一个;
@@ -121,20 +130,51 @@ class 有序字典 {
   bool operator==(const 有序字典& 别的) const { return 项_ == 别的.项_; }
 
  private:
-  V& 追加(const K& 键, V 值) {
-    项_.emplace_back(键, std::move(值));
-    if (项_.size() == 索引门槛) {
+  V& 追加(K 键, V 值) {
+    项_.emplace_back(std::move(键), std::move(值));
+    if (项_.size() < 索引门槛) return 项_.back().second;
+    if (项_.size() == 索引门槛 || 项_.size() * 2 > 索引_.size()) {
       重建索引();
-    } else if (项_.size() > 索引门槛) {
-      索引_.emplace(键, std::prev(项_.end()));
+    } else {
+      放入(std::prev(项_.end()));
     }
     return 项_.back().second;
   }
+  // A table of a power of two slots, at most half full.
   void 重建索引() {
     索引_.clear();
     if (项_.size() < 索引门槛) return;
-    索引_.reserve(项_.size());
-    for (auto it = 项_.begin(); it != 项_.end(); ++it) 索引_.emplace(it->first, it);
+    索引_.resize(std::bit_ceil(项_.size() * 4));
+    位移_ = 64 - std::countr_zero(索引_.size());
+    for (auto it = 项_.begin(); it != 项_.end(); ++it) 放入(it);
+  }
+  // The slot where the probe for a hash starts: the high bits of the hash times a constant, so
+  // that keys that differ only in their high bits still spread.
+  std::size_t 起点(std::size_t 散列) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(散列) * 0x9E3779B97F4A7C15ull) >>
+                                    位移_);
+  }
+  void 放入(iterator 位置) {
+    const std::size_t 散列 = Hash{}(位置->first);
+    std::size_t i = 起点(散列);
+    while (索引_[i].占用) i = (i + 1) & (索引_.size() - 1);
+    索引_[i] = 槽{位置, 散列, true};
+  }
+  // Empties the slot of 位置 and moves back the entries probed past it, so that every entry stays
+  // reachable from its starting slot without a gap.
+  void 移出索引(const_iterator 位置) {
+    const std::size_t 掩码 = 索引_.size() - 1;
+    std::size_t 空 = 起点(Hash{}(位置->first));
+    while (const_iterator(索引_[空].项) != 位置) 空 = (空 + 1) & 掩码;
+    for (std::size_t j = (空 + 1) & 掩码; 索引_[j].占用; j = (j + 1) & 掩码) {
+      // An entry may fill the gap when its starting slot is not between the gap and itself.
+      const std::size_t 开始 = 起点(索引_[j].散列);
+      if (((j - 开始) & 掩码) >= ((j - 空) & 掩码)) {
+        索引_[空] = 索引_[j];
+        空 = j;
+      }
+    }
+    索引_[空] = 槽{};
   }
   static std::string 键文本(const K& 键) {
     if constexpr (std::is_convertible_v<const K&, std::string>) {
@@ -148,6 +188,12 @@ class 有序字典 {
     }
   }
 
+  struct 槽 {
+    iterator 项{};
+    std::size_t 散列 = 0;
+    bool 占用 = false;
+  };
   存储 项_;
-  std::unordered_map<K, iterator, Hash> 索引_;
+  std::vector<槽> 索引_;  // empty below 索引门槛 entries
+  int 位移_ = 64;         // 64 minus the base-2 logarithm of the number of slots
 };

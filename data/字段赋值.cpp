@@ -28,6 +28,34 @@ bool 数字(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A plain decimal "[-]digits[.digits]" whose digits make an integer below 2^24 and whose fraction
+// has at most ten digits is that integer divided by a power of ten, both exact as float, and one
+// IEEE division rounds their quotient correctly: the value from_chars gives, without its cost.
+// Every other text takes from_chars.
+bool 简单小数(const char* p, const char* 结尾, float& 值) {
+  const bool 负 = p != 结尾 && *p == '-';
+  if (负) ++p;
+  std::uint32_t 尾数 = 0;
+  int 位数 = 0;
+  int 小数位 = -1;
+  for (; p != 结尾; ++p) {
+    if (*p == '.' && 小数位 < 0) {
+      小数位 = 0;
+      continue;
+    }
+    if (!数字(*p)) return false;
+    尾数 = 尾数 * 10 + static_cast<std::uint32_t>(*p - '0');
+    if (尾数 > (1u << 24) || ++位数 > 9) return false;
+    if (小数位 >= 0) ++小数位;
+  }
+  if (位数 == 0 || 小数位 > 10) return false;
+  static constexpr float 十的幂[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  值 = static_cast<float>(尾数) / 十的幂[小数位 < 0 ? 0 : 小数位];
+  if (负) 值 = -值;
+  return true;
+}
+
 // Reads the text in place up to its end: the tables hold thousands of integers.
 template <class T>
 T 整数文本(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
@@ -49,25 +77,6 @@ T 整数文本(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) 
   return 负 ? static_cast<T>(0 - 绝对值) : static_cast<T>(绝对值);
 }
 
-// A cheap hash of a name from its length and a few of its bytes: field names are short and few,
-// and a collision only costs one more comparison.
-std::uint32_t 散列(std::string_view 名) {
-  const size_t 长度 = 名.size();
-  if (长度 == 0) return 0;
-  const auto 字节 = [&](size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(名[i]));
-  };
-  return (static_cast<std::uint32_t>(长度) * 0x9E3779B1u) ^ (字节(长度 - 1) * 0x85EBCA77u) ^
-         (字节(长度 / 2) * 0xC2B2AE3Du) ^ (字节(长度 > 1 ? 长度 - 2 : 0) * 0x27D4EB2Fu);
-}
-
-bool 相同(const char* 甲, std::string_view 乙) {
-  for (char c : 乙) {
-    if (*甲++ != c) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 namespace 表格文本 {
@@ -82,13 +91,14 @@ std::int64_t 长整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 
 
 float 小数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
   std::string_view 文本 = 去空白(属性.value());
+  float 值 = 0;
+  if (简单小数(文本.data(), 文本.data() + 文本.size(), 值)) return 值;
   if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
   // Digits are required: from_chars would also take "inf" and "nan", which no table means.
   const std::string_view 数字部分 = 文本.substr(!文本.empty() && 文本.front() == '-' ? 1 : 0);
   const bool 数字开头 =
       !数字部分.empty() &&
       ((数字部分.front() >= '0' && 数字部分.front() <= '9') || 数字部分.front() == '.');
-  float 值 = 0;
   const auto [结尾, 错误] = std::from_chars(文本.data(), 文本.data() + 文本.size(), 值);
   if (!数字开头 || 错误 != std::errc() || 结尾 != 文本.data() + 文本.size() || !std::isfinite(值)) {
     不能转换(属性, 元素, "a decimal number");
@@ -114,11 +124,38 @@ bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
 
 }  // namespace 表格文本
 
+字段名表::键 字段名表::键于(std::string_view 名) {
+  键 结果;
+  结果.长度 = 名.size();
+  const char* p = 名.data();
+  const size_t n = 名.size();
+  if (n >= 8) {
+    std::memcpy(&结果.头, p, 8);
+    std::memcpy(&结果.尾, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t 头 = 0;
+    std::uint32_t 尾 = 0;
+    std::memcpy(&头, p, 4);
+    std::memcpy(&尾, p + n - 4, 4);
+    结果.头 = 头;
+    结果.尾 = 尾;
+  } else {
+    for (size_t i = 0; i < n; ++i)
+      结果.头 |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  }
+  return 结果;
+}
+
+size_t 字段名表::位置(const 键& k) const {
+  const std::uint64_t 散列 =
+      (k.头 * 0x9E3779B97F4A7C15ull) ^ (k.尾 * 0xC2B2AE3D27D4EB4Full) ^ (k.长度 * 0x165667B1ull);
+  return static_cast<size_t>((散列 ^ (散列 >> 29)) >> 32) & (槽_.size() - 1);
+}
+
 void 字段名表::添加(const char* 名) {
   项 新项;
   新项.名 = 名;
-  新项.长度 = std::strlen(名);
-  新项.散列 = 散列(std::string_view(名, 新项.长度));
+  新项.名键 = 键于(名);
   新项.序号 = 个数_++;
   if (static_cast<size_t>(个数_) * 2 > 槽_.size()) {
     std::vector<项> 旧 = std::move(槽_);
@@ -131,17 +168,20 @@ void 字段名表::添加(const char* 名) {
 }
 
 void 字段名表::放入(const 项& 新项) {
-  size_t i = 位置(新项.散列);
+  size_t i = 位置(新项.名键);
   while (槽_[i].名) i = (i + 1) & (槽_.size() - 1);
   槽_[i] = 新项;
 }
 
 int 字段名表::查找(std::string_view 名) const {
   if (槽_.empty()) return -1;
-  const std::uint32_t 值 = 散列(名);
-  for (size_t i = 位置(值); 槽_[i].名; i = (i + 1) & (槽_.size() - 1)) {
+  const 键 k = 键于(名);
+  for (size_t i = 位置(k); 槽_[i].名; i = (i + 1) & (槽_.size() - 1)) {
     const 项& 候选 = 槽_[i];
-    if (候选.散列 == 值 && 候选.长度 == 名.size() && 相同(候选.名, 名)) return 候选.序号;
+    // Past sixteen bytes the key leaves the middle out.
+    if (候选.名键 == k &&
+        (名.size() <= 16 || std::memcmp(候选.名 + 8, 名.data() + 8, 名.size() - 16) == 0))
+      return 候选.序号;
   }
   return -1;
 }

@@ -12,7 +12,7 @@ namespace {
 // Every child of 父 is an element; anything else among them stops the reading.
 template <class F>
 void 逐个子元素(const pugi::xml_node& 父, F&& 处理) {
-  for (const pugi::xml_node& 子 : 父.children()) {
+  for (pugi::xml_node 子 = 父.first_child(); 子; 子 = 子.next_sibling()) {
     if (子.type() != pugi::node_element) throw 表格错误::非元素(子);
     处理(子);
   }
@@ -40,14 +40,13 @@ std::string 键文本(const K& 键) {
 // Adds 值 under 键; a key already present is an error on 元素 naming the key and the table. The
 // table's name is only worked out for the message.
 template <class K, class V, class 名称>
-void 加入(有序字典<K, V>& 字典, const K& 键, const V& 值, const pugi::xml_node& 元素,
-          const char* 键名, 名称&& 表名) {
-  try {
-    字典.insert(键, 值);
-  } catch (const std::invalid_argument&) {
+void 加入(有序字典<K, V>& 字典, const K& 键, V 值, const pugi::xml_node& 元素, const char* 键名,
+          名称&& 表名) {
+  if (字典.contains(键)) {
     throw 表格错误(
         "duplicate " + std::string(键名) + " " + 键文本(键) + " in " + std::string(表名()), 元素);
   }
+  字典.追加新键(键, std::move(值));
 }
 
 template <class R>
@@ -121,29 +120,36 @@ void 资源::读取地图() {
 }
 
 void 资源::读取道具() {
+  // "索引" and "名字" are the two attributes 属性字典 leaves out.
+  static const int 索引位置 = 字段赋值<道具>::位置于("索引");
+  static const int 名字位置 = 字段赋值<道具>::位置于("名字");
+  // "速度" goes through the property and takes the last bit of the fields met.
+  constexpr int 速度位 = 字段赋值<道具>::最多字段 - 1;
   方法::单例().读取xml("道具", [&](const pugi::xml_node& 组) {
+    const std::string 类别 = 组.name();
     逐个子元素(组, [&](const pugi::xml_node& 元素) {
       auto 物品 = std::make_shared<道具>();
-      物品->类别 = 组.name();
-      // One bit per field met, so that an attribute given twice is caught without a search;
-      // "速度" goes through the property and takes the last bit (道具 has 32 fields).
+      物品->类别 = 类别;
+      // One bit per field met, so that an attribute given twice is caught without a search.
       std::uint64_t 已读 = 0;
-      for (const pugi::xml_attribute& 属性 : 元素.attributes()) {
+      for (pugi::xml_attribute 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
         const std::string_view 名 = 属性.name();
-        int 位 = 63;
-        if (名 == "速度") {
+        int 位 = 字段赋值<道具>::位置于(名);
+        if (位 < 0 && 名 == "速度") {
           物品->速度(表格文本::小数(属性, 元素));
+          位 = 速度位;
         } else {
-          位 = 字段赋值<道具>::设置(*物品, 属性, 元素, 名);
+          字段赋值<道具>::设置在(*物品, 位, 属性, 元素);
         }
         if (已读 & (std::uint64_t{1} << 位)) {
           throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
         }
         已读 |= std::uint64_t{1} << 位;
-        if (名 != "索引" && 名 != "名字") 物品->属性字典.追加新键(std::string(名), 属性.value());
+        if (位 != 索引位置 && 位 != 名字位置) 物品->属性字典.追加新键(std::string(名), 属性.value());
       }
       物品->耐久上限 = 物品->耐久;
-      加入(道具字典, 物品->索引, 物品, 元素, "索引", [&] { return "the item table"; });
+      const std::int32_t 索引 = 物品->索引;
+      加入(道具字典, 索引, std::move(物品), 元素, "索引", [&] { return "the item table"; });
     });
   });
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <pugixml.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,26 @@ TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
       "字典=\"x\"",   "列表=\"1\"",     "未知=\"1\"",
   };
   for (const std::string& 例 : 坏例) EXPECT_THROW(读(例), 表格错误) << 例;
+}
+
+// Decimals are read the way std::from_chars reads them, to the bit, whatever the number of digits
+// and wherever the point.
+TEST(字段赋值, DecimalsReadToTheSameBitsAsFromChars) {
+  std::mt19937 随机(11);
+  std::vector<std::string> 文本 = {"0", "-0", "0.1", "0.35", "16777216", "16777217", "1.0000001",
+                                   "3.4028235e38", "0.0000000001", "123456789", ".5", "5."};
+  for (int i = 0; i < 20000; ++i) {
+    std::string 数 = std::to_string(随机() % (i % 2 ? 100000000u : 20000000u));
+    const size_t 点 = 随机() % (数.size() + 1);
+    if (点 < 数.size()) 数.insert(点, ".");
+    文本.push_back(i % 3 ? 数 : "-" + 数);
+  }
+  for (const std::string& 数 : 文本) {
+    float 应为 = 0;
+    std::from_chars(数.data(), 数.data() + 数.size(), 应为);
+    const float 读到 = 读("小数=\"" + 数 + "\"").小数;
+    EXPECT_EQ(std::memcmp(&读到, &应为, sizeof 应为), 0) << 数 << ": " << 读到 << " for " << 应为;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The ordered dictionary keeps insertion order and finds every key, below and above the size from
+// which it keeps a hash index, through inserts and erases in any order.
+#include "core/有序字典.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The dictionary against a reference that records the same operations.
+template <class K>
+void 比较(const 有序字典<K, int>& 字典, const std::vector<std::pair<K, int>>& 参照) {
+  ASSERT_EQ(字典.size(), 参照.size());
+  auto it = 字典.begin();
+  for (const auto& [键, 值] : 参照) {
+    EXPECT_EQ(it->first, 键);
+    EXPECT_EQ(it->second, 值);
+    ++it;
+    const auto 找到 = 字典.find(键);
+    ASSERT_NE(找到, 字典.end());
+    EXPECT_EQ(找到->second, 值);
+  }
+}
+
+TEST(有序字典, RandomInsertsAndErasesKeepOrderAndLookupAcrossTheIndexThreshold) {
+  std::mt19937 随机(7);
+  有序字典<std::int32_t, int> 字典;
+  std::vector<std::pair<std::int32_t, int>> 参照;
+  // Keys that share their low bits probe the same slots; a small key range makes erases hit.
+  std::uniform_int_distribution<std::int32_t> 键分布(0, 60);
+  for (int 步 = 0; 步 < 4000; ++步) {
+    const std::int32_t 键 = 键分布(随机) * 1024;
+    auto 在参照 = std::find_if(参照.begin(), 参照.end(), [&](const auto& 项) { return 项.first == 键; });
+    if (随机() % 3 == 0) {
+      EXPECT_EQ(字典.erase(键), 在参照 == 参照.end() ? 0u : 1u);
+      if (在参照 != 参照.end()) 参照.erase(在参照);
+    } else if (在参照 == 参照.end()) {
+      字典.insert(键, 步);
+      参照.emplace_back(键, 步);
+    } else {
+      EXPECT_THROW(字典.insert(键, 步), std::invalid_argument);
+    }
+    if (步 % 50 == 0) 比较(字典, 参照);
+    EXPECT_EQ(字典.contains(键 + 1), false);
+  }
+  比较(字典, 参照);
+}
+
+TEST(有序字典, CopiesAndMovesKeepEveryEntryFindable) {
+  有序字典<std::string, int> 字典;
+  std::vector<std::pair<std::string, int>> 参照;
+  for (int i = 0; i < 40; ++i) {
+    字典.insert("键" + std::to_string(i), i);
+    参照.emplace_back("键" + std::to_string(i), i);
+  }
+  const 有序字典<std::string, int> 副本 = 字典;
+  比较(副本, 参照);
+  有序字典<std::string, int> 移入 = std::move(字典);
+  比较(移入, 参照);
+  EXPECT_TRUE(字典.empty());
+  字典.insert("新", 1);  // a moved-from dictionary is usable again
+  EXPECT_EQ(字典.at("新"), 1);
+  有序字典<std::string, int> 赋值;
+  赋值 = 副本;
+  比较(赋值, 参照);
+  EXPECT_TRUE(赋值 == 副本);
+  // Entries keep their place while others come and go.
+  int& 引用 = 移入.at("键5");
+  for (int i = 6; i < 40; ++i) 移入.erase("键" + std::to_string(i));
+  for (int i = 0; i < 30; ++i) 移入["后" + std::to_string(i)] = i;
+  EXPECT_EQ(&引用, &移入.at("键5"));
+  EXPECT_THROW(移入.at("键6"), std::out_of_range);
+}
+
+}  // namespace
