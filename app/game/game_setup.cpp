@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/game/boot.h"
+#include "app/game/玩家状态.h"
 #include "core/单例.h"
 #include "engine/platform/scripted_advert_service.h"
 #include "engine/resources/roots.h"
@@ -48,5 +49,7 @@ automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint6
   setup.boot = BootGame;
   setup.shutdown = 单例重置::全部;
   setup.hooks.advert = AnswerAdverts;
+  setup.hooks.state = 玩家状态::状态;
+  setup.hooks.player_field = 玩家状态::字段;
   return setup;
 }

@@ -1,0 +1,167 @@
+#include "screens/locations/主页据点.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "data/资源.h"
+#include "engine/core/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/locations/僵尸据点.h"
+#include "screens/locations/建筑据点.h"
+#include "screens/locations/载具据点.h"
+#include "screens/界面.h"
+#include "world/存档.h"
+#include "world/据点类型.h"
+#include "world/数字文本.h"
+#include "world/玩家.h"
+
+void 主页据点::Start() {
+  auto& 中心 = 事件::单例();
+  中心.添加监听事件(事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮));
+  中心.添加监听事件(事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点));
+  中心.添加监听事件(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
+  中心.添加监听事件(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
+  中心.添加监听事件(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+}
+
+void 主页据点::OnDestroy() {
+  auto& 中心 = 事件::单例();
+  中心.移除监听事件(事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮));
+  中心.移除监听事件(事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点));
+  中心.移除监听事件(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
+  中心.移除监听事件(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
+  中心.移除监听事件(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+}
+
+void 主页据点::初始化() {
+  据点字典.clear();
+  StartCoroutine(更新据点卡牌列表());
+}
+
+void 主页据点::更新据点列表() { StartCoroutine(更新据点卡牌列表()); }
+
+// Walks the indices the list held when the routine began: a location removed meanwhile is
+// skipped, and one added meanwhile is left to the refresh that its change starts.
+engine::Task 主页据点::更新据点卡牌列表() {
+  更新探索度文本();
+  std::vector<int> 索引列表;
+  if (const auto 角色 = wj()) {
+    for (const auto& [索引, 地点] : 角色->据点列表) 索引列表.push_back(索引);
+  }
+  for (const int 索引 : 索引列表) {
+    const auto 角色 = wj();
+    if (!角色) co_return;
+    const auto 项 = 角色->据点列表.find(索引);
+    if (项 != 角色->据点列表.end() && !据点字典.contains(索引)) {
+      engine::GameObject* 卡牌 = 界面::实例化(卡牌模板);
+      if (!卡牌) co_return;
+      据点字典[索引] = 卡牌;
+      界面::放入(*卡牌, *获取对象("据点列表"));
+      更新据点UI(项->second, 卡牌);
+    }
+    co_await engine::next_frame();
+  }
+}
+
+void 主页据点::更新据点UI(std::shared_ptr<据点> r, engine::GameObject* o) {
+  if (!r || !o) return;
+  界面::设置文本(界面::子对象(*o, "背景/标题"), r->名称);
+  engine::GameObject& 介绍 = 界面::子对象(*o, "背景/介绍/介绍文本");
+  界面::设置文本(介绍, r->介绍());
+  界面::移到(介绍, {0, 0});
+  engine::GameObject& 路程 = 界面::子对象(*o, "背景/介绍/路程");
+  路程.SetActive(r->类型 != 据点类型::载具);
+  主页据点父* 行为 = nullptr;
+  if (r->类型 == 据点类型::载具) {
+    行为 = o->AddComponent<载具据点>();
+  } else {
+    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/划掉小时"), "　" + std::to_string(r->路程) + "月　");
+    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/当前小时"), std::to_string(主页据点父::折后路程(*r)) + "月");
+    if (据点类型::是建筑(r->类型)) {
+      行为 = o->AddComponent<建筑据点>();
+    } else if (据点类型::是尸潮(r->类型)) {
+      行为 = o->AddComponent<僵尸据点>();
+    }
+  }
+  if (行为) 行为->初始化(r);
+}
+
+void 主页据点::更新探索度文本() {
+  const auto 角色 = wj();
+  if (!角色 || !角色->所在地图) return;
+  const auto& 地图 = *角色->所在地图;
+  获取组件<engine::ui::Text>("探索度")->set_text(地图.名字 + "探索度：" + 数字文本::百分比(地图.探索进度()));
+  更新探索按钮();
+}
+
+void 主页据点::更新探索按钮() {
+  const auto 角色 = wj();
+  if (!角色 || !角色->所在地图) return;
+  const auto& 地图 = *角色->所在地图;
+  const bool 受阻 = 地图.当前探索度 == 地图.探索度 || 角色->存在尸潮据点();
+  for (const char* 名称 : {"探索1小时", "探索10小时"}) {
+    获取组件<engine::ui::Button>(名称)->set_interactable(!受阻);
+    if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>(名称)) 透明->set_alpha(受阻 ? 0.2f : 1.0f);
+  }
+}
+
+void 主页据点::探索(int 小时) {
+  const auto 角色 = wj();
+  角色->消耗时间(小时, 1, 1);
+  for (int 次 = 0; 次 < 小时; ++次) 角色->更新地图据点数据();
+  StartCoroutine(更新据点卡牌列表());
+}
+
+void 主页据点::点击(const std::string& 名称) {
+  界面::播放按钮音效();
+  if (名称 == "探索1小时") {
+    探索(1);
+  } else if (名称 == "探索10小时") {
+    探索(10);
+  } else if (名称 == "休息1小时") {
+    wj()->消耗时间(1, 0, 1);
+  } else if (名称 == "休息10小时") {
+    wj()->消耗时间(10, 0, 1);
+  }
+  存档::单例().保存存档();
+}
+
+void 主页据点::移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d) {
+  engine::GameObject* 图标 = 界面::实例化(图标模板);
+  engine::GameObject* 背包 = 资源::单例().背包父级.get();
+  if (!图标 || !父级 || !背包 || !d) {
+    if (图标) engine::GameObject::Destroy(图标);
+    return;
+  }
+  if (d->数量 > 0) 界面::设置文本(界面::子对象(*图标, "数量文本"), "×" + std::to_string(d->数量));
+  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
+    图->set_sprite("图片/" + std::to_string(d->索引));
+    图->SetNativeSize();
+  }
+  界面::放入(*图标, *父级);
+  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
+  图标->SetParent(背包, true);
+  engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  StartCoroutine(飞行(图标));
+}
+
+engine::Task 主页据点::飞行(engine::Ref<engine::GameObject> 图标) {
+  auto& 矩形 = engine::ui::RectTransform::Of(*图标);
+  const engine::ui::Vec2 起点 = 矩形.anchoredPosition();
+  // Counted in whole microseconds: summed float seconds drift past the end by a frame.
+  int64_t 已过 = 0;
+  while (true) {
+    co_await engine::next_frame();
+    if (!图标) co_return;
+    已过 += engine::Engine::current().deltaUs();
+    if (已过 >= 图标飞行微秒) break;
+    const float 比 = std::clamp(static_cast<float>(已过) / static_cast<float>(图标飞行微秒), 0.0f, 1.0f);
+    矩形.set_anchoredPosition({起点.x + (0 - 起点.x) * 比, 起点.y + (0 - 起点.y) * 比});
+  }
+  engine::GameObject::Destroy(图标.get());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The location list: one card per location of the player's list, the exploration of the current
+// map, and the four time actions (explore or rest for 1 or 10 units).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ui/面板.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/ref.h"
+
+struct 据点;
+struct 道具;
+
+class 主页据点 : public 面板 {
+ public:
+  static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点";
+  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
+  static constexpr int64_t 图标飞行微秒 = 500000;  // half a second
+
+  std::map<int, engine::Ref<engine::GameObject>> 据点字典;
+
+  void 初始化();
+  void 更新据点列表();
+  void 更新据点UI(std::shared_ptr<据点> r, engine::GameObject* o);
+  void 更新探索度文本();
+  void 更新探索按钮();
+  void 移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d);
+  void 点击(const std::string& 名称) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void 关闭主页据点() { 关闭(); }
+  engine::Task 更新据点卡牌列表();
+  engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
+  void 探索(int 小时);
+};

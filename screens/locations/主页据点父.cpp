@@ -1,0 +1,69 @@
+#include "screens/locations/主页据点父.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "core/方法.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "screens/界面.h"
+#include "world/玩家.h"
+
+void 主页据点父::初始化(std::shared_ptr<据点>) { 按钮父级 = 获取对象("按钮列表"); }
+
+void 主页据点父::换背景(const std::string& 图片) {
+  auto* 背景 = 获取组件<engine::ui::Image>("背景");
+  背景->set_sprite(图片);
+  背景->SetNativeSize();
+  方法::单例().清理(按钮父级.get(), 0);
+}
+
+void 主页据点父::生成交互按钮(std::shared_ptr<据点>, const std::string& v, 按钮事件 事件1, 按钮事件 事件2) {
+  engine::Ref<主页据点父> 自己(this);
+  方法::单例().加载<engine::GameObject>(按钮模板, [自己, v, 事件1, 事件2](engine::GameObject* 按钮) {
+    if (!按钮) return;
+    if (!自己 || !自己->按钮父级) {
+      engine::GameObject::Destroy(按钮);
+      return;
+    }
+    界面::放入(*按钮, *自己->按钮父级);
+    界面::设置文本(界面::子对象(*按钮, "文本"), v);
+    if (事件1) 事件1(按钮);
+    engine::Ref<engine::GameObject> 按钮对象(按钮);
+    按钮->GetComponent<engine::ui::Button>()->onClick().AddListener([事件2, 按钮对象] {
+      if (事件2 && 按钮对象) 事件2(按钮对象.get());
+    });
+  });
+}
+
+int 主页据点父::折后路程(const 据点& r) {
+  const auto 角色 = 资源::单例().玩家();
+  const float 速度 = 角色 && 角色->载具 ? 角色->载具->速度() : 1.0f;
+  return static_cast<int>(std::floor(static_cast<float>(r.路程) / 速度));
+}
+
+void 主页据点父::载具消耗耐久(int 折后路程) {
+  const auto 角色 = wj();
+  if (!角色 || !角色->载具) return;
+  角色->载具->耐久 -= 折后路程;
+  事件::单例().触发事件(事件名::更新载具UI);
+}
+
+void 主页据点父::载具扣油(int 折后路程) {
+  const auto 角色 = wj();
+  if (!角色 || !角色->载具 || 角色->载具->油耗 <= 0) return;
+  auto& 燃料 = *角色->背包.at(道具::燃料索引);
+  const int 用量 = std::min(折后路程 * 角色->载具->油耗, 燃料.数量);
+  燃料.数量 -= 用量;
+  事件::单例().触发事件(事件名::弹条, "灵器养料-" + std::to_string(用量));
+  事件::单例().触发事件(事件名::更新载具UI);
+}
+
+void 主页据点父::支付路程(const 据点& r) {
+  const int 路程 = 折后路程(r);
+  wj()->消耗时间(路程, 1, 1);
+  载具消耗耐久(路程);
+  载具扣油(路程);
+}

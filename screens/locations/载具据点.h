@@ -1,0 +1,15 @@
+#pragma once
+// The card of a vehicle standing on the map: swap it with the one driven, or dismantle it into
+// repair parts.
+#include "screens/locations/主页据点父.h"
+
+class 载具据点 : public 主页据点父 {
+ public:
+  static constexpr int 修理零件索引 = 701;
+
+  void 初始化(std::shared_ptr<据点> r) override;
+
+ private:
+  void 替换(const std::shared_ptr<据点>& r);
+  void 分解(const std::shared_ptr<据点>& r);
+};

@@ -1,0 +1,232 @@
+#include "screens/main/游戏主页.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "core/方法.h"
+#include "core/音效.h"
+#include "core/widgets/图标移动.h"
+#include "data/资源.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/locations/主页据点.h"
+#include "screens/界面.h"
+#include "world/存档.h"
+#include "world/深拷贝.h"
+#include "world/数字文本.h"
+#include "world/玩家.h"
+
+namespace {
+
+std::string 替换(std::string 格式, int 甲, int 乙) {
+  格式.replace(格式.find("{0}"), 3, std::to_string(甲));
+  格式.replace(格式.find("{1}"), 3, std::to_string(乙));
+  return 格式;
+}
+
+}  // namespace
+
+void 游戏主页::Start() {
+  auto& 中心 = 事件::单例();
+  中心.添加监听事件(事件名::更新声望UI, 监听(this, &游戏主页::更新声望UI));
+  中心.添加监听事件(事件名::更新时间UI, 监听(this, &游戏主页::更新生存时间UI));
+  中心.添加监听事件(事件名::更新生命UI, 监听(this, &游戏主页::更新生命UI));
+  中心.添加监听事件(事件名::更新疲劳UI, 监听(this, &游戏主页::更新疲劳UI));
+  中心.添加监听事件(事件名::更新饥饿UI, 监听(this, &游戏主页::更新饥饿UI));
+  中心.添加监听事件(事件名::更新水分UI, 监听(this, &游戏主页::更新水分UI));
+  中心.添加监听事件(事件名::更新载具UI, 监听(this, &游戏主页::更新载具UI));
+  中心.添加监听事件(事件名::更换载具, 监听(this, &游戏主页::更换载具));
+  中心.添加监听事件(事件名::生成道具图标, 监听(this, &游戏主页::创建道具));
+  auto& 共享 = 资源::单例();
+  共享.z = this;
+  共享.战斗父级 = 获取对象("战斗");
+  共享.背包父级 = 获取对象("背包");
+  共享.场景父级 = 获取对象("场景");
+  共享.顶级父级 = g->parent();
+}
+
+void 游戏主页::OnDestroy() {
+  auto& 中心 = 事件::单例();
+  中心.移除监听事件(事件名::更新声望UI, 监听(this, &游戏主页::更新声望UI));
+  中心.移除监听事件(事件名::更新时间UI, 监听(this, &游戏主页::更新生存时间UI));
+  中心.移除监听事件(事件名::更新生命UI, 监听(this, &游戏主页::更新生命UI));
+  中心.移除监听事件(事件名::更新疲劳UI, 监听(this, &游戏主页::更新疲劳UI));
+  中心.移除监听事件(事件名::更新饥饿UI, 监听(this, &游戏主页::更新饥饿UI));
+  中心.移除监听事件(事件名::更新水分UI, 监听(this, &游戏主页::更新水分UI));
+  中心.移除监听事件(事件名::更新载具UI, 监听(this, &游戏主页::更新载具UI));
+  中心.移除监听事件(事件名::更换载具, 监听(this, &游戏主页::更换载具));
+  中心.移除监听事件(事件名::生成道具图标, 监听(this, &游戏主页::创建道具));
+}
+
+void 游戏主页::初始化(int v) {
+  const auto 角色 = wj();
+  if (!角色) return;
+  const bool 远行中 = 角色->远行中;
+  更新生存时间UI();
+  更新生命UI();
+  更新疲劳UI();
+  更新饥饿UI();
+  更新水分UI();
+  更新载具UI();
+  更新声望UI();
+  初始化场景元素(远行中 ? 1 : v);
+  if (角色->生命() > 0 || 资源::单例().失败) return;
+  // The defeat panel belongs to the battle screens; until they ship its template nothing opens.
+  engine::GameObject* 失败面板 = 界面::实例化(失败模板);
+  if (!失败面板 || !g->parent()) return;
+  资源::单例().失败 = true;
+  界面::铺满(*失败面板, *g->parent());
+}
+
+void 游戏主页::初始化场景元素(int v) {
+  if (v == 1) {
+    音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
+    if (engine::GameObject* 页面 = 界面::实例化(远行页面模板)) 界面::铺满(*页面, *获取对象("场景"));
+    return;
+  }
+  if (v != 0) return;
+  if (wj()->主页类型 != 0) {
+    加载场景(据点内面板模板, [](engine::GameObject*) {});
+  } else {
+    加载场景(主页据点模板, [](engine::GameObject* 页面) {
+      if (auto* 列表 = 页面->GetComponent<主页据点>()) 列表->初始化();
+    });
+  }
+}
+
+void 游戏主页::放入场景(engine::GameObject& 对象, engine::GameObject& 场景) {
+  对象.SetParent(&场景, false);
+  auto& 矩形 = engine::ui::RectTransform::Of(对象);
+  矩形.set_anchoredPosition({0, 0});
+  矩形.set_offsetMin({50, 660});
+  矩形.set_offsetMax({-50, -360});
+  矩形.set_localScale(1);
+}
+
+void 游戏主页::加载场景(const std::string& str, const std::function<void(engine::GameObject*)>& p) {
+  engine::GameObject* 页面 = 界面::实例化(str);
+  if (!页面) return;
+  放入场景(*页面, *获取对象("场景"));
+  if (p) p(页面);
+}
+
+void 游戏主页::点击(const std::string& 名称) {
+  界面::播放按钮音效();
+  if (名称 == "设置") {
+    打开面板("预制体/设置");
+  } else if (名称 == "角色") {
+    打开面板("预制体/玩家弹窗");
+  } else if (名称 == "背包") {
+    打开面板("预制体/背包/背包");
+  } else if (名称 == "地图") {
+    打开面板("预制体/地图/地图");
+  } else if (名称 == "修理按钮") {
+    修理();
+  }
+  存档::单例().保存存档();
+}
+
+// A panel over the whole page; one whose template the game does not ship opens nothing.
+void 游戏主页::打开面板(const std::string& 模板) {
+  engine::GameObject* 面板对象 = 界面::实例化(模板);
+  if (面板对象 && g->parent()) 界面::铺满(*面板对象, *g->parent());
+}
+
+void 游戏主页::修理() {
+  const auto 角色 = wj();
+  if (!角色 || !角色->载具) return;
+  auto& 零件 = *角色->背包.at(修理零件索引);
+  if (零件.数量 == 0) return;
+  零件.数量 -= 修理零件需要数量;
+  角色->载具->耐久 += 每件修复耐久 * 修理零件需要数量;
+  更新载具UI();
+}
+
+void 游戏主页::更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限) {
+  const int 夹后 = std::clamp(值, 0, std::max(上限, 0));
+  获取组件<engine::ui::Image>(条)->set_fillAmount(上限 > 0 ? static_cast<float>(夹后) / static_cast<float>(上限) : 0.0f);
+  获取组件<engine::ui::Text>(文本)->set_text(替换(格式, 夹后, 上限));
+}
+
+void 游戏主页::更新生存时间UI() {
+  if (const auto 角色 = wj()) 获取组件<engine::ui::Text>("生存时间")->set_text("修炼时间\n" + 角色->时间文本());
+}
+
+void 游戏主页::更新生命UI() {
+  if (const auto 角色 = wj()) 更新条("生命条", "生命文本", "生命：{0}/{1}", 角色->_生命, 角色->生命上限);
+}
+
+void 游戏主页::更新疲劳UI() {
+  if (const auto 角色 = wj()) 更新条("疲劳条", "疲劳文本", "精力：{0}/{1}", 角色->_疲劳, 角色->疲劳上限);
+}
+
+void 游戏主页::更新饥饿UI() {
+  if (const auto 角色 = wj()) 更新条("饥饿条", "饥饿文本", "灵力：{0}/{1}", 角色->_饥饿, 角色->饥饿上限);
+}
+
+void 游戏主页::更新水分UI() {
+  if (const auto 角色 = wj()) 更新条("水分条", "水分文本", "体力：{0}/{1}", 角色->_水分, 角色->水分上限);
+}
+
+void 游戏主页::更新声望UI() {
+  if (const auto 角色 = wj()) 获取组件<engine::ui::Text>("声望")->set_text("正邪：" + std::to_string(角色->声望));
+}
+
+void 游戏主页::更新载具UI() {
+  const auto 角色 = wj();
+  if (!角色) return;
+  auto* 修理按钮 = 获取对象("修理按钮");
+  auto* 载具文本 = 获取组件<engine::ui::Text>("载具文本");
+  if (!角色->载具) {
+    修理按钮->SetActive(false);
+    载具文本->set_text("");
+    return;
+  }
+  const 道具& 车 = *角色->载具;
+  修理按钮->SetActive(true);
+  载具文本->set_text(车.名字 + "　速度：" + 数字文本::小数(车.速度()) + "　战力：" + std::to_string(车.撞击) + "\n" +
+                     "耐久：" + std::to_string(车.耐久) + "/" + std::to_string(车.耐久上限) + "\n" + "空间：" +
+                     std::to_string(角色->当前载重()) + "/" + std::to_string(车.计算后载重上限()) + "\n" +
+                     "消耗：" + std::to_string(车.油耗) + "/月");
+  const float 手工 = static_cast<float>(角色->手工);
+  const float 每件 = (手工 / (手工 + 100.0f) + 1.0f) * static_cast<float>(每件修复耐久);
+  const int 需要 = static_cast<int>(std::floor(static_cast<float>(车.耐久上限 - 车.耐久) / 每件));
+  修理零件需要数量 = std::min(需要, 角色->背包.at(修理零件索引)->数量);
+  获取组件<engine::ui::Text>("修理零件")->set_text(std::to_string(修理零件需要数量) + "器魂");
+}
+
+void 游戏主页::更换载具(std::shared_ptr<道具> d, std::shared_ptr<据点> r) {
+  const auto 角色 = wj();
+  if (!角色) return;
+  if (角色->载具) {
+    auto 车位 = std::make_shared<据点>(角色->载具);
+    if (!r || r->空据点) {
+      角色->据点列表.insert(车位->索引, 车位);
+    } else {
+      车位->索引 = r->索引;
+      角色->据点列表[r->索引] = 车位;
+    }
+  }
+  角色->载具 = 深拷贝(d);
+  更新载具UI();
+  if (角色->主页类型 == 0) 事件::单例().触发事件(事件名::更新据点列表);
+}
+
+void 游戏主页::创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v) {
+  engine::GameObject* 图标 = 界面::实例化(图标模板);
+  if (!图标 || !ot || !d) return;
+  if (v == 1) {
+    if (auto* 数量 = 图标->FindChild("数量文本")) 界面::设置文本(*数量, "*" + std::to_string(d->数量));
+  }
+  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
+    图->set_sprite("图片/" + std::to_string(d->索引));
+    图->SetNativeSize();
+  }
+  界面::放入(*图标, *ot);
+  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
+  图标->SetParent(获取对象("背包"), true);
+  engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  图标->AddComponent<图标移动>()->初始化();
+}

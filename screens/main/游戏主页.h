@@ -1,0 +1,57 @@
+#pragma once
+// The main page of a game: the four survival bars, survival time, reputation, the vehicle with
+// its repair control, the four panel buttons, and the scene area "场景" that hosts one sub-page
+// (travel page, location list or inside-location page). It redraws itself on the stat events.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ui/面板.h"
+
+struct 道具;
+struct 据点;
+
+class 游戏主页 : public 面板 {
+ public:
+  static constexpr const char* 模板 = "预制体/主页/主城页面";
+  static constexpr const char* 远行页面模板 = "预制体/主页/远行页面";
+  static constexpr const char* 据点内面板模板 = "预制体/主页/据点内面板";
+  static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
+  static constexpr const char* 失败模板 = "预制体/战斗/战斗失败";
+  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
+  // The backpack item that repairs vehicles ("器魂"), and the durability each one restores.
+  static constexpr int 修理零件索引 = 701;
+  static constexpr int 每件修复耐久 = 20;
+
+  int 修理零件需要数量 = 0;
+
+  // v: 0 from a new game, the player's 地图状态 from a loaded slot.
+  void 初始化(int v);
+  void 初始化场景元素(int v);
+  // Instantiates the template under "场景" with the sub-page margins and hands it to p; a
+  // template the game does not ship gives nothing and p is not called.
+  void 加载场景(const std::string& str, const std::function<void(engine::GameObject*)>& p);
+  void 点击(const std::string& 名称) override;
+  void 更换载具(std::shared_ptr<道具> d, std::shared_ptr<据点> r);
+  void 创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v);
+
+  void 更新生存时间UI();
+  void 更新生命UI();
+  void 更新疲劳UI();
+  void 更新饥饿UI();
+  void 更新水分UI();
+  void 更新声望UI();
+  void 更新载具UI();
+
+  // The sub-page margins inside "场景": 50 left and right, 660 below, 360 above.
+  static void 放入场景(engine::GameObject& 对象, engine::GameObject& 场景);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void 更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限);
+  void 打开面板(const std::string& 模板);
+  void 修理();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The ten attributes as the player sees them: shown name → field of 玩家, and the description
+// of each. The new-game panel and the attributes panel share them.
+#include <string>
+
+#include "core/有序字典.h"
+
+struct 玩家;
+
+namespace 属性表 {
+// Shown name → 玩家 field name, in the order of 存档数据::属性名称.
+const 有序字典<std::string, std::string>& 属性别名();
+// The field of 角色 that the shown name stands for; null for any other name.
+int* 属性字段(玩家& 角色, const std::string& 显示名);
+// The description of a shown name; empty for any other name.
+std::string 属性介绍(const std::string& 显示名);
+}  // namespace 属性表

@@ -1,0 +1,192 @@
+#include "screens/title/新建游戏.h"
+
+#include "ads/Ads.h"
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "core/方法.h"
+#include "core/配置.h"
+#include "data/资源.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "screens/main/游戏主页.h"
+#include "screens/title/属性表.h"
+#include "screens/界面.h"
+#include "world/存档.h"
+#include "world/存档数据.h"
+#include "world/深拷贝.h"
+
+void 新建游戏::初始化() {
+  cd = 资源::单例().cd;
+  cd->存档索引.clear();
+  更新通用点UI();
+  更新属性UI();
+  更新礼包UI();
+  界面::移到(*获取对象("属性介绍面板"), 隐藏位置);
+}
+
+void 新建游戏::更新通用点UI() {
+  界面::设置文本(*获取对象("剩余通用点"), "剩余通用点：" + std::to_string(cd->通用点));
+}
+
+void 新建游戏::更新属性UI() {
+  for (const auto& [名称, 值] : cd->开局属性) 更新属性UI(名称, 值);
+}
+
+void 新建游戏::更新属性UI(const std::string& v, int v1) {
+  auto 行 = 属性UI.find(v);
+  if (行 == 属性UI.end()) {
+    engine::GameObject* 对象 = 界面::实例化(属性模板);
+    if (!对象) return;
+    界面::放入(*对象, *获取对象("属性列表"));
+    engine::GameObject& 文本 = 界面::子对象(*对象, "文本");
+    engine::GameObject& 按钮 = 界面::子对象(*对象, "文本/按钮");
+    行 = 属性UI.emplace(v, 属性行{文本.GetComponent<engine::ui::Text>(), 按钮.GetComponent<engine::ui::Button>()}).first;
+    engine::Ref<新建游戏> 自己(this);
+    文本.GetComponent<engine::ui::Button>()->onClick().AddListener([自己, v] {
+      if (自己) 自己->显示介绍(v);
+    });
+    行->second.按钮->onClick().AddListener([自己, v] {
+      if (自己) 自己->加点(v);
+    });
+  }
+  if (行->second.文本) 行->second.文本->set_text(v + "：" + std::to_string(v1));
+}
+
+void 新建游戏::显示介绍(const std::string& 名称) {
+  界面::播放按钮音效();
+  界面::设置文本(*获取对象("属性介绍文本"), 属性表::属性介绍(名称));
+  界面::移到(*获取对象("属性介绍面板"), 显示位置);
+}
+
+void 新建游戏::加点(const std::string& 名称) {
+  界面::播放按钮音效();
+  if (cd->通用点 <= 0) return;
+  cd->通用点 -= 1;
+  更新通用点UI();
+  const int 值 = ++cd->开局属性[名称];
+  更新属性UI(名称, 值);
+}
+
+void 新建游戏::更新礼包UI() {
+  engine::GameObject* 列表 = 获取对象("礼包列表");
+  方法::单例().清理(列表, 0);
+  for (const auto& 礼包 : cd->开局礼包列表) {
+    engine::GameObject* 对象 = 界面::实例化(礼包模板);
+    if (!对象) return;
+    更新礼包对象UI(礼包, 对象);
+    engine::Ref<新建游戏> 自己(this);
+    engine::Ref<engine::GameObject> 礼包对象(对象);
+    对象->GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 礼包, 礼包对象] {
+      if (!自己) return;
+      界面::播放按钮音效();
+      if (礼包->已激活) return;
+      Ads::PlayAd(Ads::Callback("激活礼包", [自己, 礼包, 礼包对象] {
+        礼包->已激活 = true;
+        if (自己 && 礼包对象) 自己->更新礼包对象UI(礼包, 礼包对象.get());
+      }));
+    });
+  }
+}
+
+void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& r, engine::GameObject* o) {
+  界面::放入(*o, *获取对象("礼包列表"));
+  std::string 标题 = r->名称;
+  if (!r->免费 && !r->已激活) 标题 += "　　(点击广告激活)";
+  界面::设置文本(界面::子对象(*o, "礼包文本"), 标题 + "\n" + r->礼包物品介绍);
+  if (auto* 透明 = o->GetComponent<engine::ui::CanvasGroup>()) 透明->set_alpha(r->已激活 ? 1.0f : 0.2f);
+}
+
+void 新建游戏::重新随机(int 最小, int 最大) {
+  cd->更新通用点();
+  cd->初始化开局属性(最小, 最大);
+  更新通用点UI();
+  更新属性UI();
+}
+
+void 新建游戏::点击(const std::string& 名称) {
+  界面::播放按钮音效();
+  engine::Ref<新建游戏> 自己(this);
+  if (名称 == "高级随机") {
+    Ads::PlayAd(Ads::Callback("高级随机", [自己] {
+      if (!自己) return;
+      自己->重新随机(20, 80);
+      存档::单例().保存存档();
+    }));
+  } else if (名称 == "普通随机") {
+    重新随机(0, 50);
+  } else if (名称 == "通用加十") {
+    Ads::PlayAd(Ads::Callback("通用加十", [自己] {
+      if (!自己) return;
+      自己->cd->广告通用点 += 10;
+      自己->cd->通用点 += 10;
+      自己->更新通用点UI();
+      存档::单例().保存存档();
+    }));
+  } else if (名称 == "属性介绍面板") {
+    界面::移到(*获取对象("属性介绍面板"), 隐藏位置);
+  } else if (名称 == "返回") {
+    关闭();
+  } else if (名称 == "开始") {
+    开始游戏();
+  }
+}
+
+bool 新建游戏::已激活礼包有载具() const {
+  for (const auto& 礼包 : cd->开局礼包列表) {
+    if (!礼包->已激活) continue;
+    for (const auto& [索引, 数量] : 礼包->道具索引_道具数量_字典) {
+      if (资源::单例().道具字典.at(索引)->类别 == "载具") return true;
+    }
+  }
+  return false;
+}
+
+void 新建游戏::开始游戏() {
+  // The main page and the load limit need a vehicle: without one the slot would be broken.
+  if (!已激活礼包有载具()) {
+    事件::单例().触发事件(事件名::弹条, 配置::值(提示配置, "开局缺少灵器"));
+    return;
+  }
+  auto 角色 = std::make_shared<玩家>();
+  角色->主页类型 = 0;
+  cd->添加存档(角色, 方法::单例().当前时间("%Y-%m-%d %I:%M:%S"));
+  角色->初始化();
+  角色->通用点 = cd->通用点;
+  for (const auto& [显示名, 值] : cd->开局属性) {
+    if (int* 字段 = 属性表::属性字段(*角色, 显示名)) *字段 = 值;
+  }
+  for (const auto& 礼包 : cd->开局礼包列表) {
+    if (!礼包->已激活) continue;
+    for (const auto& [索引, 数量] : 礼包->道具索引_道具数量_字典) {
+      auto q = 深拷贝(资源::单例().道具字典.at(索引));
+      if (q->类别 != "载具") {
+        角色->进入背包(q->索引, 数量);
+        continue;
+      }
+      if (!角色->载具) {
+        角色->载具 = q;
+      } else if (q->价值 < 角色->载具->价值) {
+        auto 车位 = std::make_shared<据点>(q);
+        角色->据点列表.insert(车位->索引, 车位);
+      } else {
+        auto 车位 = std::make_shared<据点>(角色->载具);
+        角色->据点列表.insert(车位->索引, 车位);
+        角色->载具 = q;
+      }
+    }
+  }
+  cd->初始化开局数据();
+  存档::单例().保存存档();
+  engine::Ref<新建游戏> 自己(this);
+  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己](engine::GameObject* 页面) {
+    if (!页面) return;
+    if (!自己 || !自己->g->parent()) {
+      engine::GameObject::Destroy(页面);
+      return;
+    }
+    界面::铺满(*页面, *自己->g->parent());
+    页面->GetComponent<游戏主页>()->初始化(0);
+    自己->关闭();
+  });
+}

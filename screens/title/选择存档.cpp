@@ -1,0 +1,79 @@
+#include "screens/title/选择存档.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/方法.h"
+#include "data/资源.h"
+#include "engine/ui/button.h"
+#include "screens/main/游戏主页.h"
+#include "screens/界面.h"
+#include "world/存档数据.h"
+
+void 选择存档::初始化() {
+  cd = 资源::单例().cd;
+  界面::移到(*获取对象("删档面板"), 隐藏位置);
+  初始化存档UI();
+}
+
+void 选择存档::初始化存档UI() {
+  engine::GameObject* 列表 = 获取对象("存档列表");
+  方法::单例().清理(列表, 0);
+  std::vector<std::pair<std::string, std::shared_ptr<玩家>>> 存档;
+  for (const auto& [键, 角色] : cd->存档字典) 存档.emplace_back(键, 角色);
+  std::stable_sort(存档.begin(), 存档.end(),
+                   [](const auto& 甲, const auto& 乙) { return 甲.second->权重 > 乙.second->权重; });
+  engine::Ref<选择存档> 自己(this);
+  for (const auto& [键, 角色] : 存档) {
+    engine::GameObject* 项 = 界面::实例化(存档模板);
+    if (!项) return;
+    界面::放入(*项, *列表);
+    界面::设置文本(界面::子对象(*项, "存档介绍"),
+                   "生存时间：" + 角色->时间文本() + "\n" + "主角等级：" +
+                       std::to_string(角色->等级 ? 角色->等级->等级 : 0) + "级");
+    const std::string 项键 = 键;
+    界面::子对象(*项, "继续按钮").GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 项键] {
+      if (!自己) return;
+      界面::播放按钮音效();
+      自己->继续(项键);
+    });
+    engine::Ref<engine::GameObject> 项对象(项);
+    界面::子对象(*项, "删档按钮").GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 项键, 项对象] {
+      if (!自己) return;
+      界面::播放按钮音效();
+      自己->删除存档索引 = 项键;
+      自己->删除存档对象 = 项对象;
+      界面::移到(*自己->获取对象("删档面板"), 自己->显示位置);
+    });
+  }
+}
+
+void 选择存档::继续(const std::string& 键) {
+  if (!cd->存档字典.contains(键)) return;
+  cd->存档索引 = 键;
+  const int 地图状态 = cd->存档字典.at(键)->地图状态;
+  engine::Ref<选择存档> 自己(this);
+  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己, 地图状态](engine::GameObject* 页面) {
+    if (!页面) return;
+    if (!自己 || !自己->g->parent()) {
+      engine::GameObject::Destroy(页面);
+      return;
+    }
+    界面::铺满(*页面, *自己->g->parent());
+    页面->GetComponent<游戏主页>()->初始化(地图状态);
+    自己->关闭();
+  });
+}
+
+void 选择存档::点击(const std::string& 名称) {
+  界面::播放按钮音效();
+  if (名称 == "确定") {
+    cd->删除存档(删除存档索引);
+    if (删除存档对象) engine::GameObject::Destroy(删除存档对象.get());
+    界面::移到(*获取对象("删档面板"), 隐藏位置);
+  } else if (名称 == "取消") {
+    界面::移到(*获取对象("删档面板"), 隐藏位置);
+  } else if (名称 == "返回") {
+    关闭();
+  }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The save list: every slot, the one saved last on top, to continue or delete (after a
+// confirmation).
+#include <memory>
+#include <string>
+
+#include "core/ui/面板.h"
+#include "engine/core/ref.h"
+
+struct 存档数据;
+
+class 选择存档 : public 面板 {
+ public:
+  static constexpr const char* 存档模板 = "预制体/继续游戏/存档";
+
+  std::shared_ptr<存档数据> cd;
+  std::string 删除存档索引;
+  engine::Ref<engine::GameObject> 删除存档对象;
+
+  void 初始化();
+  // Rebuilds the list from the slots, highest 权重 first, ties in dictionary order.
+  void 初始化存档UI();
+  void 点击(const std::string& 名称) override;
+
+ private:
+  void 继续(const std::string& 键);
+};

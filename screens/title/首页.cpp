@@ -1,0 +1,74 @@
+#include "screens/title/首页.h"
+
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "core/方法.h"
+#include "core/音效.h"
+#include "data/资源.h"
+#include "engine/core/engine.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "screens/title/新建游戏.h"
+#include "screens/title/选择存档.h"
+#include "screens/界面.h"
+#include "world/存档数据.h"
+
+namespace {
+
+void 存入缺省(const char* 键) {
+  auto& 偏好 = *engine::Engine::current().services().preferences;
+  if (!偏好.HasKey(键)) 偏好.SetInt(键, 0);
+}
+
+}  // namespace
+
+void 首页::Start() {
+  auto& 服务 = engine::Engine::current().services();
+  服务.app->SetMultiTouch(false);
+  方法::单例().设置游戏帧数(60);
+  音效::单例().初始化();
+  资源::单例().初始化资源();
+  事件::单例().添加监听事件(事件名::回首页, 监听(this, &首页::初始化));
+  存入缺省("全地图解锁");
+  存入缺省("广告播放次数");
+  初始化();
+}
+
+void 首页::初始化() {
+  if (engine::GameObject* 父级 = g->parent()) {
+    for (engine::GameObject* 兄弟 : 父级->children()) {
+      if (兄弟 != g && 兄弟->name() != "首页") engine::GameObject::Destroy(兄弟);
+    }
+  }
+  音效::单例().播放背景音乐("游戏配乐/主页面城市据点内");
+  界面::移到(*获取对象("开发人员页面"), 隐藏位置);
+  const bool 有存档 = 资源::单例().cd && !资源::单例().cd->存档字典.empty();
+  获取组件<engine::ui::CanvasGroup>("继续游戏")->set_alpha(有存档 ? 1.0f : 0.2f);
+  rt->set_anchoredPosition(显示位置);
+  rt->set_localScale(1);
+  g->SetAsLastSibling();
+}
+
+void 首页::点击(const std::string& 名称) {
+  界面::播放按钮音效();
+  if (名称 == "新建游戏") {
+    engine::GameObject* 页面 = 界面::实例化(新建游戏模板);
+    if (!页面 || !g->parent()) return;
+    界面::铺满(*页面, *g->parent());
+    页面->GetComponent<新建游戏>()->初始化();
+  } else if (名称 == "继续游戏") {
+    if (!资源::单例().cd || 资源::单例().cd->存档字典.empty()) return;
+    engine::GameObject* 页面 = 界面::实例化(选择存档模板);
+    if (!页面 || !g->parent()) return;
+    界面::铺满(*页面, *g->parent());
+    页面->GetComponent<选择存档>()->初始化();
+  } else if (名称 == "开发人员") {
+    界面::移到(*获取对象("开发人员页面"), 显示位置);
+  } else if (名称 == "回到主页") {
+    界面::移到(*获取对象("开发人员页面"), 隐藏位置);
+  } else if (名称 == "退出游戏") {
+    方法::单例().退出游戏();
+  } else if (名称 == "一键加群") {
+    方法::单例().一键加群();
+  }
+}

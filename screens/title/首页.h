@@ -1,0 +1,20 @@
+#pragma once
+// The title page: loads every table and the save file when it starts, offers a new game or a
+// saved one, and is where the game comes back to ("回首页") from the settings or a final defeat.
+#include <string>
+
+#include "core/ui/面板.h"
+
+class 首页 : public 面板 {
+ public:
+  static constexpr const char* 模板 = "预制体/首页";
+  static constexpr const char* 新建游戏模板 = "预制体/新建角色/创建角色页面";
+  static constexpr const char* 选择存档模板 = "预制体/继续游戏/继续游戏";
+
+  // Clears the screens opened beside it, plays the title music and shows itself on top.
+  void 初始化();
+  void 点击(const std::string& 名称) override;
+
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The real game for screen tests, with the steps a player takes to reach a screen: open the
+// new-game panel, start a game, open the save list. Element paths are those of the templates.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
+#include "data/资源.h"
+#include "tests/support/game_harness.h"
+#include "world/存档数据.h"
+#include "world/玩家.h"
+
+class 界面夹具 : public GameHarness {
+ protected:
+  // Past the title page's start: tables and save loaded.
+  void 到首页() { game().Frames(3); }
+  void 打开新建游戏() {
+    game().Click("首页/新建游戏");
+    game().Frames(2);
+  }
+  // From the title page: a new game with the default packs, up to the location list's cards.
+  void 开始新游戏() {
+    打开新建游戏();
+    game().Click("创建角色页面/开始");
+    game().Frames(10);
+  }
+  存档数据& cd() { return *资源::单例().cd; }
+  std::shared_ptr<玩家> 角色() { return 资源::单例().玩家(); }
+  int 剩余通用点() {
+    const std::string 文本 = game().Text("创建角色页面/剩余通用点");
+    return std::stoi(文本.substr(文本.find("：") + std::string("：").size()));
+  }
+  void 回首页() {
+    事件::单例().触发事件(事件名::回首页);
+    game().Frames(2);
+  }
+  // Whether some toast on screen shows the text.
+  bool 有弹条(const std::string& 文本) {
+    for (int i = 0; i < 10; ++i) {
+      const std::string 路径 = "弹条面板/弹条[" + std::to_string(i) + "]/文本";
+      if (!game().Exists(路径)) return false;
+      if (game().Text(路径) == 文本) return true;
+    }
+    return false;
+  }
+};
