@@ -151,7 +151,7 @@ class 有序字典 {
   void 重建索引() {
     索引_.clear();
     if (项_.size() < 索引门槛) return;
-    索引_.resize(std::bit_ceil(项_.size() * 4));
+    索引_.resize(std::bit_ceil(项_.size() * 2));
     位移_ = 64 - std::countr_zero(索引_.size());
     for (auto it = 项_.begin(); it != 项_.end(); ++it) 放入(it);
   }
