@@ -7,6 +7,7 @@
 #include "tests/world/世界夹具.h"
 #include "world/存档.h"
 #include "world/据点类型.h"
+#include "world/数据错误.h"
 #include "world/深拷贝.h"
 
 namespace {
@@ -323,7 +324,7 @@ TEST_F(PlayerTest, HordePresence) {
   角色->玩家所在据点索引 = 尸潮->索引;
   EXPECT_EQ(角色->当前所在据点(), 尸潮);
   角色->玩家所在据点索引 = -7;
-  EXPECT_EQ(角色->当前所在据点(), nullptr);
+  EXPECT_THROW(角色->当前所在据点(), 数据错误);
 }
 
 TEST_F(PlayerTest, PanelsReachTheCurrentCharacter) {
