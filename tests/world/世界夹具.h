@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine whose only content is the small tables under fixtures/XML, read into 资源.
-// Records what the world raises: the redraw events in order, the toasts, the time units reported
-// to the production cards, the defeat panels and the save requests.
+// Records what the world raises: the redraw events and the production check in order, the
+// toasts, the time units reported to the production cards, the defeat panels and the save
+// requests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,7 +89,10 @@ class 世界夹具 : public ::testing::Test {
   void 饥饿重绘() { 事件记录.push_back("更新饥饿UI"); }
   void 水分重绘() { 事件记录.push_back("更新水分UI"); }
   void 弹条(const std::string& 文本) { 弹条记录.push_back(文本); }
-  void 时间消耗(int 单位) { 时间消耗记录.push_back(单位); }
+  void 时间消耗(int 单位) {
+    事件记录.push_back("检测时间消耗");
+    时间消耗记录.push_back(单位);
+  }
 
   std::function<void()> 原失败钩子_;
   std::function<void()> 原保存钩子_;

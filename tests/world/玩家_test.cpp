@@ -64,7 +64,7 @@ TEST_F(PlayerTest, MeterDeficitGoesToLifeBeforeTheMeterRedraws) {
   EXPECT_EQ(角色->疲劳(), 90);
   EXPECT_EQ(角色->时间(), 10);
   const std::vector<std::string> 预期{"更新时间UI", "更新生命UI", "更新饥饿UI", "更新水分UI",
-                                      "更新疲劳UI"};
+                                      "检测时间消耗", "更新疲劳UI"};
   EXPECT_EQ(事件记录, 预期);
   EXPECT_EQ(保存次数, 1);
 }
@@ -383,6 +383,15 @@ TEST_F(PlayerTest, HordePresence) {
   EXPECT_EQ(角色->当前所在据点(), 尸潮);
   角色->玩家所在据点索引 = -7;
   EXPECT_THROW(角色->当前所在据点(), 数据错误);
+}
+
+TEST_F(PlayerTest, UpgradeMaterialFollowsTheCurrentCharactersResearch) {
+  const auto& 药圃 = *资源::单例().工作台类型_等级_字典.at(4).at(1);
+  EXPECT_EQ(药圃.计算后升级材料(), 10) << "no current character, no research";
+  auto 角色 = 新角色();
+  EXPECT_EQ(药圃.计算后升级材料(), 10);
+  角色->研究 = 100;
+  EXPECT_EQ(药圃.计算后升级材料(), 7) << "10 x 0.75, rounded down";
 }
 
 TEST_F(PlayerTest, PanelsReachTheCurrentCharacter) {
