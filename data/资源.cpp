@@ -126,8 +126,8 @@ void 资源::读取道具() {
   // "索引" and "名字" are the two attributes 属性字典 leaves out.
   static const int 索引位置 = 字段赋值<道具>::位置于("索引");
   static const int 名字位置 = 字段赋值<道具>::位置于("名字");
-  // "速度" goes through the property and takes the last bit of the fields met.
-  constexpr int 速度位 = 字段赋值<道具>::最多字段 - 1;
+  // "速度" goes through the property and takes the spare bit of the fields met.
+  constexpr int 速度位 = 字段赋值<道具>::最多字段;
   方法::单例().读取xml("道具", [&](const pugi::xml_node& 组) {
     const std::string 类别 = 组.name();
     逐个子元素(组, [&](const pugi::xml_node& 元素) {
