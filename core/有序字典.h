@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -102,7 +103,11 @@ class 有序字典 {
   }
   // Appends an entry whose key the caller knows to be new, without looking for it: a reader that
   // has already ruled duplicates out saves a scan of a small dictionary per entry.
-  V& 追加新键(K 键, V 值) { return 追加(std::move(键), std::move(值)); }
+  // Key and value are built in place from what is passed (a string_view, a char pointer...).
+  template <class 键类, class 值类>
+  V& 追加新键(键类&& 键, 值类&& 值) {
+    return 追加(std::forward<键类>(键), std::forward<值类>(值));
+  }
   // The value under 键, appended default-constructed at the end when missing.
   V& operator[](const K& 键) {
     auto it = find(键);
@@ -130,8 +135,10 @@ class 有序字典 {
   bool operator==(const 有序字典& 别的) const { return 项_ == 别的.项_; }
 
  private:
-  V& 追加(K 键, V 值) {
-    项_.emplace_back(std::move(键), std::move(值));
+  template <class 键类, class 值类>
+  V& 追加(键类&& 键, 值类&& 值) {
+    项_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<键类>(键)),
+                     std::forward_as_tuple(std::forward<值类>(值)));
     if (项_.size() < 索引门槛) return 项_.back().second;
     if (项_.size() == 索引门槛 || 项_.size() * 2 > 索引_.size()) {
       重建索引();
@@ -144,7 +151,7 @@ class 有序字典 {
   void 重建索引() {
     索引_.clear();
     if (项_.size() < 索引门槛) return;
-    索引_.resize(std::bit_ceil(项_.size() * 4));
+    索引_.resize(std::bit_ceil(项_.size() * 2));
     位移_ = 64 - std::countr_zero(索引_.size());
     for (auto it = 项_.begin(); it != 项_.end(); ++it) 放入(it);
   }

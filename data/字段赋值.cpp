@@ -28,27 +28,30 @@ bool 数字(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A plain decimal "[-]digits[.digits]" whose digits make an integer below 2^24 and whose fraction
-// has at most ten digits is that integer divided by a power of ten, both exact as float, and one
-// IEEE division rounds their quotient correctly: the value from_chars gives, without its cost.
-// Every other text takes from_chars.
-bool 简单小数(const char* p, const char* 结尾, float& 值) {
-  const bool 负 = p != 结尾 && *p == '-';
+// A plain decimal "[-]digits[.digits]" (white space around it allowed) whose digits make an
+// integer up to 2^24 and whose fraction has at most ten digits is that integer divided by a power
+// of ten, both exact as float, and one IEEE division rounds their quotient correctly: the value
+// from_chars gives, without its cost. The text is read in place up to its end; every other text
+// takes from_chars.
+bool 简单小数(const char* p, float& 值) {
+  while (空白(*p)) ++p;
+  const bool 负 = *p == '-';
   if (负) ++p;
   std::uint32_t 尾数 = 0;
   int 位数 = 0;
   int 小数位 = -1;
-  for (; p != 结尾; ++p) {
+  for (;; ++p) {
     if (*p == '.' && 小数位 < 0) {
       小数位 = 0;
       continue;
     }
-    if (!数字(*p)) return false;
+    if (!数字(*p)) break;
     尾数 = 尾数 * 10 + static_cast<std::uint32_t>(*p - '0');
     if (尾数 > (1u << 24) || ++位数 > 9) return false;
     if (小数位 >= 0) ++小数位;
   }
-  if (位数 == 0 || 小数位 > 10) return false;
+  while (空白(*p)) ++p;
+  if (*p != '\0' || 位数 == 0 || 小数位 > 10) return false;
   static constexpr float 十的幂[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   值 = static_cast<float>(尾数) / 十的幂[小数位 < 0 ? 0 : 小数位];
@@ -90,9 +93,9 @@ std::int64_t 长整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 
 }
 
 float 小数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  std::string_view 文本 = 去空白(属性.value());
   float 值 = 0;
-  if (简单小数(文本.data(), 文本.data() + 文本.size(), 值)) return 值;
+  if (简单小数(属性.value(), 值)) return 值;
+  std::string_view 文本 = 去空白(属性.value());
   if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
   // Digits are required: from_chars would also take "inf" and "nan", which no table means.
   const std::string_view 数字部分 = 文本.substr(!文本.empty() && 文本.front() == '-' ? 1 : 0);

@@ -90,8 +90,9 @@ class 字段赋值 {
       设置(记录, 属性, 元素);
   }
 
-  // The most fields a record may list; a bit mask of the fields met fits one word.
-  static constexpr std::size_t 最多字段 = 64;
+  // The most fields a record may list: a bit mask of the fields met fits one word with one bit to
+  // spare for an attribute a reader handles itself.
+  static constexpr std::size_t 最多字段 = 63;
 
  private:
   using 设置器类型 = void (*)(R&, const pugi::xml_attribute&, const pugi::xml_node&);

@@ -40,13 +40,13 @@ std::string 键文本(const K& 键) {
 // Adds 值 under 键; a key already present is an error on 元素 naming the key and the table. The
 // table's name is only worked out for the message.
 template <class K, class V, class 名称>
-void 加入(有序字典<K, V>& 字典, const K& 键, V 值, const pugi::xml_node& 元素, const char* 键名,
+void 加入(有序字典<K, V>& 字典, K 键, V 值, const pugi::xml_node& 元素, const char* 键名,
           名称&& 表名) {
   if (字典.contains(键)) {
     throw 表格错误(
         "duplicate " + std::string(键名) + " " + 键文本(键) + " in " + std::string(表名()), 元素);
   }
-  字典.追加新键(键, std::move(值));
+  字典.追加新键(std::move(键), std::move(值));
 }
 
 template <class R>
@@ -73,7 +73,8 @@ std::shared_ptr<地图据点刷新规则> 读取据点规则(const pugi::xml_nod
   auto 规则 = 按名读取<地图据点刷新规则>(元素);
   逐个子元素(元素, [&](const pugi::xml_node& 卡牌) {
     auto 卡牌规则 = 读取卡牌规则(卡牌);
-    加入(规则->据点规则字典, 卡牌规则->名字, 卡牌规则, 卡牌, "card rule 名字",
+    std::string 名字 = 卡牌规则->名字;
+    加入(规则->据点规则字典, std::move(名字), std::move(卡牌规则), 卡牌, "card rule 名字",
          [&] { return "location rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
@@ -112,10 +113,12 @@ void 资源::读取地图() {
         return;
       }
       auto 规则 = 读取据点规则(子);
-      加入(图->据点字典, 规则->名字, 规则, 子, "location rule 名字",
+      std::string 名字 = 规则->名字;
+      加入(图->据点字典, std::move(名字), std::move(规则), 子, "location rule 名字",
            [&] { return "map " + std::to_string(图->索引); });
     });
-    加入(地图字典, 图->索引, 图, 元素, "索引", [&] { return "the map table"; });
+    const std::int32_t 索引 = 图->索引;
+    加入(地图字典, 索引, std::move(图), 元素, "索引", [&] { return "the map table"; });
   });
 }
 
@@ -123,8 +126,8 @@ void 资源::读取道具() {
   // "索引" and "名字" are the two attributes 属性字典 leaves out.
   static const int 索引位置 = 字段赋值<道具>::位置于("索引");
   static const int 名字位置 = 字段赋值<道具>::位置于("名字");
-  // "速度" goes through the property and takes the last bit of the fields met.
-  constexpr int 速度位 = 字段赋值<道具>::最多字段 - 1;
+  // "速度" goes through the property and takes the spare bit of the fields met.
+  constexpr int 速度位 = 字段赋值<道具>::最多字段;
   方法::单例().读取xml("道具", [&](const pugi::xml_node& 组) {
     const std::string 类别 = 组.name();
     逐个子元素(组, [&](const pugi::xml_node& 元素) {
@@ -145,7 +148,7 @@ void 资源::读取道具() {
           throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
         }
         已读 |= std::uint64_t{1} << 位;
-        if (位 != 索引位置 && 位 != 名字位置) 物品->属性字典.追加新键(std::string(名), 属性.value());
+        if (位 != 索引位置 && 位 != 名字位置) 物品->属性字典.追加新键(名, 属性.value());
       }
       物品->耐久上限 = 物品->耐久;
       const std::int32_t 索引 = 物品->索引;
@@ -186,7 +189,8 @@ void 资源::读取尸潮级别() {
       加入(规则->僵尸等级_僵尸数量_字典, 等级, std::string(必需属性(子, "数量").value()), 子,
            "僵尸等级", [&] { return "horde rule " + std::to_string(规则->索引); });
     });
-    加入(尸潮字典, 规则->索引, 规则, 元素, "索引", [&] { return "the horde table"; });
+    const std::int32_t 索引 = 规则->索引;
+    加入(尸潮字典, 索引, std::move(规则), 元素, "索引", [&] { return "the horde table"; });
   });
 }
 
@@ -202,7 +206,8 @@ void 资源::读取僵尸() {
 void 资源::读取npc() {
   方法::单例().读取xml("npc", [&](const pugi::xml_node& 元素) {
     auto 规则 = 按名读取<npc生成规则>(元素);
-    加入(npc生成规则字典, 规则->索引, 规则, 元素, "索引",
+    const std::int32_t 索引 = 规则->索引;
+    加入(npc生成规则字典, 索引, std::move(规则), 元素, "索引",
          [&] { return "the survivor rule table"; });
   });
 }
@@ -214,7 +219,8 @@ void 资源::读取工作台等级() {
     auto& 等级表 = 工作台类型_等级_字典.at(类型);
     逐个子元素(类型元素, [&](const pugi::xml_node& 元素) {
       auto 行 = 按名读取<工作台等级>(元素);
-      加入(等级表, 行->等级, 行, 元素, "等级",
+      const std::int32_t 等级 = 行->等级;
+      加入(等级表, 等级, std::move(行), 元素, "等级",
            [&] { return "workbench type " + std::to_string(类型); });
     });
   });
@@ -223,6 +229,7 @@ void 资源::读取工作台等级() {
 void 资源::读取主角等级() {
   方法::单例().读取xml("等级", [&](const pugi::xml_node& 元素) {
     auto 行 = 按名读取<主角等级>(元素);
-    加入(主角等级字典, 行->索引, 行, 元素, "索引", [&] { return "the hero level table"; });
+    const std::int32_t 索引 = 行->索引;
+    加入(主角等级字典, 索引, std::move(行), 元素, "索引", [&] { return "the hero level table"; });
   });
 }

@@ -43,9 +43,7 @@ template <class Archive, class T>
       ar.saveBinary(&长度, sizeof 长度);
       ar.saveBinary(值.data(), 值.size());
     } else {
-      cereal::size_type 长度 = 0;
-      ar(cereal::make_size_tag(长度));  // refuses a length beyond the bytes left
-      值.resize(static_cast<std::size_t>(长度));
+      值.resize(static_cast<std::size_t>(ar.读个数()));
       ar.loadBinary(值.data(), 值.size());
     }
   } else {
@@ -70,18 +68,16 @@ void save(Archive& ar, const 有序字典<K, V, H>& 字典) {
   }
 }
 
-template <class Archive, class K, class V, class H>
-void load(Archive& ar, 有序字典<K, V, H>& 字典) {
-  cereal::size_type 个数 = 0;
-  ar(cereal::make_size_tag(个数));
+template <class K, class V, class H>
+void load(cereal::存档输入& ar, 有序字典<K, V, H>& 字典) {
+  const std::uint64_t 个数 = ar.读个数();
   字典.clear();
-  for (cereal::size_type i = 0; i < 个数; ++i) {
+  for (std::uint64_t i = 0; i < 个数; ++i) {
     K 键{};
     V 值{};
     存档编码::存取(ar, 键);
     存档编码::存取(ar, 值);
-    if (字典.contains(键)) throw 存档编码::错误("存档内容损坏：字典中的键重复");
-    字典.insert(键, std::move(值));
+    字典.insert(键, std::move(值));  // a key met twice throws, and the file is refused
   }
 }
 

@@ -54,7 +54,7 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
 
  private:
   [[gnu::noinline]] void 扩容(std::size_t 长度) {
-    目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 4096));
+    目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 256));
   }
 
   std::string& 目标_;
@@ -72,6 +72,17 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
     位置_ += 长度;
   }
   std::size_t 剩余() const { return 来源_.size() - 位置_; }
+  // A count of elements (8 bytes). Every element takes at least one byte, so a count larger than
+  // the bytes left is damage; refusing it here keeps a bad count from reserving gigabytes.
+  std::uint64_t 读个数() {
+    std::uint64_t 个数 = 0;
+    loadBinary(&个数, sizeof 个数);
+    if (个数 > 剩余()) {
+      throw 存档编码::错误("存档内容损坏：个数 " + std::to_string(个数) + " 超过剩余的 " +
+                           std::to_string(剩余()) + " 字节");
+    }
+    return 个数;
+  }
   bool 读完() const { return 位置_ == 来源_.size(); }
 
   // Objects read so far, by their number in the file, with their type: a later reference must
@@ -142,17 +153,9 @@ void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const SizeTag<T>& t) {
   const std::uint64_t 个数 = static_cast<std::uint64_t>(t.size);
   ar.saveBinary(&个数, sizeof 个数);
 }
-// Every element of every container takes at least one byte, so a count larger than the bytes
-// left is damage; refusing it here keeps a bad count from reserving gigabytes.
 template <class T>
 void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, SizeTag<T>& t) {
-  std::uint64_t 个数 = 0;
-  ar.loadBinary(&个数, sizeof 个数);
-  if (个数 > ar.剩余()) {
-    throw 存档编码::错误("存档内容损坏：个数 " + std::to_string(个数) + " 超过剩余的 " +
-                         std::to_string(ar.剩余()) + " 字节");
-  }
-  t.size = static_cast<std::remove_reference_t<T>>(个数);
+  t.size = static_cast<std::remove_reference_t<T>>(ar.读个数());
 }
 
 template <class T>

@@ -90,7 +90,10 @@ bool 玩家::存在尸潮据点() const {
 
 std::shared_ptr<据点> 玩家::当前所在据点() const {
   auto 找到 = 据点列表.find(玩家所在据点索引);
-  return 找到 == 据点列表.end() ? nullptr : 找到->second;
+  if (找到 == 据点列表.end()) {
+    throw 数据错误("the location list has no location " + std::to_string(玩家所在据点索引));
+  }
+  return 找到->second;
 }
 
 int 玩家::当前载重() const {

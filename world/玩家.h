@@ -149,7 +149,7 @@ struct 玩家 {
 
   // True while a horde (with or without a lord) stands on the map.
   bool 存在尸潮据点() const;
-  // The location the player is inside; empty when there is no such location.
+  // The location the player is inside; a data error when the list has no such location.
   std::shared_ptr<据点> 当前所在据点() const;
   // The weight of everything in the backpack.
   int 当前载重() const;

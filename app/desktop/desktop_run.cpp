@@ -9,6 +9,7 @@
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "core/单例.h"
+#include "core/方法.h"
 #include "engine/automation/script.h"
 #include "engine/platform/desktop_advert_service.h"
 #include "engine/resources/roots.h"
@@ -40,6 +41,7 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
       for (const auto& root : engine::DefaultResourceRoots()) engine.resources().AddRoot(root);
       desktop.Attach(engine);
       BootGame(engine);
+      方法::单例().初始化端游分辨率();  // the window as the player last chose it
       desktop.Run(engine);
       desktop.Detach();
     }

@@ -53,10 +53,11 @@ void 只解析(benchmark::State& 状态) {
   }
 }
 
-// The least any reader does beyond parsing: visit every element and look at every attribute.
+// The least any reader does beyond parsing: visit every node and find the end of every attribute
+// name and value, walking the tree the way the readers do.
 void 遍历元素(const pugi::xml_node& 节点, size_t& 计数) {
-  for (const pugi::xml_node& 子 : 节点.children()) {
-    for (const pugi::xml_attribute& 属性 : 子.attributes()) {
+  for (pugi::xml_node 子 = 节点.first_child(); 子; 子 = 子.next_sibling()) {
+    for (pugi::xml_attribute 属性 = 子.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
       计数 += std::strlen(属性.name()) + std::strlen(属性.value());
     }
     遍历元素(子, 计数);

@@ -23,7 +23,8 @@ class UI : public 普通单例<UI> {
 
   // Loads the template at 名称 across frames, stretches it over 层级[父级索引], attaches a new
   // T, gives it to 事件, names the object 名称 and registers it. A name already registered gives
-  // the registered panel to 事件 instead (when it is a T), without loading or moving anything.
+  // the registered panel to 事件 instead (null when it is not a T), without loading or moving
+  // anything.
   template <class T>
   void 打开(const std::string& 名称, int 父级索引, std::function<void(T*)> 事件 = {});
   // The registered panel as T, or null.
@@ -43,7 +44,7 @@ class UI : public 普通单例<UI> {
 template <class T>
 void UI::打开(const std::string& 名称, int 父级索引, std::function<void(T*)> 事件) {
   if (auto 项 = 面板字典.find(名称); 项 != 面板字典.end() && 项->second) {
-    if (auto* 已有 = dynamic_cast<T*>(项->second.get()); 已有 && 事件) 事件(已有);
+    if (事件) 事件(dynamic_cast<T*>(项->second.get()));
     return;
   }
   engine::Ref<engine::GameObject> 父级 = &层(父级索引);

@@ -2,7 +2,7 @@
 
 namespace engine::sdl {
 namespace {
-// Enough for every text of a session; past it the cache starts again rather than grow.
+// Enough for every text of a long run; past it the cache starts again rather than grow.
 constexpr size_t kMaxCachedWidths = 50000;
 }
 

@@ -62,15 +62,20 @@ TEST_F(UITest, OpenRegistersOncePlacedOverItsLayer) {
   EXPECT_EQ(矩形.offsetMin(), (engine::ui::Vec2{0, 0}));
   EXPECT_EQ(矩形.offsetMax(), (engine::ui::Vec2{0, 0}));
 
-  // Open again: the registered one, neither reloaded nor moved; another type gets nothing.
+  // Open again: the registered one at once, neither reloaded nor moved; another type is told
+  // there is nothing of its kind.
   矩形.set_anchoredPosition({5, 5});
   甲面板* 再次 = nullptr;
   ui.打开<甲面板>(窗口, 0, [&](甲面板* 板) { 再次 = 板; });
-  bool 乙收到 = false;
-  ui.打开<乙面板>(窗口, 0, [&](乙面板*) { 乙收到 = true; });
-  eng().RunFrames(2);
   EXPECT_EQ(再次, 收到);
-  EXPECT_FALSE(乙收到);
+  int 乙回调 = 0;
+  ui.打开<乙面板>(窗口, 0, [&](乙面板* 板) {
+    ++乙回调;
+    EXPECT_EQ(板, nullptr);
+  });
+  EXPECT_EQ(乙回调, 1);
+  eng().RunFrames(2);
+  EXPECT_EQ(乙回调, 1);
   EXPECT_EQ(对象.parent(), ui.层级[2].get());
   EXPECT_EQ(矩形.anchoredPosition(), (engine::ui::Vec2{5, 5}));
 

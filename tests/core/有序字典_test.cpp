@@ -14,8 +14,8 @@
 namespace {
 
 // The dictionary against a reference that records the same operations.
-template <class K>
-void 比较(const 有序字典<K, int>& 字典, const std::vector<std::pair<K, int>>& 参照) {
+template <class 字典类型, class K>
+void 比较(const 字典类型& 字典, const std::vector<std::pair<K, int>>& 参照) {
   ASSERT_EQ(字典.size(), 参照.size());
   auto it = 字典.begin();
   for (const auto& [键, 值] : 参照) {
@@ -28,15 +28,23 @@ void 比较(const 有序字典<K, int>& 字典, const std::vector<std::pair<K, i
   }
 }
 
-TEST(有序字典, RandomInsertsAndErasesKeepOrderAndLookupAcrossTheIndexThreshold) {
-  std::mt19937 随机(7);
-  有序字典<std::int32_t, int> 字典;
+// A hash that sends many keys to the same slot, so that probing and the closing of gaps on erase
+// are exercised as much as lookup.
+struct 粗散列 {
+  std::size_t operator()(std::int32_t 键) const { return static_cast<std::size_t>(键 % 5); }
+};
+
+template <class 字典类型>
+void 随机操作(std::uint32_t 种子) {
+  std::mt19937 随机(种子);
+  字典类型 字典;
   std::vector<std::pair<std::int32_t, int>> 参照;
-  // Keys that share their low bits probe the same slots; a small key range makes erases hit.
+  // A small key range makes erases hit; the dictionary crosses the index threshold both ways.
   std::uniform_int_distribution<std::int32_t> 键分布(0, 60);
   for (int 步 = 0; 步 < 4000; ++步) {
     const std::int32_t 键 = 键分布(随机) * 1024;
-    auto 在参照 = std::find_if(参照.begin(), 参照.end(), [&](const auto& 项) { return 项.first == 键; });
+    auto 在参照 =
+        std::find_if(参照.begin(), 参照.end(), [&](const auto& 项) { return 项.first == 键; });
     if (随机() % 3 == 0) {
       EXPECT_EQ(字典.erase(键), 在参照 == 参照.end() ? 0u : 1u);
       if (在参照 != 参照.end()) 参照.erase(在参照);
@@ -47,9 +55,14 @@ TEST(有序字典, RandomInsertsAndErasesKeepOrderAndLookupAcrossTheIndexThresho
       EXPECT_THROW(字典.insert(键, 步), std::invalid_argument);
     }
     if (步 % 50 == 0) 比较(字典, 参照);
-    EXPECT_EQ(字典.contains(键 + 1), false);
+    EXPECT_FALSE(字典.contains(键 + 1));
   }
   比较(字典, 参照);
+}
+
+TEST(有序字典, RandomInsertsAndErasesKeepOrderAndLookupAcrossTheIndexThreshold) {
+  随机操作<有序字典<std::int32_t, int>>(7);
+  随机操作<有序字典<std::int32_t, int, 粗散列>>(8);
 }
 
 TEST(有序字典, CopiesAndMovesKeepEveryEntryFindable) {

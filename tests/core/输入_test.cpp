@@ -22,8 +22,9 @@ TEST_F(输入Test, KeysRaiseTheirEventsInTheFrameTheyHappen) {
   记录者 记;
   事件::单例().添加监听事件(事件名::按下, 监听(&记, &记录者::按下了));
   事件::单例().添加监听事件(事件名::抬起, 监听(&记, &记录者::抬起了));
-  auto* 对象 = engine::GameObject::Create("输入");
-  输入& 入 = *对象->AddComponent<输入>();
+  输入& 入 = 输入::单例();
+  EXPECT_EQ(入.gameObject().name(), "输入");
+  EXPECT_TRUE(入.gameObject().persistent());
   EXPECT_FALSE(入.开启);
   入.开启检测(true);
   EXPECT_TRUE(入.开启);

@@ -69,7 +69,7 @@ TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
 }
 
 // Decimals are read the way std::from_chars reads them, to the bit, whatever the number of digits
-// and wherever the point.
+// and wherever the point, with or without white space around them.
 TEST(字段赋值, DecimalsReadToTheSameBitsAsFromChars) {
   std::mt19937 随机(11);
   std::vector<std::string> 文本 = {"0", "-0", "0.1", "0.35", "16777216", "16777217", "1.0000001",
@@ -80,10 +80,12 @@ TEST(字段赋值, DecimalsReadToTheSameBitsAsFromChars) {
     if (点 < 数.size()) 数.insert(点, ".");
     文本.push_back(i % 3 ? 数 : "-" + 数);
   }
-  for (const std::string& 数 : 文本) {
+  for (size_t i = 0; i < 文本.size(); ++i) {
+    const std::string& 数 = 文本[i];
     float 应为 = 0;
     std::from_chars(数.data(), 数.data() + 数.size(), 应为);
-    const float 读到 = 读("小数=\"" + 数 + "\"").小数;
+    const std::string 属性文本 = i % 5 ? 数 : " " + 数 + "\t";
+    const float 读到 = 读("小数=\"" + 属性文本 + "\"").小数;
     EXPECT_EQ(std::memcmp(&读到, &应为, sizeof 应为), 0) << 数 << ": " << 读到 << " for " << 应为;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine whose only content is the small tables under fixtures/XML, read into 资源.
-// Records what the world raises: the redraw events in order, the toasts, the defeat panels and
-// the save requests.
+// Records what the world raises: the redraw events and the production check in order, the
+// toasts, the time units reported to the production cards, the defeat panels and the save
+// requests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +43,7 @@ class 世界夹具 : public ::testing::Test {
     中心.添加监听事件(事件名::更新饥饿UI, 监听(this, &世界夹具::饥饿重绘));
     中心.添加监听事件(事件名::更新水分UI, 监听(this, &世界夹具::水分重绘));
     中心.添加监听事件(事件名::弹条, 监听(this, &世界夹具::弹条));
+    中心.添加监听事件(事件名::检测时间消耗, 监听(this, &世界夹具::时间消耗));
   }
   void TearDown() override {
     世界钩子::打开失败面板 = std::move(原失败钩子_);
@@ -60,6 +62,7 @@ class 世界夹具 : public ::testing::Test {
     设为当前(角色);
     事件记录.clear();
     弹条记录.clear();
+    时间消耗记录.clear();
     保存次数 = 0;
     return 角色;
   }
@@ -75,6 +78,7 @@ class 世界夹具 : public ::testing::Test {
 
   std::vector<std::string> 事件记录;
   std::vector<std::string> 弹条记录;
+  std::vector<int> 时间消耗记录;
   int 失败面板数 = 0;
   int 保存次数 = 0;
 
@@ -85,6 +89,10 @@ class 世界夹具 : public ::testing::Test {
   void 饥饿重绘() { 事件记录.push_back("更新饥饿UI"); }
   void 水分重绘() { 事件记录.push_back("更新水分UI"); }
   void 弹条(const std::string& 文本) { 弹条记录.push_back(文本); }
+  void 时间消耗(int 单位) {
+    事件记录.push_back("检测时间消耗");
+    时间消耗记录.push_back(单位);
+  }
 
   std::function<void()> 原失败钩子_;
   std::function<void()> 原保存钩子_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "core/方法.h"
 #include "tests/world/世界夹具.h"
@@ -85,6 +86,16 @@ TEST_F(LocationTest, DescriptionOfABuildingAndClearedDanger) {
   EXPECT_EQ(楼.计算危险度(), 0);
 }
 
+TEST_F(LocationTest, ExplorationShownAsAWholePercentageHalvesAwayFromZero) {
+  据点 楼(药园(), 据点类型::建筑);
+  for (auto [已探索, 层数, 文本] : std::vector<std::tuple<int, int, std::string>>{
+           {1, 8, "13%"}, {3, 8, "38%"}, {1, 3, "33%"}, {2, 3, "67%"}, {3, 3, "100%"}}) {
+    楼.已探索层数 = 已探索;
+    楼.层数 = 层数;
+    EXPECT_EQ(楼.介绍().substr(0, 楼.介绍().find('\n')), "探索度：" + 文本);
+  }
+}
+
 TEST_F(LocationTest, ALocationWithoutFloorsHasNoCards) {
   据点 屋(资源::单例().地图字典.at(1)->据点字典.at("空屋"), 据点类型::建筑);
   EXPECT_EQ(屋.层数, 0);
@@ -147,6 +158,8 @@ TEST_F(LocationTest, VehicleDescriptionReadsTheCurrentCharacter) {
 
 TEST_F(LocationTest, ZombieCardCarriesItsNameAtFullHitPoints) {
   auto 规则 = 药园()->据点规则字典.at("守园尸");
+  // Wounded templates show that the card restores hit points rather than copying them.
+  for (int 索引 : {1, 2}) 资源::单例().僵尸字典.at(索引)->血量 = 1;
   for (int 次 = 0; 次 < 20; ++次) {
     据点2 卡(规则);
     EXPECT_EQ(卡.类型, 1);
@@ -156,6 +169,7 @@ TEST_F(LocationTest, ZombieCardCarriesItsNameAtFullHitPoints) {
       EXPECT_EQ(僵->名字, "守园尸");
       EXPECT_EQ(僵->等级, 1);
       EXPECT_EQ(僵->血量, 僵->血量上限);
+      EXPECT_GT(僵->血量, 1);
     }
   }
   EXPECT_EQ(资源::单例().僵尸字典.at(1)->名字, "游魂");
@@ -193,6 +207,18 @@ TEST_F(LocationTest, SearchingACabinetWithNoMatchingItemGivesItemZero) {
   }
 }
 
+TEST_F(LocationTest, SearchingWithNoCategoryAboveTheRollFallsBackToConsumables) {
+  auto 规则 = std::make_shared<地图据点内卡牌刷新规则>();
+  规则->类型 = 0;
+  规则->个数 = "1-1";
+  规则->物品价值范围 = "10-15";
+  规则->道具概率->insert("武器", 0.0f);
+  据点2 柜(规则);
+  auto 角色 = 新角色();
+  // The consumables are not among the cabinet's prepared categories, so none is found there.
+  for (int 次 = 0; 次 < 20; ++次) EXPECT_EQ(角色->选择道具(柜)->索引, 0);
+}
+
 TEST_F(LocationTest, SearchQuantityGrowsWithExploration) {
   据点2 柜(药园()->据点规则字典.at("药柜"));
   auto 角色 = 新角色();
@@ -206,6 +232,22 @@ TEST_F(LocationTest, SearchQuantityGrowsWithExploration) {
   EXPECT_EQ(类别, (std::set<std::string>{"消耗品", "武器"}));
   角色->探索 = 10000000;
   EXPECT_EQ(角色->选择道具(柜)->数量, 100);
+
+  // The thresholds are tried from the largest quantity down; 100 is too rare to expect here.
+  struct 情形 {
+    int 探索;
+    std::set<int> 可能, 必见;
+  };
+  for (const auto& [探索, 可能, 必见] : std::vector<情形>{{0, {1}, {1}},
+                                                          {500, {2, 3, 5, 100}, {2, 3, 5}},
+                                                          {1000, {3, 5, 100}, {3, 5}},
+                                                          {3000, {5, 100}, {5}}}) {
+    角色->探索 = 探索;
+    std::set<int> 见过;
+    for (int 次 = 0; 次 < 300; ++次) 见过.insert(角色->选择道具(柜)->数量);
+    for (int 数量 : 见过) EXPECT_TRUE(可能.contains(数量)) << "exploration " << 探索 << ": " << 数量;
+    for (int 数量 : 必见) EXPECT_TRUE(见过.contains(数量)) << "exploration " << 探索 << ": " << 数量;
+  }
 }
 
 TEST_F(LocationTest, BenchUsableByItsLevelRecord) {
@@ -219,6 +261,30 @@ TEST_F(LocationTest, BenchUsableByItsLevelRecord) {
   规则->初始等级 = 1;
   EXPECT_TRUE(据点2(规则).可以使用());
   EXPECT_TRUE(据点2(资源::单例().家->据点规则字典.at("石床")).可以使用());
+}
+
+TEST_F(LocationTest, RuleCardsOfOtherKindsCarryOnlyTheirNameAndKind) {
+  for (int 类型 : {3, 11, 12}) {
+    auto 规则 = std::make_shared<地图据点内卡牌刷新规则>();
+    规则->名字 = "异卡";
+    规则->类型 = 类型;
+    规则->初始等级 = 1;
+    规则->休息倍率 = 3;
+    据点2 卡(规则);
+    EXPECT_EQ(卡.名字, "异卡");
+    EXPECT_EQ(卡.类型, 类型);
+    EXPECT_FALSE(卡.npc);
+    EXPECT_FALSE(卡.d);
+    EXPECT_FALSE(卡.工作台);
+    EXPECT_EQ(卡.初始等级, 0);
+    EXPECT_EQ(卡.休息倍率, 0);
+  }
+  // A zombie rule whose count comes out below 1 makes a card without zombies.
+  auto 零只 = std::make_shared<地图据点内卡牌刷新规则>(*药园()->据点规则字典.at("守园尸"));
+  零只->数量 = "0-0";
+  据点2 空卡(零只);
+  EXPECT_EQ(空卡.个数, 0);
+  EXPECT_TRUE(空卡.僵尸列表.empty());
 }
 
 TEST_F(LocationTest, ItemPileCard) {

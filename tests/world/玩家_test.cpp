@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "core/ui/面板.h"
 #include "engine/core/object.h"
 #include "tests/world/世界夹具.h"
 #include "world/存档.h"
 #include "world/据点类型.h"
+#include "world/数据错误.h"
 #include "world/深拷贝.h"
 
 namespace {
@@ -62,7 +64,7 @@ TEST_F(PlayerTest, MeterDeficitGoesToLifeBeforeTheMeterRedraws) {
   EXPECT_EQ(角色->疲劳(), 90);
   EXPECT_EQ(角色->时间(), 10);
   const std::vector<std::string> 预期{"更新时间UI", "更新生命UI", "更新饥饿UI", "更新水分UI",
-                                      "更新疲劳UI"};
+                                      "检测时间消耗", "更新疲劳UI"};
   EXPECT_EQ(事件记录, 预期);
   EXPECT_EQ(保存次数, 1);
 }
@@ -83,6 +85,13 @@ TEST_F(PlayerTest, EnergyDeficitAndRestOverTheMaximum) {
   角色->_疲劳 = 10;
   角色->消耗时间(1, 0, 2);
   EXPECT_EQ(角色->疲劳(), 12);
+
+  // Both resting and working start from the meter as read, not from what is stored above it.
+  for (auto [存, 工作, 之后] : std::vector<std::tuple<int, int, int>>{{150, 0, 101}, {150, 1, 99}}) {
+    角色->_疲劳 = 存;
+    角色->消耗时间(1, 工作, 1);
+    EXPECT_EQ(角色->_疲劳, 之后) << "stored " << 存 << ", work flag " << 工作;
+  }
 }
 
 TEST_F(PlayerTest, LifeIsStoredUnclampedAndReadClamped) {
@@ -152,6 +161,22 @@ TEST_F(PlayerTest, OneExperienceAssignmentGainsSeveralLevels) {
   EXPECT_EQ(角色->等级->索引, 3);
   EXPECT_EQ(角色->强化点(), 1000);
   EXPECT_TRUE(弹条记录.empty());
+}
+
+TEST_F(PlayerTest, ALevelRowClampsEachMeterBeforeAddingItsIncrease) {
+  auto 角色 = 新角色();
+  // Row 1 raises every maximum from 100 to 110 and every meter by 10.
+  for (auto [存, 之后] : std::vector<std::pair<int, int>>{{130, 120}, {50, 60}, {-5, 10}}) {
+    角色->生命上限 = 角色->疲劳上限 = 角色->饥饿上限 = 角色->水分上限 = 100;
+    角色->_生命 = 角色->_疲劳 = 角色->_饥饿 = 角色->_水分 = 存;
+    const int 点数 = 角色->分配点;
+    EXPECT_EQ(角色->更新主角等级(1), 资源::单例().主角等级字典.at(1));
+    EXPECT_EQ(角色->分配点, 点数 + 1);
+    for (int* 值 : {&角色->_生命, &角色->_疲劳, &角色->_饥饿, &角色->_水分}) {
+      EXPECT_EQ(*值, 之后) << "stored " << 存;
+    }
+    EXPECT_EQ(角色->水分上限, 110);
+  }
 }
 
 TEST_F(PlayerTest, SpendingAPointTakesCreationPointsFirst) {
@@ -254,6 +279,7 @@ TEST_F(PlayerTest, ProductionCountdownsRunAndStaleEntriesGo) {
   EXPECT_EQ(药圃->据点状态, 2);
   EXPECT_TRUE(角色->生长据点.contains(药圃->索引)) << "kept until collected";
   EXPECT_FALSE(角色->生长据点.contains(-1));
+  EXPECT_EQ(时间消耗记录, (std::vector<int>{2, 1})) << "the units spent, after the countdowns";
 }
 
 TEST_F(PlayerTest, ExplorationAtFullCapacityAddsNothing) {
@@ -282,6 +308,39 @@ TEST_F(PlayerTest, ExploringFillsTheMapToItsCapacity) {
   if (!领主.empty()) {
     EXPECT_TRUE(角色->所在地图->领主索引列表.empty());
     EXPECT_EQ(角色->所在地图->已出现领主, std::vector<std::int32_t>{9});
+  }
+}
+
+TEST_F(PlayerTest, BuildingRollWalksTheRunningSumOfSpawnProbabilities) {
+  struct 情形 {
+    float 甲, 乙;
+    bool 每次都有;
+  };
+  for (auto [甲, 乙, 每次都有] : {情形{0.5f, 0.5f, true}, 情形{0.0f, 0.0f, false}}) {
+    auto 角色 = 新角色();
+    auto& 地图 = *角色->所在地图;
+    地图.探索度 = 1000;
+    地图.当前探索度 = 0;
+    auto 规则甲 = 地图.据点字典.at("废弃药园");
+    auto 规则乙 = std::make_shared<地图据点刷新规则>(*规则甲);
+    规则乙->名字 = "荒庙";
+    规则甲->刷出概率 = 甲;
+    规则乙->刷出概率 = 乙;
+    地图.据点字典.insert(规则乙->名字, 规则乙);
+    角色->据点列表.clear();
+    for (int i = 0; i < 200; ++i) 角色->判断据点牌();
+    std::set<std::string> 名称;
+    for (auto& [索引, 地点] : 角色->据点列表) {
+      EXPECT_EQ(地点->类型, 据点类型::建筑);
+      名称.insert(地点->名称);
+    }
+    EXPECT_EQ(地图.当前探索度, static_cast<int>(角色->据点列表.size()));
+    if (每次都有) {
+      EXPECT_EQ(角色->据点列表.size(), 200u) << "a roll above the first rule falls to the second";
+      EXPECT_EQ(名称, (std::set<std::string>{"废弃药园", "荒庙"}));
+    } else {
+      EXPECT_TRUE(角色->据点列表.empty()) << "a roll above the total adds nothing";
+    }
   }
 }
 
@@ -323,7 +382,16 @@ TEST_F(PlayerTest, HordePresence) {
   角色->玩家所在据点索引 = 尸潮->索引;
   EXPECT_EQ(角色->当前所在据点(), 尸潮);
   角色->玩家所在据点索引 = -7;
-  EXPECT_EQ(角色->当前所在据点(), nullptr);
+  EXPECT_THROW(角色->当前所在据点(), 数据错误);
+}
+
+TEST_F(PlayerTest, UpgradeMaterialFollowsTheCurrentCharactersResearch) {
+  const auto& 药圃 = *资源::单例().工作台类型_等级_字典.at(4).at(1);
+  EXPECT_EQ(药圃.计算后升级材料(), 10) << "no current character, no research";
+  auto 角色 = 新角色();
+  EXPECT_EQ(药圃.计算后升级材料(), 10);
+  角色->研究 = 100;
+  EXPECT_EQ(药圃.计算后升级材料(), 7) << "10 x 0.75, rounded down";
 }
 
 TEST_F(PlayerTest, PanelsReachTheCurrentCharacter) {
