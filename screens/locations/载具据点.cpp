@@ -27,11 +27,18 @@ void 载具据点::替换(const std::shared_ptr<据点>& r) {
     return;
   }
   界面::播放按钮音效();
-  auto 旧车位 = std::make_shared<据点>(角色->载具);
-  旧车位->索引 = r->索引;
-  角色->据点列表[r->索引] = 旧车位;
+  const auto 旧车 = 角色->载具;
   角色->载具 = 深拷贝(r->d);
-  事件::单例().触发事件(事件名::更新据点UI, 旧车位, g);
+  if (旧车) {
+    auto 旧车位 = std::make_shared<据点>(旧车);
+    旧车位->索引 = r->索引;
+    角色->据点列表[r->索引] = 旧车位;
+    事件::单例().触发事件(事件名::更新据点UI, 旧车位, g);
+  } else {
+    // Nothing to leave behind: the vehicle is simply taken.
+    角色->据点列表.erase(r->索引);
+    关闭();
+  }
   事件::单例().触发事件(事件名::更新载具UI);
   // A swap changes the slot like any other action: it reaches the file at once.
   存档::单例().保存存档();

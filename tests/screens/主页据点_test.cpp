@@ -206,6 +206,17 @@ TEST_F(主页据点Test, SwappingNeedsTheDrivingSkill) {
   EXPECT_EQ(game().Text("主城页面/载具文本").rfind("云霞飞舟", 0), 0u);
 }
 
+TEST_F(主页据点Test, SwappingWithoutAVehicleTakesTheOneOnTheMap) {
+  const auto 车 = 加载具(801);
+  const std::string 卡 = 卡牌(*车);
+  角色()->载具 = nullptr;
+  game().Click(按钮(卡, 0));
+  game().Frames(2);
+  ASSERT_TRUE(角色()->载具);
+  EXPECT_EQ(角色()->载具->索引, 801);
+  EXPECT_FALSE(角色()->据点列表.contains(车->索引));
+}
+
 TEST_F(主页据点Test, DeletingABuildingAfterConfirmation) {
   auto 楼 = std::make_shared<据点>(角色()->所在地图->据点字典.begin()->second, 1);
   楼->名称 = "测试楼";

@@ -39,6 +39,16 @@ TEST_F(首页Test, DevelopersPageMovesInAndOut) {
   EXPECT_THROW(game().Click("首页/回到主页"), engine::automation::StepFailed);  // off-screen again
 }
 
+TEST_F(首页Test, JoinGroupOpensTheConfiguredLinkAndQuitEndsTheGame) {
+  到首页();
+  game().Click("首页/一键加群");
+  ASSERT_EQ(eng().services().app->openedUris().size(), 1u);
+  EXPECT_EQ(eng().services().app->openedUris()[0].rfind("https://community.lingxu.game/join?", 0), 0u);
+  EXPECT_FALSE(eng().services().app->quitRequested());
+  game().Click("首页/退出游戏");
+  EXPECT_TRUE(eng().services().app->quitRequested());
+}
+
 TEST_F(首页Test, PointsComeBackOnARollAndAdvertsRaiseEveryLaterReset) {
   到首页();
   打开新建游戏();
