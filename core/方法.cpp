@@ -85,7 +85,10 @@ bool 方法::判断数字(const std::string* f) {
   std::string_view 文本(*f);
   while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.front()))) 文本.remove_prefix(1);
   while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.back()))) 文本.remove_suffix(1);
-  if (!文本.empty() && 文本.front() == '+') 文本.remove_prefix(1);
+  if (!文本.empty() && 文本.front() == '+') {
+    文本.remove_prefix(1);
+    if (!文本.empty() && 文本.front() == '-') return false;  // one sign at most
+  }
   int 值 = 0;
   auto [结尾, 错误] = std::from_chars(文本.data(), 文本.data() + 文本.size(), 值);
   return !文本.empty() && 错误 == std::errc() && 结尾 == 文本.data() + 文本.size();
@@ -97,7 +100,6 @@ engine::Color 方法::随机颜色() {
 }
 
 engine::Color 方法::颜色转换(const std::string& str) {
-  // "#rgb", "#rrggbb" or "#rrggbbaa"; anything else is transparent black.
   auto 十六进制 = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -113,6 +115,7 @@ engine::Color 方法::颜色转换(const std::string& str) {
   auto 通道 = [&](size_t i) { return static_cast<float>(位[i] * 16 + 位[i + 1]) / 255.f; };
   switch (位.size()) {
     case 3: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 1.f};
+    case 4: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 位[3] * 17 / 255.f};
     case 6: return {通道(0), 通道(2), 通道(4), 1.f};
     case 8: return {通道(0), 通道(2), 通道(4), 通道(6)};
     default: return {0, 0, 0, 0};

@@ -80,6 +80,7 @@ class 方法 : public 继承单例<方法> {
   static bool 判断数字(const std::string* f);
   std::string 随机名字();
   engine::Color 随机颜色();
+  // "#" + str as an HTML colour: rgb, rgba, rrggbb or rrggbbaa; anything else gives (0, 0, 0, 0).
   static engine::Color 颜色转换(const std::string& str);
   std::string 当前时间(const std::string& 时间);
   // Absolute difference in seconds between now and a local time (seconds as engine::Clock).
