@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/配置.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 engine::Random& 随机源() { return *engine::Engine::current().services().random; }
@@ -131,3 +132,12 @@ int64_t 方法::计算当前时间与参数时间的差(int64_t dt) {
 }
 
 void 方法::设置游戏帧数(int v) { engine::Engine::current().set_target_frame_rate(v); }
+
+void 方法::计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置) {
+  if (!旋转元素 || (指向位置.x == 0 && 指向位置.y == 0)) return;
+  auto& 矩形 = engine::ui::RectTransform::Of(*旋转元素);
+  // Turn by the angle from where the up axis points on screen now to where it should point.
+  const engine::ui::Vec2 上 = 矩形.worldMatrix().ApplyVector({0, 1});
+  const float 转角 = std::atan2(指向位置.y, 指向位置.x) - std::atan2(上.y, 上.x);
+  矩形.set_localRotation(std::remainder(矩形.localRotation() + 转角 * 180.f / 3.14159265358979f, 360.f));
+}

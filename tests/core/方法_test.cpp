@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/配置.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -253,6 +255,27 @@ TEST_F(方法测试, TheGroupButtonOpensTheConfiguredLink) {
   EXPECT_EQ(打开过[0].size(), 164u);
   法().退出游戏();
   EXPECT_TRUE(eng().services().app->quitRequested());
+}
+
+// Up along the direction on screen, whatever the parent's own turn.
+TEST_F(方法测试, RotationPointsTheUpAxisAlongTheDirection) {
+  engine::GameObject* 父 = engine::GameObject::Create("父");
+  engine::ui::RectTransform::Of(*父).set_localRotation(30);
+  engine::GameObject* 箭头 = engine::GameObject::Create("箭头", 父);
+  auto& 矩形 = engine::ui::RectTransform::Of(*箭头);
+  const std::vector<engine::ui::Vec2> 方向 = {{0, 1}, {1, 0}, {-1, 0}, {0, -2}, {3, 3}, {-1, 2}};
+  for (const engine::ui::Vec2 向 : 方向) {
+    法().计算旋转角度(箭头, 向);
+    const engine::ui::Vec2 上 = 矩形.worldMatrix().ApplyVector({0, 1});
+    EXPECT_NEAR(上.x / 上.length(), 向.x / 向.length(), 1e-4) << 向.x << "," << 向.y;
+    EXPECT_NEAR(上.y / 上.length(), 向.y / 向.length(), 1e-4) << 向.x << "," << 向.y;
+    EXPECT_LE(std::abs(矩形.localRotation()), 180.f);
+  }
+  法().计算旋转角度(箭头, {0, 1});
+  EXPECT_NEAR(矩形.localRotation(), -30, 1e-3);
+  法().计算旋转角度(箭头, {0, 0});  // no direction: unchanged
+  EXPECT_NEAR(矩形.localRotation(), -30, 1e-3);
+  法().计算旋转角度(nullptr, {1, 0});
 }
 
 }  // namespace
