@@ -73,7 +73,7 @@ void 方法::退出游戏() { engine::Engine::current().services().app->Quit(); 
 void 方法::一键加群() {
   const std::string 链接 = 配置::值("配置/社区", "群链接");
   if (链接.empty() || !engine::Engine::current().services().app->OpenUri(链接)) {
-    engine::log().Warning("the community group link could not be opened");
+    engine::log().Warning("the community group link (\"群链接\" in 配置/社区) could not be opened");
   }
 }
 
