@@ -146,6 +146,18 @@ TEST_F(方法测试, CallbackLoadsAreImmediateWhenCachedAndLaterOtherwise) {
   eng().Tick();
   EXPECT_TRUE(缺失回调);
   EXPECT_EQ(法().加载缓存.count("表/没有"), 1u);
+
+  // Two requests for one uncached path in the same frame both load, each with its own instance.
+  写("预制体/双份.模板");
+  std::vector<engine::GameObject*> 双份;
+  for (int i = 0; i < 2; ++i) {
+    法().加载<engine::GameObject>("预制体/双份", [&](engine::GameObject* 物体) { 双份.push_back(物体); });
+  }
+  EXPECT_TRUE(双份.empty());
+  eng().Tick();
+  ASSERT_EQ(双份.size(), 2u);
+  EXPECT_TRUE(双份[0] && 双份[1] && 双份[0] != 双份[1]);
+  EXPECT_EQ(法().加载缓存.count("预制体/双份"), 1u);
 }
 
 TEST_F(方法测试, ALoadStopsWithItsOwner) {
