@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/配置.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 engine::Random& 随机源() { return *engine::Engine::current().services().random; }
@@ -72,7 +73,7 @@ void 方法::退出游戏() { engine::Engine::current().services().app->Quit(); 
 void 方法::一键加群() {
   const std::string 链接 = 配置::值("配置/社区", "群链接");
   if (链接.empty() || !engine::Engine::current().services().app->OpenUri(链接)) {
-    engine::log().Warning("the community group link could not be opened");
+    engine::log().Warning("the community group link (\"群链接\" in 配置/社区) could not be opened");
   }
 }
 
@@ -85,7 +86,10 @@ bool 方法::判断数字(const std::string* f) {
   std::string_view 文本(*f);
   while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.front()))) 文本.remove_prefix(1);
   while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.back()))) 文本.remove_suffix(1);
-  if (!文本.empty() && 文本.front() == '+') 文本.remove_prefix(1);
+  if (!文本.empty() && 文本.front() == '+') {
+    文本.remove_prefix(1);
+    if (!文本.empty() && 文本.front() == '-') return false;  // one sign at most
+  }
   int 值 = 0;
   auto [结尾, 错误] = std::from_chars(文本.data(), 文本.data() + 文本.size(), 值);
   return !文本.empty() && 错误 == std::errc() && 结尾 == 文本.data() + 文本.size();
@@ -97,7 +101,6 @@ engine::Color 方法::随机颜色() {
 }
 
 engine::Color 方法::颜色转换(const std::string& str) {
-  // "#rgb", "#rrggbb" or "#rrggbbaa"; anything else is transparent black.
   auto 十六进制 = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -113,6 +116,7 @@ engine::Color 方法::颜色转换(const std::string& str) {
   auto 通道 = [&](size_t i) { return static_cast<float>(位[i] * 16 + 位[i + 1]) / 255.f; };
   switch (位.size()) {
     case 3: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 1.f};
+    case 4: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 位[3] * 17 / 255.f};
     case 6: return {通道(0), 通道(2), 通道(4), 1.f};
     case 8: return {通道(0), 通道(2), 通道(4), 通道(6)};
     default: return {0, 0, 0, 0};
@@ -128,3 +132,12 @@ int64_t 方法::计算当前时间与参数时间的差(int64_t dt) {
 }
 
 void 方法::设置游戏帧数(int v) { engine::Engine::current().set_target_frame_rate(v); }
+
+void 方法::计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置) {
+  if (!旋转元素 || (指向位置.x == 0 && 指向位置.y == 0)) return;
+  auto& 矩形 = engine::ui::RectTransform::Of(*旋转元素);
+  // Turn by the angle from where the up axis points on screen now to where it should point.
+  const engine::ui::Vec2 上 = 矩形.worldMatrix().ApplyVector({0, 1});
+  const float 转角 = std::atan2(指向位置.y, 指向位置.x) - std::atan2(上.y, 上.x);
+  矩形.set_localRotation(std::remainder(矩形.localRotation() + 转角 * 180.f / 3.14159265358979f, 360.f));
+}

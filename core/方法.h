@@ -16,6 +16,7 @@
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/resources/prefab.h"
+#include "engine/ui/geometry.h"
 
 // What 加载<T> hands out: a fresh instance for a template, the shared asset otherwise.
 template <class T>
@@ -80,7 +81,11 @@ class 方法 : public 继承单例<方法> {
   static bool 判断数字(const std::string* f);
   std::string 随机名字();
   engine::Color 随机颜色();
+  // "#" + str as an HTML colour: rgb, rgba, rrggbb or rrggbbaa; anything else gives (0, 0, 0, 0).
   static engine::Color 颜色转换(const std::string& str);
+  // Turns 旋转元素 in the screen plane so that its up axis points along the direction 指向位置,
+  // whatever its parents' turns. A zero direction points nowhere and leaves it as it is.
+  void 计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置);
   std::string 当前时间(const std::string& 时间);
   // Absolute difference in seconds between now and a local time (seconds as engine::Clock).
   int64_t 计算当前时间与参数时间的差(int64_t dt);

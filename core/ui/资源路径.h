@@ -6,7 +6,8 @@
 //   "图片/{0}"                     the icon of the item with that 索引
 //   "图片/卡牌/" + name             card faces
 //   "图片/地图解锁{0}", "图片/聚灵{0}", "图片/背包/选中格子", "图片/背包/未选中格子"
-//   sound folders                  "按钮音效/", "游戏配乐/", "近战音效/" ... (音效.h)
+//   sound folders                  "按钮音效/", "游戏配乐/", "近战音效/", "远程武器音效/",
+//                                  "僵尸挨打音效/", "僵尸死亡音效/", "僵尸出场音效/"
 //   "XML/" + name                  the data tables
 #include <string>
 

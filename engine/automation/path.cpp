@@ -41,7 +41,8 @@ GameObject* Walk(std::string_view path, std::string* missing) {
       if (missing) *missing = so_far.empty() ? Describe(segment) : Describe(segment) + " under " + so_far;
       return nullptr;
     }
-    so_far += (so_far.empty() ? "" : "/") + Describe(segment);
+    if (!so_far.empty()) so_far += '/';
+    so_far += Describe(segment);
   }
   return current;
 }

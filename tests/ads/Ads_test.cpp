@@ -54,7 +54,11 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
 
   eng().Tick();  // the video closes at the end of this frame
   const int64_t closed_frame = eng().frame();
-  EXPECT_TRUE(logs().Contains("Developer onAdVideoClosedEvent------->"));
+  for (const char* line : {"Developer onAdVideoStartEvent------->{\"network\":\"scripted\"",
+                           "Developer onReward------->{\"network\":\"scripted\"",
+                           "Developer onAdVideoClosedEvent------->{\"network\":\"scripted\""}) {
+    EXPECT_TRUE(logs().Contains(line)) << line;
+  }
   EXPECT_EQ(rewards, 0);
 
   eng().RunFrames(3);

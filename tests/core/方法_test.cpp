@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/配置.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -142,6 +146,18 @@ TEST_F(方法测试, CallbackLoadsAreImmediateWhenCachedAndLaterOtherwise) {
   eng().Tick();
   EXPECT_TRUE(缺失回调);
   EXPECT_EQ(法().加载缓存.count("表/没有"), 1u);
+
+  // Two requests for one uncached path in the same frame both load, each with its own instance.
+  写("预制体/双份.模板");
+  std::vector<engine::GameObject*> 双份;
+  for (int i = 0; i < 2; ++i) {
+    法().加载<engine::GameObject>("预制体/双份", [&](engine::GameObject* 物体) { 双份.push_back(物体); });
+  }
+  EXPECT_TRUE(双份.empty());
+  eng().Tick();
+  ASSERT_EQ(双份.size(), 2u);
+  EXPECT_TRUE(双份[0] && 双份[1] && 双份[0] != 双份[1]);
+  EXPECT_EQ(法().加载缓存.count("预制体/双份"), 1u);
 }
 
 TEST_F(方法测试, ALoadStopsWithItsOwner) {
@@ -180,6 +196,98 @@ TEST_F(方法测试, ClearingDestroysChildrenOrGrandchildrenAtTheEndOfTheFrame) 
   EXPECT_EQ(留子->child(0)->childCount(), 0u);
   EXPECT_EQ(留子->child(1)->childCount(), 0u);
   EXPECT_EQ(全清->childCount(), 0u);
+}
+
+TEST_F(方法测试, NumberTextsConvertAsThirtyTwoBitIntegers) {
+  EXPECT_TRUE(方法::判断数字(nullptr));  // a missing text counts as 0
+  const std::vector<std::pair<std::string, bool>> 情形 = {
+      {"12", true},     {" -7 ", true},         {"+5", true},        {"2147483647", true},
+      {"-2147483648", true}, {"2147483648", false}, {"1.5", false},  {"", false},
+      {" ", false},     {"+-5", false},         {"--5", false},      {"5a", false},
+  };
+  for (const auto& [文本, 是] : 情形) {
+    EXPECT_EQ(方法::判断数字(&文本), 是) << "\"" << 文本 << "\"";
+  }
+}
+
+TEST_F(方法测试, HtmlColoursParseAfterAHashAndAnythingElseIsTransparentBlack) {
+  const std::vector<std::pair<std::string, engine::Color>> 情形 = {
+      {"ff8800", {1, 136 / 255.f, 0, 1}},  {"FF8800", {1, 136 / 255.f, 0, 1}},
+      {"f80", {1, 136 / 255.f, 0, 1}},     {"ff880080", {1, 136 / 255.f, 0, 128 / 255.f}},
+      {"f808", {1, 136 / 255.f, 0, 136 / 255.f}},
+      {"", {0, 0, 0, 0}},                  {"#ff8800", {0, 0, 0, 0}},
+      {"ff88", {1, 1, 136 / 255.f, 136 / 255.f}},
+      {"ff880", {0, 0, 0, 0}},             {"gg8800", {0, 0, 0, 0}},
+  };
+  for (const auto& [文本, 颜色] : 情形) {
+    const engine::Color 得到 = 方法::颜色转换(文本);
+    EXPECT_FLOAT_EQ(得到.r, 颜色.r) << 文本;
+    EXPECT_FLOAT_EQ(得到.g, 颜色.g) << 文本;
+    EXPECT_FLOAT_EQ(得到.b, 颜色.b) << 文本;
+    EXPECT_FLOAT_EQ(得到.a, 颜色.a) << 文本;
+  }
+}
+
+// The draws nothing in the game calls: the power range leaves out its upper end, hits compare
+// against the threshold, and random colours are opaque.
+TEST_F(方法测试, PowerRangesHitsAndColoursDrawAsDescribed) {
+  std::map<int, int> 次数;
+  for (int i = 0; i < 2000; ++i) {
+    ++次数[法().随机数(std::string("2-5"))];
+    ASSERT_TRUE(法().命中(5, 0, 4));
+    ASSERT_FALSE(法().命中(0, 0, 4));
+    ASSERT_TRUE(法().命中(1.f, 0.f, 1.f));
+    ASSERT_FALSE(法().命中(-0.5f, 0.f, 1.f));
+    const engine::Color 色 = 法().随机颜色();
+    ASSERT_EQ(色.a, 1.f);
+    ASSERT_TRUE(色.r >= 0 && 色.r <= 1 && 色.g >= 0 && 色.g <= 1 && 色.b >= 0 && 色.b <= 1);
+  }
+  EXPECT_EQ(次数.size(), 3u);
+  EXPECT_EQ(次数.begin()->first, 2);
+  EXPECT_EQ(次数.rbegin()->first, 4);
+  EXPECT_EQ(法().随机数(std::string("3-3")), 3);
+  EXPECT_THROW(法().随机数(std::string("3")), std::invalid_argument);
+}
+
+TEST_F(方法测试, TimeIsTheLocalClockFormattedAndDifferencesAreAbsolute) {
+  auto& 钟 = *eng().services().clock;
+  const int64_t 现在 = 钟.NowLocalSeconds();
+  EXPECT_EQ(法().当前时间("%Y-%m-%d %H:%M:%S"), engine::Clock::Format(现在, "%Y-%m-%d %H:%M:%S"));
+  EXPECT_EQ(法().计算当前时间与参数时间的差(现在 - 90), 90);
+  EXPECT_EQ(法().计算当前时间与参数时间的差(现在 + 90), 90);
+  法().设置游戏帧数(30);
+  EXPECT_EQ(eng().targetFrameRate(), 30);
+}
+
+TEST_F(方法测试, TheGroupButtonOpensTheConfiguredLink) {
+  法().一键加群();
+  const auto& 打开过 = eng().services().app->openedUris();
+  ASSERT_EQ(打开过.size(), 1u);
+  EXPECT_EQ(打开过[0], 配置::值("配置/社区", "群链接"));
+  EXPECT_EQ(打开过[0].size(), 164u);
+  法().退出游戏();
+  EXPECT_TRUE(eng().services().app->quitRequested());
+}
+
+// Up along the direction on screen, whatever the parent's own turn.
+TEST_F(方法测试, RotationPointsTheUpAxisAlongTheDirection) {
+  engine::GameObject* 父 = engine::GameObject::Create("父");
+  engine::ui::RectTransform::Of(*父).set_localRotation(30);
+  engine::GameObject* 箭头 = engine::GameObject::Create("箭头", 父);
+  auto& 矩形 = engine::ui::RectTransform::Of(*箭头);
+  const std::vector<engine::ui::Vec2> 方向 = {{0, 1}, {1, 0}, {-1, 0}, {0, -2}, {3, 3}, {-1, 2}};
+  for (const engine::ui::Vec2 向 : 方向) {
+    法().计算旋转角度(箭头, 向);
+    const engine::ui::Vec2 上 = 矩形.worldMatrix().ApplyVector({0, 1});
+    EXPECT_NEAR(上.x / 上.length(), 向.x / 向.length(), 1e-4) << 向.x << "," << 向.y;
+    EXPECT_NEAR(上.y / 上.length(), 向.y / 向.length(), 1e-4) << 向.x << "," << 向.y;
+    EXPECT_LE(std::abs(矩形.localRotation()), 180.f);
+  }
+  法().计算旋转角度(箭头, {0, 1});
+  EXPECT_NEAR(矩形.localRotation(), -30, 1e-3);
+  法().计算旋转角度(箭头, {0, 0});  // no direction: unchanged
+  EXPECT_NEAR(矩形.localRotation(), -30, 1e-3);
+  法().计算旋转角度(nullptr, {1, 0});
 }
 
 }  // namespace

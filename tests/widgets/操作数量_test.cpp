@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/音效.h"
+#include "engine/audio/audio_player.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "tests/widgets/控件环境.h"
@@ -99,13 +101,19 @@ TEST_F(操作数量Test, ConfirmHandsOverTheQuantityAboveZeroAndCloses) {
 }
 
 TEST_F(操作数量Test, ConfirmingZeroCancelAndTheBackdropCloseWithoutCallingBack) {
-  for (const std::vector<std::string>& 按钮 :
-       std::vector<std::vector<std::string>>{{"最低", "确定"}, {"取消"}, {"背景"}}) {
+  struct Case {
+    std::vector<std::string> 按钮;
+    size_t 音效数;  // every button sounds once; the backdrop closes silently
+  };
+  for (const Case& c : std::vector<Case>{{{"最低", "确定"}, 2}, {{"取消"}, 1}, {{"背景"}, 0}}) {
     TearDown();
     SetUp();
-    for (const auto& 名称 : 按钮) 按(名称);
-    EXPECT_TRUE(确定过.empty()) << 按钮.back();
-    EXPECT_TRUE(对象->destroying()) << 按钮.back();
+    for (const auto& 名称 : c.按钮) 按(名称);
+    EXPECT_TRUE(确定过.empty()) << c.按钮.back();
+    EXPECT_TRUE(对象->destroying()) << c.按钮.back();
+    engine::GameObject* 音效对象 = 音效::单例().播放器2.get();
+    EXPECT_EQ(音效对象 ? 音效对象->GetComponents<engine::AudioPlayer>().size() : 0u, c.音效数)
+        << c.按钮.back();
   }
 }
 
