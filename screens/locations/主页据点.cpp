@@ -36,6 +36,9 @@ void 主页据点::OnDestroy() {
   中心.移除监听事件(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
   中心.移除监听事件(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
   中心.移除监听事件(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+  for (const auto& 图标 : 飞行图标_) {
+    if (图标) engine::GameObject::Destroy(图标.get());
+  }
 }
 
 void 主页据点::初始化() {
@@ -147,6 +150,8 @@ void 主页据点::移动道具携程(engine::GameObject* 父级, std::shared_pt
   engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
   图标->SetParent(背包, true);
   engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
+  飞行图标_.push_back(图标);
   StartCoroutine(飞行(图标));
 }
 

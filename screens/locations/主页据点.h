@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/面板.h"
 #include "engine/core/coroutine.h"
@@ -38,4 +39,7 @@ class 主页据点 : public 面板 {
   engine::Task 更新据点卡牌列表();
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
   void 探索(int 小时);
+
+  // Icons still flying: they fly by this page's routine, so they go with the page.
+  std::vector<engine::Ref<engine::GameObject>> 飞行图标_;
 };

@@ -185,6 +185,14 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   EXPECT_EQ(game().Text("主城页面/背包/图标/数量文本"), "×2");
   game().Seconds(1);
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
+
+  // An icon in flight goes with the list that flies it.
+  const auto 又一 = 加载具(806);
+  game().Click(按钮(卡牌(*又一), 1));
+  ASSERT_TRUE(game().Exists("主城页面/背包/图标"));
+  事件::单例().触发事件(事件名::关闭主页据点);
+  game().Frames(1);
+  EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
 }
 
 TEST_F(主页据点Test, SwappingNeedsTheDrivingSkill) {
