@@ -99,6 +99,44 @@ TEST_F(存档测试, 正式存档好时读正式存档且新身份高于读到�
   EXPECT_GT(索引分配::新索引(), 5'000'000);
 }
 
+TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
+  // nullptr: no such file. The loaded data has two slots from a good file, none when fresh.
+  struct 情形 {
+    const char* 正式;
+    const char* 临时;
+    const char* 日志;
+    size_t 搁置数;
+    size_t 存档数;
+  };
+  const std::string 好 = 存档编码::编码(*样本.数据());
+  const 情形 情形们[] = {
+      {"好", "好", "成功读取正式存档文件", 0, 2},
+      {nullptr, "好", "成功读取临时存档文件", 0, 2},
+      {nullptr, "坏", "存档文件不存在或已损坏，新建存档数据", 1, 0},
+      {"坏", "坏", "存档文件不存在或已损坏，新建存档数据", 2, 0},
+      {"坏", nullptr, "存档文件不存在或已损坏，新建存档数据", 1, 0},
+  };
+  for (const auto& 例 : 情形们) {
+    SCOPED_TRACE(std::string(例.正式 ? 例.正式 : "无") + "/" + (例.临时 ? 例.临时 : "无"));
+    for (const auto& 项 : std::filesystem::directory_iterator(dataDir())) {
+      std::filesystem::remove_all(项.path());
+    }
+    for (const auto& [名, 状态] : {std::pair{存档文件::正式存档名, 例.正式},
+                                  std::pair{存档文件::临时存档名, 例.临时}}) {
+      if (状态) 放入(名, std::string(状态) == "好" ? 好 : "坏");
+    }
+    RestartEngine();
+    const auto 数据 = 管理().读取存档();
+    EXPECT_TRUE(logs().Contains(例.日志));
+    EXPECT_EQ(数据->存档字典.size(), 例.存档数);
+    EXPECT_EQ(搁置的文件().size(), 例.搁置数);
+    // Whatever was loaded is now the formal file, so the next write cannot destroy it.
+    if (例.存档数 > 0) {
+      EXPECT_EQ(正式文件()->存档字典.size(), 例.存档数);
+    }
+  }
+}
+
 TEST_F(存档测试, 坏的正式存档被搁置且下次保存不毁掉它) {
   放入(存档文件::正式存档名, "LXSAVE\r\n坏了");
   cd() = 管理().读取存档();
