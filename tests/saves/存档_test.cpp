@@ -69,6 +69,32 @@ TEST_F(存档测试, 首次启动新建数据) {
   EXPECT_TRUE(搁置的文件().empty());
 }
 
+TEST_F(存档测试, 开局默认值在用过的数据上重新生效) {
+  for (bool 免费 : {false, true}) {
+    auto 包 = std::make_shared<开局礼包>();
+    包->免费 = 免费;
+    资源::单例().开局礼包列表.push_back(包);
+  }
+  const auto 数据 = 样本.数据();
+  数据->广告通用点 = 30;
+  数据->更新通用点();
+  EXPECT_EQ(数据->通用点, 数据->基础通用点 + 30);
+  数据->开局属性.clear();
+  数据->开局属性.insert("旧属性", 99);
+
+  数据->初始化开局数据();
+  EXPECT_EQ(数据->广告通用点, 0);
+  EXPECT_EQ(数据->通用点, 20);
+  EXPECT_EQ(数据->基础通用点, 20);
+  ASSERT_EQ(数据->开局礼包列表.size(), 2u);
+  EXPECT_FALSE(数据->开局礼包列表[0]->已激活);
+  EXPECT_TRUE(数据->开局礼包列表[1]->已激活);
+  ASSERT_EQ(数据->开局属性.size(), 10u);
+  EXPECT_FALSE(数据->开局属性.contains("旧属性"));
+  数据->初始化开局属性(4, 4);
+  for (const auto& [属性, 值] : 数据->开局属性) EXPECT_EQ(值, 4) << 属性;
+}
+
 TEST_F(存档测试, 正式存档坏而临时存档好时读临时存档并保住两份) {
   放入(存档文件::正式存档名, "损坏的正式存档");
   放入(存档文件::临时存档名, 存档编码::编码(*样本.数据()));
@@ -97,6 +123,44 @@ TEST_F(存档测试, 正式存档好时读正式存档且新身份高于读到�
   EXPECT_TRUE(搁置的文件().empty());
   EXPECT_EQ(数据->最大索引(), 5'000'000);
   EXPECT_GT(索引分配::新索引(), 5'000'000);
+}
+
+TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
+  // nullptr: no such file. The loaded data has two slots from a good file, none when fresh.
+  struct 情形 {
+    const char* 正式;
+    const char* 临时;
+    const char* 日志;
+    size_t 搁置数;
+    size_t 存档数;
+  };
+  const std::string 好 = 存档编码::编码(*样本.数据());
+  const 情形 情形们[] = {
+      {"好", "好", "成功读取正式存档文件", 0, 2},
+      {nullptr, "好", "成功读取临时存档文件", 0, 2},
+      {nullptr, "坏", "存档文件不存在或已损坏，新建存档数据", 1, 0},
+      {"坏", "坏", "存档文件不存在或已损坏，新建存档数据", 2, 0},
+      {"坏", nullptr, "存档文件不存在或已损坏，新建存档数据", 1, 0},
+  };
+  for (const auto& 例 : 情形们) {
+    SCOPED_TRACE(std::string(例.正式 ? 例.正式 : "无") + "/" + (例.临时 ? 例.临时 : "无"));
+    for (const auto& 项 : std::filesystem::directory_iterator(dataDir())) {
+      std::filesystem::remove_all(项.path());
+    }
+    for (const auto& [名, 状态] : {std::pair{存档文件::正式存档名, 例.正式},
+                                  std::pair{存档文件::临时存档名, 例.临时}}) {
+      if (状态) 放入(名, std::string(状态) == "好" ? 好 : "坏");
+    }
+    RestartEngine();
+    const auto 数据 = 管理().读取存档();
+    EXPECT_TRUE(logs().Contains(例.日志));
+    EXPECT_EQ(数据->存档字典.size(), 例.存档数);
+    EXPECT_EQ(搁置的文件().size(), 例.搁置数);
+    // Whatever was loaded is now the formal file, so the next write cannot destroy it.
+    if (例.存档数 > 0) {
+      EXPECT_EQ(正式文件()->存档字典.size(), 例.存档数);
+    }
+  }
 }
 
 TEST_F(存档测试, 坏的正式存档被搁置且下次保存不毁掉它) {
