@@ -32,6 +32,11 @@ const std::vector<错例> 错例表 = {
     {"道具", "<数据>\n<消耗品>\n</数据>", 3, {"not well-formed XML"}},
     {"道具", "<表格/>", 1, {"root element is not <数据>"}},
     {"道具", "<数据/>\n<数据/>", 2, {"second root element"}},
+    {"道具", "", 0, {"not well-formed XML: no root element"}},
+    {"道具", "<!-- 注释 -->\n文字", 0, {"no root element"}},
+    {"道具", "<数据/>\n多余", 2, {"text outside <数据>"}},
+    {"道具", "文字\n<数据/>", 1, {"text outside <数据>"}},
+    {"道具", "<数据/>\n<![CDATA[x]]>", 2, {"text outside <数据>"}},
     // Nodes that are not elements where rows are walked.
     {"僵尸", 数据("<!-- 注释 -->"), 2, {"a comment where an element was expected"}},
     {"等级", 数据("文字"), 2, {"text where an element was expected"}},
