@@ -66,9 +66,11 @@ void 方法::读取xml(const std::string& 文件名,
     throw 表格错误(表格错误("the resource is not text"), 路径, 0);
 
   // Comments and processing instructions are kept as nodes so that one among the rows is reported
-  // rather than silently skipped: every row of a table is an element.
+  // rather than silently skipped: every row of a table is an element. Parsing as a fragment keeps
+  // text outside the root element too, which the parser would otherwise drop without a word.
   pugi::xml_document 文档;
-  const unsigned 选项 = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
+  const unsigned 选项 =
+      pugi::parse_default | pugi::parse_comments | pugi::parse_pi | pugi::parse_fragment;
   const pugi::xml_parse_result 结果 =
       文档.load_buffer(文本.data(), 文本.size(), 选项, pugi::encoding_utf8);
   if (!结果) {
@@ -76,14 +78,20 @@ void 方法::读取xml(const std::string& 文件名,
                    行号(文本, 结果.offset));
   }
   const pugi::xml_node 根 = 文档.document_element();
-  if (!根 || std::string_view(根.name()) != "数据") {
+  if (!根) throw 表格错误(表格错误("not well-formed XML: no root element"), 路径, 0);
+  if (std::string_view(根.name()) != "数据") {
     throw 表格错误(表格错误("the root element is not <数据>", 根), 路径,
-                   根 ? 行号(文本, 根.offset_debug()) : 0);
+                   行号(文本, 根.offset_debug()));
   }
-  for (pugi::xml_node 顶层 = 根.next_sibling(); 顶层; 顶层 = 顶层.next_sibling()) {
+  for (const pugi::xml_node& 顶层 : 文档.children()) {
+    if (顶层 == 根) continue;
     if (顶层.type() == pugi::node_element) {
       throw 表格错误(表格错误("a second root element after <数据>", 顶层), 路径,
                      行号(文本, 顶层.offset_debug()));
+    }
+    if (顶层.type() == pugi::node_pcdata || 顶层.type() == pugi::node_cdata) {
+      throw 表格错误(表格错误("not well-formed XML: text outside <数据>"), 路径,
+                     行号(文本, 起始偏移(文本, 顶层)));
     }
   }
 

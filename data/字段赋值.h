@@ -84,10 +84,17 @@ class 字段赋值 {
   // The place in the 字段 list of the field named 名, or -1.
   static int 位置于(std::string_view 名) { return 表().名表.查找(名); }
 
-  // Every attribute of 元素, in document order.
+  // Every attribute of 元素, in document order. The XML parser takes an attribute given twice,
+  // which is not well-formed XML: one bit per field met catches it without a search.
   static void 设置全部(R& 记录, const pugi::xml_node& 元素) {
-    for (pugi::xml_attribute 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute())
-      设置(记录, 属性, 元素);
+    std::uint64_t 已读 = 0;
+    for (pugi::xml_attribute 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
+      const std::uint64_t 位 = std::uint64_t{1} << 设置(记录, 属性, 元素);
+      if (已读 & 位) {
+        throw 表格错误("attribute \"" + std::string(属性.name()) + "\" given twice", 元素);
+      }
+      已读 |= 位;
+    }
   }
 
   // The most fields a record may list: a bit mask of the fields met fits one word with one bit to

@@ -1,5 +1,6 @@
 #include "data/资源.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -18,10 +19,15 @@ void 逐个子元素(const pugi::xml_node& 父, F&& 处理) {
   }
 }
 
-// An attribute the reader reads by name.
+// An attribute the reader reads by name. Given twice, it is not well-formed XML, though the parser
+// takes it.
 pugi::xml_attribute 必需属性(const pugi::xml_node& 元素, const char* 名) {
   const pugi::xml_attribute 属性 = 元素.attribute(名);
   if (!属性) throw 表格错误("missing attribute \"" + std::string(名) + "\"", 元素);
+  for (pugi::xml_attribute 后 = 属性.next_attribute(); 后; 后 = 后.next_attribute()) {
+    if (std::strcmp(后.name(), 名) == 0)
+      throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
+  }
   return 属性;
 }
 std::int32_t 必需整数(const pugi::xml_node& 元素, const char* 名) {

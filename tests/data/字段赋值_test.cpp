@@ -52,7 +52,9 @@ TEST(字段赋值, ConvertsEachScalarKind) {
   EXPECT_EQ(读("小数=\"3\"").小数, 3.f);
   for (const char* 真 : {"True", "true", "TRUE", "tRuE"})
     EXPECT_TRUE(读(std::string("开关=\"") + 真 + "\"").开关) << 真;
-  EXPECT_FALSE(读("开关=\"True\" 开关=\"False\"").开关);  // attributes apply in document order
+  const 样例 两项 = 读("开关=\"True\" 整数=\"2\"");  // several attributes each set their field
+  EXPECT_TRUE(两项.开关);
+  EXPECT_EQ(两项.整数, 2);
   EXPECT_EQ(读("文字=\" 原样 \"").文字, " 原样 ");
   EXPECT_EQ(读("文字=\"\"").文字, "");
   EXPECT_EQ(读("整数=\"1\"").文字, "默认");  // absent attributes keep the default
@@ -64,6 +66,7 @@ TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
       "整数=\"1 2\"", "长整数=\"abc\"", "小数=\"1,5\"",  "小数=\"inf\"",        "小数=\"nan\"",
       "小数=\"\"",    "小数=\"1e40\"",  "开关=\"1\"",    "开关=\"yes\"",        "开关=\"\"",
       "字典=\"x\"",   "列表=\"1\"",     "未知=\"1\"",
+      "开关=\"True\" 开关=\"False\"",  // an attribute given twice is not well-formed XML
   };
   for (const std::string& 例 : 坏例) EXPECT_THROW(读(例), 表格错误) << 例;
 }
