@@ -53,6 +53,16 @@ std::pair<int, int> InkRows(SDL_Surface* surface) {
   return {top, bottom};
 }
 
+bool Opaque(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 const BakedTextures::Piece* BakedTextures::Find(const std::string& key) {
@@ -68,8 +78,10 @@ const BakedTextures::Piece& BakedTextures::Keep(std::string key, SDL_Surface* su
   if (surface) {
     piece.width = surface->w;
     piece.height = surface->h;
+    piece.opaque = Opaque(surface);
     piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (piece.texture) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+    // Without a see-through pixel, a copy needs no blending and replaces what lies below.
+    if (piece.texture) SDL_SetTextureBlendMode(piece.texture, piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(surface);
   }
   return pieces_.insert_or_assign(std::move(key), Entry{piece, frame_}).first->second.piece;
@@ -80,10 +92,7 @@ const BakedTextures::Piece& BakedTextures::Rect(int w, int h, SDL_Color colour) 
   if (const Piece* found = Find(key)) return *found;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
-  const Piece& piece = Keep(std::move(key), surface, 0);
-  // An opaque rectangle needs no blending: the copy is a plain memory copy.
-  if (piece.texture && colour.a == 255) SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_NONE);
-  return piece;
+  return Keep(std::move(key), surface, 0);
 }
 
 const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {

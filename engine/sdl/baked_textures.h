@@ -2,7 +2,8 @@
 // For the software renderer: flat rectangles, pictures and text runs made once at the exact pixel
 // size and colour they are drawn with, so that every later draw is a straight copy through SDL's
 // fast blitters instead of a scaled, tinted, per-pixel blend. Pieces not drawn for a while are
-// let go, as tinted or fading pieces come and go.
+// let go, as tinted or fading pieces come and go. Pieces without a see-through pixel are copied
+// without blending.
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class BakedTextures {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     int ascent = 0;  // text: pixels from the top to the baseline
+    bool opaque = false;  // every pixel fully covers what lies below
   };
   // A w x h rectangle of one colour.
   const Piece& Rect(int w, int h, SDL_Color colour);

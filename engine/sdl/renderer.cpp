@@ -14,6 +14,17 @@ SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.
 
 int PixelSize(float font_size) { return std::max(1, int(std::lround(font_size))); }
 
+SDL_Rect ClipOf(const ui::DrawCommand& command, int height) {
+  const ui::Rect& c = command.clip;
+  const float top = float(height) - (c.y + c.height);
+  return {int(std::floor(c.x)), int(std::floor(top)), int(std::ceil(c.x + c.width) - std::floor(c.x)),
+          int(std::ceil(top + c.height) - std::floor(top))};
+}
+
+// Opaque pieces considered when clearing; a screen rarely has more that matter, and the work of
+// finding the uncovered area grows with their square.
+constexpr size_t kMostCovering = 256;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -44,8 +55,7 @@ void Renderer::Draw(const ui::DrawList& list) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g), Channel(background_.b), 255);
-  SDL_RenderClear(renderer_);
+  ClearAround(list, width);
   for (const auto& command : list.commands) DrawCommand(list, command);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (caching_) {
@@ -60,10 +70,7 @@ void Renderer::Draw(const ui::DrawList& list) {
 
 void Renderer::DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command) {
   if (command.clipped) {
-    const ui::Rect& c = command.clip;
-    const float top = float(height_) - (c.y + c.height);
-    const SDL_Rect clip{int(std::floor(c.x)), int(std::floor(top)), int(std::ceil(c.x + c.width) - std::floor(c.x)),
-                        int(std::ceil(top + c.height) - std::floor(top))};
+    const SDL_Rect clip = ClipOf(command, height_);
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &clip);
   } else {
@@ -129,23 +136,99 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
 
 bool Renderer::DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill) {
   if (!baking_ || command.rotation != 0) return false;
+  SDL_Rect place;
+  if (const BakedTextures::Piece* piece = BakedShape(command, tint, fill, place)) {
+    SDL_RenderCopy(renderer_, piece->texture, nullptr, &place);
+  }
+  return true;
+}
+
+const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
+                                                 SDL_Rect& place) {
   const SDL_FRect target = ToScreen(command.rect);
   const int x = int(std::lround(target.x + tint.offset.x)), y = int(std::lround(target.y - tint.offset.y));
   const int w = int(std::lround(target.x + target.w)) - int(std::lround(target.x));
   const int h = int(std::lround(target.y + target.h)) - int(std::lround(target.y));
-  if (w <= 0 || h <= 0) return true;
+  if (w <= 0 || h <= 0) return nullptr;
   const BakedTextures::Piece* piece = nullptr;
   if (command.kind == ui::DrawCommand::Kind::Image) {
     const auto* picture = dynamic_cast<const SdlImage*>(command.image);
-    if (!picture) return true;
+    if (!picture) return nullptr;
     piece = &baked_.Picture(picture->surface(), w, h, fill, ToSdl(tint.colour));
   } else {
     piece = &baked_.Rect(std::max(1, int(std::lround(w * fill))), h, ToSdl(tint.colour));
   }
-  if (!piece->texture) return true;
-  const SDL_Rect place{x, y, piece->width, piece->height};
-  SDL_RenderCopy(renderer_, piece->texture, nullptr, &place);
-  return true;
+  if (!piece->texture) return nullptr;
+  place = {x, y, piece->width, piece->height};
+  return piece;
+}
+
+SDL_Rect Renderer::OpaqueArea(const ui::DrawCommand& command) {
+  const float fill = std::clamp(command.fill, 0.f, 1.f);
+  if (!baking_ || command.rotation != 0 || command.kind == ui::DrawCommand::Kind::Text || fill <= 0 ||
+      Channel(command.color.a) != 255) {
+    return {};
+  }
+  SDL_Rect place;
+  const BakedTextures::Piece* piece = BakedShape(command, {command.color, {0, 0}, false}, fill, place);
+  if (!piece || !piece->opaque) return {};
+  if (command.clipped) {
+    const SDL_Rect clip = ClipOf(command, height_);
+    SDL_Rect inside;
+    return SDL_IntersectRect(&place, &clip, &inside) ? inside : SDL_Rect{};
+  }
+  return place;
+}
+
+void Renderer::ClearAround(const ui::DrawList& list, int width) {
+  SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g), Channel(background_.b), 255);
+  covered_.clear();
+  const SDL_Rect screen{0, 0, width, height_};
+  for (const auto& command : list.commands) {
+    const SDL_Rect area = OpaqueArea(command);
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&area, &screen, &inside)) covered_.push_back(inside);
+  }
+  if (covered_.empty()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  if (covered_.size() > kMostCovering) {
+    std::partial_sort(covered_.begin(), covered_.begin() + kMostCovering, covered_.end(),
+                      [](const SDL_Rect& a, const SDL_Rect& b) { return a.w * a.h > b.w * b.h; });
+    covered_.resize(kMostCovering);
+  }
+  // Horizontal bands between the covered rectangles' edges; in each, the spans no rectangle spans.
+  std::vector<int> edges{0, height_};
+  for (const SDL_Rect& r : covered_) {
+    edges.push_back(r.y);
+    edges.push_back(r.y + r.h);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  gaps_.clear();
+  std::vector<std::pair<int, int>> spans;
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    const int top = edges[i], bottom = edges[i + 1];
+    spans.clear();
+    for (const SDL_Rect& r : covered_) {
+      if (r.y <= top && r.y + r.h >= bottom) spans.emplace_back(r.x, r.x + r.w);
+    }
+    std::sort(spans.begin(), spans.end());
+    int x = 0;
+    for (const auto& [left, right] : spans) {
+      if (left > x) gaps_.push_back({x, top, left - x, bottom - top});
+      x = std::max(x, right);
+    }
+    if (x < width) gaps_.push_back({x, top, width - x, bottom - top});
+  }
+  // Opaque pieces of the background replace what was there, as a clear does. They are copied
+  // rather than filled: SDL's fill writes past the cache, and what is drawn next reads it back.
+  const SDL_Color colour = ToSdl({background_.r, background_.g, background_.b, 1});
+  for (const SDL_Rect& gap : gaps_) {
+    const BakedTextures::Piece& piece = baked_.Rect(gap.w, gap.h, colour);
+    if (piece.texture) SDL_RenderCopy(renderer_, piece.texture, nullptr, &gap);
+  }
 }
 
 void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/sdl/baked_textures.h"
@@ -52,6 +53,13 @@ class Renderer {
   // Software renderer, unrotated: a baked piece copied at whole pixels. False when the command
   // needs the general path.
   bool DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill);
+  // The baked piece of a shape and where it goes; null when nothing is drawn.
+  const BakedTextures::Piece* BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
+                                         SDL_Rect& place);
+  // The screen pixels a command replaces outright, whatever lay below; empty when none.
+  SDL_Rect OpaqueArea(const ui::DrawCommand& command);
+  // Fills with the background what no opaque piece of the list will cover.
+  void ClearAround(const ui::DrawList& list, int width);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
@@ -60,6 +68,7 @@ class Renderer {
   bool baking_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
   int height_ = 0;               // output height of the frame being drawn
+  std::vector<SDL_Rect> covered_, gaps_;  // ClearAround's working space, kept between frames
   bool caching_ = true;
   Color background_{0.08f, 0.106f, 0.17f, 1};
 };
