@@ -53,6 +53,13 @@ std::pair<int, int> InkRows(SDL_Surface* surface) {
   return {top, bottom};
 }
 
+void MakeOpaque(SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) row[x] |= 0xff000000u;
+  }
+}
+
 bool Opaque(SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
@@ -95,10 +102,8 @@ const BakedTextures::Piece& BakedTextures::Rect(int w, int h, SDL_Color colour) 
   return Keep(std::move(key), surface, 0);
 }
 
-const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
+SDL_Surface* BakedTextures::PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
   const int cut = std::max(1, int(std::lround(w * fill)));
-  std::string key = KeyOf('p', picture, w, h, cut, tint);
-  if (const Piece* found = Find(key)) return *found;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, cut, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface) {
     SDL_Rect source{0, 0, std::max(1, int(std::lround(picture->w * fill))), picture->h};
@@ -109,6 +114,36 @@ const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, 
     }
     Tint(surface, tint);
   }
+  return surface;
+}
+
+const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
+  const int cut = std::max(1, int(std::lround(w * fill)));
+  std::string key = KeyOf('p', picture, w, h, cut, tint);
+  if (const Piece* found = Find(key)) return *found;
+  return Keep(std::move(key), PictureSurface(picture, w, h, fill, tint), 0);
+}
+
+const BakedTextures::Piece& BakedTextures::RectUnderPicture(int w, int h, SDL_Color colour, const Layer& layer) {
+  const int cut = std::max(1, int(std::lround(layer.w * layer.fill)));
+  std::string key = KeyOf('l', layer.picture, w, h, cut, colour) + KeyOf('p', nullptr, layer.w, layer.h, layer.x, layer.tint);
+  key.append(reinterpret_cast<const char*>(&layer.y), sizeof layer.y);
+  if (const Piece* found = Find(key)) return *found;
+  // Blended in the output's own format by SDL's own blitter: the same pixels as a copy of the
+  // picture onto the drawn rectangle.
+  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, output_format_);
+  SDL_Surface* top = PictureSurface(layer.picture, layer.w, layer.h, layer.fill, layer.tint);
+  SDL_Surface* surface = nullptr;
+  if (ground && top) {
+    SDL_FillRect(ground, nullptr, SDL_MapRGBA(ground->format, colour.r, colour.g, colour.b, 255));
+    SDL_SetSurfaceBlendMode(top, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{layer.x, layer.y, top->w, top->h};
+    SDL_BlitSurface(top, nullptr, ground, &at);
+    surface = SDL_ConvertSurfaceFormat(ground, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (surface) MakeOpaque(surface);
+  }
+  SDL_FreeSurface(top);
+  SDL_FreeSurface(ground);
   return Keep(std::move(key), surface, 0);
 }
 

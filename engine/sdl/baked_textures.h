@@ -16,7 +16,9 @@ namespace engine::sdl {
 
 class BakedTextures {
  public:
-  BakedTextures(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+  // output_format: the pixel format of what the renderer draws into.
+  BakedTextures(SDL_Renderer* renderer, FontLibrary& fonts, Uint32 output_format)
+      : renderer_(renderer), fonts_(fonts), output_format_(output_format) {}
   ~BakedTextures() { Clear(); }
   BakedTextures(const BakedTextures&) = delete;
   BakedTextures& operator=(const BakedTextures&) = delete;
@@ -32,6 +34,17 @@ class BakedTextures {
   // The picture's left fraction `fill`, scaled (bilinear) to w x h and multiplied by tint; the
   // piece is the cut width.
   const Piece& Picture(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint);
+  // A picture piece as Picture makes it, placed at (x, y) (y down) inside a rectangle.
+  struct Layer {
+    SDL_Surface* picture;
+    int w, h;
+    float fill;
+    SDL_Color tint;
+    int x, y;
+  };
+  // An opaque w x h rectangle of one colour with the layer blended onto it: one copy in place
+  // of a copy and a blend, the same pixels.
+  const Piece& RectUnderPicture(int w, int h, SDL_Color colour, const Layer& layer);
   // A run of text in its colour.
   const Piece& Text(const std::string& utf8, int pixels, bool bold, SDL_Color colour);
 
@@ -41,9 +54,11 @@ class BakedTextures {
  private:
   const Piece& Keep(std::string key, SDL_Surface* surface, int ascent);
   const Piece* Find(const std::string& key);
+  static SDL_Surface* PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  Uint32 output_format_;
   struct Entry {
     Piece piece;
     uint64_t last_used = 0;

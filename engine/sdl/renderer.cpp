@@ -14,6 +14,16 @@ SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.
 
 int PixelSize(float font_size) { return std::max(1, int(std::lround(font_size))); }
 
+// What the software renderer draws into; pieces blended ahead of time are blended in it.
+Uint32 OutputFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 SDL_Rect ClipOf(const ui::DrawCommand& command, int height) {
   const ui::Rect& c = command.clip;
   const float top = float(height) - (c.y + c.height);
@@ -28,7 +38,7 @@ constexpr size_t kMostCovering = 256;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts), baked_(renderer, fonts) {
+    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts), baked_(renderer, fonts, OutputFormat(renderer)) {
   SDL_RendererInfo info;
   // Tinting and scaling at every copy is what the software renderer does slowly; it gets pieces
   // baked at their drawn size and colour instead.
@@ -56,7 +66,13 @@ void Renderer::Draw(const ui::DrawList& list) {
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   ClearAround(list, width);
-  for (const auto& command : list.commands) DrawCommand(list, command);
+  for (size_t i = 0; i < list.commands.size(); ++i) {
+    if (i + 1 < list.commands.size() && DrawLayered(list.commands[i], list.commands[i + 1])) {
+      ++i;
+      continue;
+    }
+    DrawCommand(list, list.commands[i]);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (caching_) {
     glyphs_.EndFrame();
@@ -178,6 +194,45 @@ SDL_Rect Renderer::OpaqueArea(const ui::DrawCommand& command) {
     return SDL_IntersectRect(&place, &clip, &inside) ? inside : SDL_Rect{};
   }
   return place;
+}
+
+bool Renderer::DrawLayered(const ui::DrawCommand& ground, const ui::DrawCommand& top) {
+  using Kind = ui::DrawCommand::Kind;
+  if (!baking_ || ground.kind != Kind::Rect || top.kind != Kind::Image || ground.outline || top.outline ||
+      top.rotation != 0 || ground.clipped != top.clipped || top.color.a <= 0 || top.fill <= 0) {
+    return false;
+  }
+  if (OpaqueArea(ground).w <= 0) return false;
+  const auto* picture = dynamic_cast<const SdlImage*>(top.image);
+  if (!picture) return false;
+  SDL_Rect ground_place;
+  if (!BakedShape(ground, {ground.color, {0, 0}, false}, std::clamp(ground.fill, 0.f, 1.f), ground_place)) {
+    return false;
+  }
+  // Where the picture's piece would go (as BakedShape places it).
+  const float top_fill = std::clamp(top.fill, 0.f, 1.f);
+  const SDL_FRect screen = ToScreen(top.rect);
+  const int w = int(std::lround(screen.x + screen.w)) - int(std::lround(screen.x));
+  const int h = int(std::lround(screen.y + screen.h)) - int(std::lround(screen.y));
+  if (w <= 0 || h <= 0) return false;
+  const SDL_Rect top_place{int(std::lround(screen.x)), int(std::lround(screen.y)),
+                           std::max(1, int(std::lround(w * top_fill))), h};
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&top_place, &ground_place, &inside) || !SDL_RectEquals(&inside, &top_place)) return false;
+  SDL_Rect clip{};
+  if (ground.clipped) {
+    clip = ClipOf(ground, height_);
+    const SDL_Rect top_clip = ClipOf(top, height_);
+    if (!SDL_RectEquals(&clip, &top_clip)) return false;
+    if (clip.w <= 0 || clip.h <= 0) return true;
+  }
+  const BakedTextures::Layer layer{picture->surface(), w, h, top_fill, ToSdl(top.color),
+                                   top_place.x - ground_place.x, top_place.y - ground_place.y};
+  const auto& layered = baked_.RectUnderPicture(ground_place.w, ground_place.h, ToSdl(ground.color), layer);
+  if (!layered.texture) return false;
+  SDL_RenderSetClipRect(renderer_, ground.clipped ? &clip : nullptr);
+  SDL_RenderCopy(renderer_, layered.texture, nullptr, &ground_place);
+  return true;
 }
 
 void Renderer::ClearAround(const ui::DrawList& list, int width) {
