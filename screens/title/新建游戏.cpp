@@ -143,6 +143,7 @@ bool 新建游戏::已激活礼包有载具() const {
 }
 
 void 新建游戏::开始游戏() {
+  if (已开始) return;
   // The main page and the load limit need a vehicle: without one the slot would be broken.
   if (!已激活礼包有载具()) {
     事件::单例().触发事件(事件名::弹条, 配置::值(提示配置, "开局缺少灵器"));
@@ -178,6 +179,7 @@ void 新建游戏::开始游戏() {
   }
   cd->初始化开局数据();
   存档::单例().保存存档();
+  已开始 = true;
   engine::Ref<新建游戏> 自己(this);
   方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己](engine::GameObject* 页面) {
     if (!页面) return;

@@ -7,6 +7,7 @@
 #include "data/资源.h"
 #include "engine/ui/button.h"
 #include "screens/main/游戏主页.h"
+#include "screens/title/首页.h"
 #include "screens/界面.h"
 #include "world/存档数据.h"
 
@@ -74,6 +75,11 @@ void 选择存档::点击(const std::string& 名称) {
   } else if (名称 == "取消") {
     界面::移到(*获取对象("删档面板"), 隐藏位置);
   } else if (名称 == "返回") {
+    if (engine::GameObject* 父级 = g->parent()) {
+      for (engine::GameObject* 兄弟 : 父级->children()) {
+        if (auto* 页 = 兄弟->GetComponent<首页>()) 页->更新继续游戏();
+      }
+    }
     关闭();
   }
 }

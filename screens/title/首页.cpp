@@ -42,11 +42,15 @@ void 首页::初始化() {
   }
   音效::单例().播放背景音乐("游戏配乐/主页面城市据点内");
   界面::移到(*获取对象("开发人员页面"), 隐藏位置);
-  const bool 有存档 = 资源::单例().cd && !资源::单例().cd->存档字典.empty();
-  获取组件<engine::ui::CanvasGroup>("继续游戏")->set_alpha(有存档 ? 1.0f : 0.2f);
+  更新继续游戏();
   rt->set_anchoredPosition(显示位置);
   rt->set_localScale(1);
   g->SetAsLastSibling();
+}
+
+void 首页::更新继续游戏() {
+  const bool 有存档 = 资源::单例().cd && !资源::单例().cd->存档字典.empty();
+  获取组件<engine::ui::CanvasGroup>("继续游戏")->set_alpha(有存档 ? 1.0f : 0.2f);
 }
 
 void 首页::点击(const std::string& 名称) {

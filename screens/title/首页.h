@@ -13,6 +13,9 @@ class 首页 : public 面板 {
 
   // Clears the screens opened beside it, plays the title music and shows itself on top.
   void 初始化();
+  // Full opacity on "继续游戏" while a slot exists, faint otherwise; also run when the save list
+  // closes, since it may have deleted the last slot.
+  void 更新继续游戏();
   void 点击(const std::string& 名称) override;
 
  protected:

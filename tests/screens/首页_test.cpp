@@ -72,6 +72,35 @@ TEST_F(首页Test, PointsComeBackOnARollAndAdvertsRaiseEveryLaterReset) {
   EXPECT_EQ(剩余通用点(), 40);
 }
 
+// "高级随机" and "通用加十" act only on a watched advert; the roll gives the points back, draws
+// from 20 to 80 and reaches the file.
+TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
+  到首页();
+  打开新建游戏();
+  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
+  const auto 开局 = cd().开局属性;
+  for (const auto 答复 : {engine::automation::AdvertAnswer::Unready, engine::automation::AdvertAnswer::Close}) {
+    game().Advert(答复);
+    game().Click("创建角色页面/高级随机");
+    game().Click("创建角色页面/通用加十");
+    game().Frames(3);
+    EXPECT_EQ(剩余通用点(), 19);
+    EXPECT_EQ(cd().开局属性, 开局);
+  }
+  game().Advert(engine::automation::AdvertAnswer::Reward);
+  game().Click("创建角色页面/高级随机");
+  game().Frames(3);
+  EXPECT_EQ(剩余通用点(), 20);
+  for (const auto& [名称, 值] : cd().开局属性) {
+    EXPECT_GE(值, 20) << 名称;
+    EXPECT_LE(值, 80) << 名称;
+  }
+  const auto 高级 = cd().开局属性;
+  game().Restart();
+  game().Frames(3);
+  EXPECT_EQ(cd().开局属性, 高级);
+}
+
 TEST_F(首页Test, NoPointLeftAddsNothing) {
   到首页();
   打开新建游戏();
@@ -158,12 +187,15 @@ TEST_F(首页Test, StartingWithoutAnyVehicleIsRefused) {
   EXPECT_TRUE(有弹条("所选礼包中没有灵器，请先激活含灵器的礼包"));
 }
 
+// A double tap on "开始" while the main page loads makes one slot.
 TEST_F(首页Test, StartedAttributesCarryIntoTheCharacter) {
   到首页();
   打开新建游戏();
   const auto 开局 = cd().开局属性;
   game().Click("创建角色页面/开始");
+  game().Click("创建角色页面/开始");
   game().Frames(3);
+  EXPECT_EQ(cd().存档字典.size(), 1u);
   ASSERT_TRUE(角色());
   EXPECT_EQ(角色()->近战, 开局.at("战法"));
   EXPECT_EQ(角色()->驾驶, 开局.at("御灵"));
@@ -216,6 +248,17 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   game().Frames(3);
   EXPECT_EQ(cd().存档字典.size(), 1u);
   EXPECT_TRUE(cd().存档字典.contains(第二));
+
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page.
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  game().Click("存档列表/存档[0]/删档按钮");
+  game().Frames(1);
+  game().Click("删档面板/确定");
+  game().Frames(1);
+  game().Click("返回");
+  game().Frames(2);
+  EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
 }
 
 TEST_F(首页Test, BackToTitleRemovesTheOtherScreens) {
