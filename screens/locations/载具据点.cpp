@@ -54,6 +54,9 @@ void 载具据点::分解(const std::shared_ptr<据点>& r) {
   显示->数量 = 零件数;
   角色->据点列表.erase(r->索引);
   事件::单例().触发事件(事件名::移动道具携程, g, 显示);
+  // The parts change the repair count and the load on the main page, or its repair button would
+  // keep offering the count from before and consume nothing.
+  事件::单例().触发事件(事件名::更新载具UI);
   存档::单例().保存存档();
   关闭();
 }

@@ -215,8 +215,9 @@ void 游戏主页::更换载具(std::shared_ptr<道具> d, std::shared_ptr<据�
 }
 
 void 游戏主页::创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v) {
+  if (!ot || !d) return;
   engine::GameObject* 图标 = 界面::实例化(图标模板);
-  if (!图标 || !ot || !d) return;
+  if (!图标) return;
   if (v == 1) {
     if (auto* 数量 = 图标->FindChild("数量文本")) 界面::设置文本(*数量, "*" + std::to_string(d->数量));
   }

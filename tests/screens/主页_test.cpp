@@ -116,6 +116,10 @@ TEST_F(主页Test, ItemIconFliesIntoTheBackpack) {
   EXPECT_EQ(game().Text("主城页面/背包/图标/数量文本"), "*3");
   game().Seconds(3);
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
+
+  // Without a node to start from no icon is made, not even one left lying outside the page.
+  事件::单例().触发事件(事件名::生成道具图标, 物, static_cast<engine::GameObject*>(nullptr), 1);
+  EXPECT_FALSE(game().Exists("图标"));
 }
 
 // The defeat panel belongs to the battle screens: until its template ships, opening a page with

@@ -186,6 +186,18 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   game().Seconds(1);
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
 
+  // With the vehicle worn and no parts the repair offers none; parts from dismantling show at once.
+  角色()->背包.at(701)->数量 = 0;
+  角色()->载具->耐久 = 角色()->载具->耐久上限 - 100;
+  事件::单例().触发事件(事件名::更新载具UI);
+  ASSERT_EQ(game().Text("主城页面/修理零件"), "0器魂");
+  const auto 再一 = 加载具(806);
+  再一->d = 深拷贝(再一->d);
+  再一->d->价值 = 250;
+  game().Click(按钮(卡牌(*再一), 1));
+  EXPECT_EQ(game().Text("主城页面/修理零件"), "2器魂");
+  game().Seconds(1);
+
   // An icon in flight goes with the list that flies it.
   const auto 又一 = 加载具(806);
   game().Click(按钮(卡牌(*又一), 1));
