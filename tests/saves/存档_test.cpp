@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "data/资源.h"
 #include "tests/support/engine_fixture.h"
@@ -123,6 +124,18 @@ TEST_F(存档测试, 正式存档好时读正式存档且新身份高于读到�
   EXPECT_TRUE(搁置的文件().empty());
   EXPECT_EQ(数据->最大索引(), 5'000'000);
   EXPECT_GT(索引分配::新索引(), 5'000'000);
+}
+
+TEST_F(存档测试, 身份已到上限的存档被搁置而不溢出) {
+  const auto 原 = 样本.数据(1);
+  原->玩家()->生长据点.insert(1, {1, std::numeric_limits<int>::max()});
+  const std::string 字节 = 存档编码::编码(*原);
+  放入(存档文件::正式存档名, 字节);
+  const auto 数据 = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("上限"));
+  EXPECT_TRUE(数据->存档字典.empty());
+  ASSERT_EQ(搁置的文件().size(), 1u);
+  EXPECT_EQ(文件().Read(搁置的文件()[0]), 字节);
 }
 
 TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
