@@ -176,6 +176,31 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
   }
 }
 
+TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰它) {
+  // A directory in the formal file's place: not a save to read, and no file can be renamed onto it.
+  std::filesystem::create_directories(dataDir() / 存档文件::正式存档名 / "占位");
+  const std::string 好 = 存档编码::编码(*样本.数据());
+  放入(存档文件::临时存档名, 好);
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("成功读取临时存档文件"));
+  EXPECT_TRUE(logs().Contains("无法把临时存档改为正式存档"));
+
+  管理().保存存档();
+  EXPECT_TRUE(logs().Contains("写入正式存档失败"));
+  EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
+
+  // Once a write has made a good formal file, writes go through the temporary file again.
+  std::filesystem::remove_all(dataDir() / 存档文件::正式存档名);
+  eng().Tick();
+  管理().保存存档();
+  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
+  EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
+  eng().Tick();
+  管理().保存存档();
+  EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
+  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
+}
+
 TEST_F(存档测试, 坏的正式存档被搁置且下次保存不毁掉它) {
   放入(存档文件::正式存档名, "LXSAVE\r\n坏了");
   cd() = 管理().读取存档();
