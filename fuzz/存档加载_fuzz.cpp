@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "world/存档数据.h"
@@ -20,7 +21,8 @@ void 尝试(std::shared_ptr<存档数据> (*解)(std::string_view), std::string_
   } catch (const 存档编码::错误&) {
     return;
   }
-  // What loads must save and load again.
+  // What loads must be usable at start-up, and save and load again.
+  if (数据->最大索引() == std::numeric_limits<int>::max()) std::abort();
   if (!存档编码::解码(存档编码::编码(*数据))) std::abort();
 }
 

@@ -58,6 +58,7 @@ std::shared_ptr<存档数据> 存档::读取存档() {
 
 std::shared_ptr<存档数据> 存档::选出存档() {
   const 存档文件 文件们 = 文件();
+  临时存档是唯一副本_ = false;
   if (文件们.存在(存档文件::正式存档名)) {
     if (auto 数据 = 读取存档文件(获取存档路径())) {
       日志().Info("成功读取正式存档文件");
@@ -68,8 +69,11 @@ std::shared_ptr<存档数据> 存档::选出存档() {
   if (文件们.存在(存档文件::临时存档名)) {
     if (auto 数据 = 读取存档文件(获取临时存档路径())) {
       日志().Info("成功读取临时存档文件");
-      // The next write starts by truncating the temporary file: it must not be the only copy.
-      if (!文件们.提升临时存档()) 日志().Error("无法把临时存档改为正式存档 " + 获取存档路径());
+      // A write starts by truncating the temporary file: it must not be the only copy.
+      if (!文件们.提升临时存档()) {
+        日志().Error("无法把临时存档改为正式存档 " + 获取存档路径());
+        临时存档是唯一副本_ = true;
+      }
       return 数据;
     }
     文件们.搁置(存档文件::临时存档名);
@@ -94,7 +98,8 @@ void 存档::进行存档() {
     const auto 数据 = 资源::单例().cd;
     if (!数据) throw 存档编码::错误("没有存档数据");
     数据->更新存档权重();
-    文件().写入(存档编码::编码(*数据));
+    文件().写入(存档编码::编码(*数据), 临时存档是唯一副本_);
+    临时存档是唯一副本_ = false;
   } catch (const std::exception& e) {
     日志().Error(std::string("保存存档失败：") + e.what());
   }

@@ -46,4 +46,7 @@ class 存档 : public 继承单例<存档> {
   存档文件 文件() const;
 
   std::int64_t 写入帧_ = -1;
+  // Set when the loaded temporary file could not become the formal one: until a write has
+  // succeeded, it is the one good copy and no write may truncate it.
+  bool 临时存档是唯一副本_ = false;
 };

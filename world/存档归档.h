@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "world/存档编码.h"
 
@@ -73,7 +74,9 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
   }
   std::size_t 剩余() const { return 来源_.size() - 位置_; }
   // A count of elements (8 bytes). Every element takes at least one byte, so a count larger than
-  // the bytes left is damage; refusing it here keeps a bad count from reserving gigabytes.
+  // the bytes left is damage. That bounds a string's bytes, not a container's memory: an element
+  // can take many times its encoded size, so containers grow as their elements are read instead
+  // of reserving from the count (see the vector loader below).
   std::uint64_t 读个数() {
     std::uint64_t 个数 = 0;
     loadBinary(&个数, sizeof 个数);
@@ -183,6 +186,30 @@ void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, memory_detail::PtrWrapper<std::
     包装.ptr.reset();
   } else {
     包装.ptr = ar.template 取回对象<std::remove_const_t<T>>(编号);
+  }
+}
+
+// Vectors as cereal writes them (the count, then each element), read without trusting the count
+// for memory: numbers are read in one block once the bytes for all of them are known to be
+// there, anything else is appended as it is actually read. More specialised than cereal's own
+// loaders, so they are the ones chosen for this archive.
+template <class T, class A>
+void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, std::vector<T, A>& 向量) {
+  const std::uint64_t 个数 = ar.读个数();
+  向量.clear();
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (个数 > ar.剩余() / sizeof(T)) {
+      throw 存档编码::错误("存档内容损坏：" + std::to_string(个数) + " 个数值超过剩余的 " +
+                           std::to_string(ar.剩余()) + " 字节");
+    }
+    向量.resize(static_cast<std::size_t>(个数));
+    ar.loadBinary(向量.data(), 向量.size() * sizeof(T));
+  } else {
+    for (std::uint64_t i = 0; i < 个数; ++i) {
+      T 元素{};
+      ar(元素);
+      向量.push_back(std::move(元素));
+    }
   }
 }
 

@@ -1,11 +1,14 @@
 #include "world/存档数据.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <tuple>
 
 #include "core/方法.h"
 #include "data/资源.h"
 #include "world/存档.h"
+#include "world/存档编码.h"
 #include "world/深拷贝.h"
 
 std::shared_ptr<玩家> 存档数据::玩家() const {
@@ -45,6 +48,25 @@ std::string 存档数据::添加存档(std::shared_ptr<::玩家> 新玩家, cons
 
 namespace {
 
+template <class 字典>
+void 不许空项(const 字典& 项们, const std::string& 名) {
+  for (const auto& [键, 项] : 项们) {
+    if (!项) throw 存档编码::错误("存档内容损坏：" + 名 + " 中有空项");
+  }
+}
+
+void 检查(const 据点& 地) {
+  for (const auto& [层, 卡牌] : 地.据点内卡牌) 不许空项(卡牌, "据点内卡牌");
+}
+
+void 检查(const 玩家& 角) {
+  不许空项(角.据点列表, "据点列表");
+  不许空项(角.npc列表, "npc列表");
+  不许空项(角.参战npc, "参战npc");
+  for (const auto& [索引, 地] : 角.据点列表) 检查(*地);
+  if (角.遭遇尸潮) 检查(*角.遭遇尸潮);
+}
+
 int 最大索引(const 据点2& 卡) {
   return std::max(卡.索引, 卡.npc ? 卡.npc->索引 : 0);
 }
@@ -69,6 +91,14 @@ int 最大索引(const 玩家& 角) {
 }
 
 }  // namespace
+
+void 存档数据::检查可用() const {
+  不许空项(存档字典, "存档字典");
+  for (const auto& [键, 角] : 存档字典) 检查(*角);
+  if (最大索引() == std::numeric_limits<int>::max()) {
+    throw 存档编码::错误("存档内容损坏：身份 " + std::to_string(最大索引()) + " 已到上限");
+  }
+}
 
 int 存档数据::最大索引() const {
   int 最大 = 0;

@@ -69,6 +69,10 @@ struct 存档数据 {
   // The highest identity of a location, card or survivor in any slot (0 when there is none):
   // identities made after a load must start above it.
   int 最大索引() const;
+  // Throws 存档编码::错误 when the data holds what the game never writes and could not use: an
+  // empty slot, location, card or survivor in a list (every screen uses them unchecked), or an
+  // identity so large that no new one fits above it.
+  void 检查可用() const;
 
   // New-game defaults: 20 points, no advert points, packs reset, attributes rolled 0 to 50.
   void 初始化开局数据();

@@ -34,7 +34,13 @@ std::string 存档文件::读取(const std::string& 路径或名) const {
   return std::move(*字节);
 }
 
-void 存档文件::写入(std::string_view 字节) const {
+void 存档文件::写入(std::string_view 字节, bool 保留临时存档) const {
+  if (保留临时存档) {
+    if (!文件_.WriteAtomic(正式存档名, 字节)) {
+      throw 存档编码::错误("写入正式存档失败：" + 路径(正式存档名));
+    }
+    return;
+  }
   if (!文件_.Write(临时存档名, 字节, true)) {
     文件_.Delete(临时存档名);
     throw 存档编码::错误("写入临时存档失败：" + 路径(临时存档名));

@@ -31,7 +31,10 @@ class 存档文件 {
   std::string 读取(const std::string& 路径或名) const;
   // Temporary file, sync, rename over the formal file, sync of the directory. Throws
   // 存档编码::错误 naming the step that failed; the formal file is then the previous one.
-  void 写入(std::string_view 字节) const;
+  // With 保留临时存档 (the temporary file is the one good copy and could not become the formal
+  // one), the write goes through a sibling of the formal file instead and the temporary file
+  // is left untouched.
+  void 写入(std::string_view 字节, bool 保留临时存档 = false) const;
   // Makes the temporary file the formal one (used when only the temporary file was readable, so
   // that the next write does not overwrite the one good copy).
   bool 提升临时存档() const;

@@ -26,6 +26,7 @@ std::string 编码(const 存档数据& 数据) {
 std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
   auto 数据 = std::make_shared<存档数据>();
   读入(内容, *数据);
+  数据->检查可用();
   return 数据;
 }
 

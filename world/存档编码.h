@@ -39,7 +39,8 @@ std::string_view 拆封(std::string_view 文件);
 
 // The whole save data, framed, ready to be written.
 std::string 编码(const 存档数据& 数据);
-// Reads framed bytes back; throws 错误 on any failure.
+// Reads framed bytes back; throws 错误 on any failure, data the game could not use included
+// (存档数据::检查可用).
 std::shared_ptr<存档数据> 解码(std::string_view 文件);
 // Reads a payload without its frame (what a file holds once its frame has been checked).
 std::shared_ptr<存档数据> 解码内容(std::string_view 内容);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "data/资源.h"
 #include "tests/support/engine_fixture.h"
@@ -125,6 +126,18 @@ TEST_F(存档测试, 正式存档好时读正式存档且新身份高于读到�
   EXPECT_GT(索引分配::新索引(), 5'000'000);
 }
 
+TEST_F(存档测试, 身份已到上限的存档被搁置而不溢出) {
+  const auto 原 = 样本.数据(1);
+  原->玩家()->生长据点.insert(1, {1, std::numeric_limits<int>::max()});
+  const std::string 字节 = 存档编码::编码(*原);
+  放入(存档文件::正式存档名, 字节);
+  const auto 数据 = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("上限"));
+  EXPECT_TRUE(数据->存档字典.empty());
+  ASSERT_EQ(搁置的文件().size(), 1u);
+  EXPECT_EQ(文件().Read(搁置的文件()[0]), 字节);
+}
+
 TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
   // nullptr: no such file. The loaded data has two slots from a good file, none when fresh.
   struct 情形 {
@@ -161,6 +174,31 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
       EXPECT_EQ(正式文件()->存档字典.size(), 例.存档数);
     }
   }
+}
+
+TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰它) {
+  // A directory in the formal file's place: not a save to read, and no file can be renamed onto it.
+  std::filesystem::create_directories(dataDir() / 存档文件::正式存档名 / "占位");
+  const std::string 好 = 存档编码::编码(*样本.数据());
+  放入(存档文件::临时存档名, 好);
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("成功读取临时存档文件"));
+  EXPECT_TRUE(logs().Contains("无法把临时存档改为正式存档"));
+
+  管理().保存存档();
+  EXPECT_TRUE(logs().Contains("写入正式存档失败"));
+  EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
+
+  // Once a write has made a good formal file, writes go through the temporary file again.
+  std::filesystem::remove_all(dataDir() / 存档文件::正式存档名);
+  eng().Tick();
+  管理().保存存档();
+  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
+  EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
+  eng().Tick();
+  管理().保存存档();
+  EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
+  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
 }
 
 TEST_F(存档测试, 坏的正式存档被搁置且下次保存不毁掉它) {

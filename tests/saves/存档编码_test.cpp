@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "tests/support/存档样本.h"
@@ -127,6 +128,37 @@ TEST(存档编码, 巨大的个数被拒绝而不分配) {
     FAIL();
   } catch (const 存档编码::错误& e) {
     EXPECT_NE(std::string(e.what()).find("超过剩余"), std::string::npos) << e.what();
+  }
+}
+
+TEST(存档编码, 游戏用不了的内容被拒绝) {
+  // Bytes the encoder writes for data the game never makes: an empty entry that screens would
+  // use unchecked, or an identity with no room above it for new ones.
+  struct 情形 {
+    const char* 名;
+    void (*改)(存档数据&);
+  };
+  const 情形 情形们[] = {
+      {"存档字典", [](存档数据& 数) { 数.存档字典.insert("空", nullptr); }},
+      {"据点列表", [](存档数据& 数) { 数.玩家()->据点列表.insert(1, nullptr); }},
+      {"npc列表", [](存档数据& 数) { 数.玩家()->npc列表.insert(1, nullptr); }},
+      {"参战npc", [](存档数据& 数) { 数.玩家()->参战npc.insert(1, nullptr); }},
+      {"据点内卡牌",
+       [](存档数据& 数) { 数.玩家()->据点列表.begin()->second->据点内卡牌[0].insert(1, nullptr); }},
+      {"上限",
+       [](存档数据& 数) { 数.玩家()->生长据点.insert(1, {1, std::numeric_limits<int>::max()}); }},
+  };
+  const 存档样本 样本;
+  for (const auto& 例 : 情形们) {
+    SCOPED_TRACE(例.名);
+    const auto 数据 = 样本.数据();
+    例.改(*数据);
+    try {
+      存档编码::解码(存档编码::编码(*数据));
+      ADD_FAILURE();
+    } catch (const 存档编码::错误& e) {
+      EXPECT_NE(std::string(e.what()).find(例.名), std::string::npos) << e.what();
+    }
   }
 }
 
