@@ -249,12 +249,17 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_EQ(cd().存档字典.size(), 1u);
   EXPECT_TRUE(cd().存档字典.contains(第二));
 
-  // Deleting the last slot leaves "继续游戏" faint once back on the title page.
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page; a continue of
+  // it pressed just before the confirmation opens nothing.
   game().Click("首页/继续游戏");
   game().Frames(2);
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
+  game().Click("存档列表/存档[0]/继续按钮");
   game().Click("删档面板/确定");
+  game().Frames(5);
+  EXPECT_FALSE(game().Exists("主城页面"));
+  EXPECT_EQ(cd().存档索引, "");
   game().Frames(1);
   game().Click("返回");
   game().Frames(2);
