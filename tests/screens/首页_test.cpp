@@ -141,6 +141,10 @@ TEST_F(首页Test, ALockedPackShowsTheAdvertHintUntilActivated) {
   EXPECT_EQ(game().Text(包).rfind("御剑礼包\n", 0), 0u);
   EXPECT_FLOAT_EQ(game().Alpha(包), 1.0f);
   EXPECT_FLOAT_EQ(game().Alpha("创建角色页面/礼包列表/礼包[0]"), 1.0f);  // free packs start active
+
+  game().Restart();  // the activation reached the file
+  game().Frames(3);
+  EXPECT_TRUE(cd().开局礼包列表[2]->已激活);
 }
 
 // Two activated packs with vehicles: the more valuable is driven, the other waits on the map.
