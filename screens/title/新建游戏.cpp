@@ -83,6 +83,7 @@ void 新建游戏::更新礼包UI() {
       if (礼包->已激活) return;
       Ads::PlayAd(Ads::Callback("激活礼包", [自己, 礼包, 礼包对象] {
         礼包->已激活 = true;
+        存档::单例().保存存档();  // a watched advert is not lost if the program ends now
         if (自己 && 礼包对象) 自己->更新礼包对象UI(礼包, 礼包对象.get());
       }));
     });

@@ -52,16 +52,16 @@ void 选择存档::初始化存档UI() {
 void 选择存档::继续(const std::string& 键) {
   if (!cd->存档字典.contains(键)) return;
   cd->存档索引 = 键;
-  const int 地图状态 = cd->存档字典.at(键)->地图状态;
   engine::Ref<选择存档> 自己(this);
-  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己, 地图状态](engine::GameObject* 页面) {
+  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己, 键](engine::GameObject* 页面) {
     if (!页面) return;
-    if (!自己 || !自己->g->parent()) {
+    // While the page loads the slot may have been deleted, or another slot continued instead.
+    if (!自己 || !自己->g->parent() || 自己->cd->存档索引 != 键 || !自己->cd->存档字典.contains(键)) {
       engine::GameObject::Destroy(页面);
       return;
     }
     界面::铺满(*页面, *自己->g->parent());
-    页面->GetComponent<游戏主页>()->初始化(地图状态);
+    页面->GetComponent<游戏主页>()->初始化(自己->cd->存档字典.at(键)->地图状态);
     自己->关闭();
   });
 }
@@ -69,6 +69,7 @@ void 选择存档::继续(const std::string& 键) {
 void 选择存档::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "确定") {
+    if (cd->存档索引 == 删除存档索引) cd->存档索引.clear();  // a continue still loading is dropped
     cd->删除存档(删除存档索引);
     if (删除存档对象) engine::GameObject::Destroy(删除存档对象.get());
     界面::移到(*获取对象("删档面板"), 隐藏位置);

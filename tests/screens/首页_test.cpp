@@ -141,6 +141,10 @@ TEST_F(首页Test, ALockedPackShowsTheAdvertHintUntilActivated) {
   EXPECT_EQ(game().Text(包).rfind("御剑礼包\n", 0), 0u);
   EXPECT_FLOAT_EQ(game().Alpha(包), 1.0f);
   EXPECT_FLOAT_EQ(game().Alpha("创建角色页面/礼包列表/礼包[0]"), 1.0f);  // free packs start active
+
+  game().Restart();  // the activation reached the file
+  game().Frames(3);
+  EXPECT_TRUE(cd().开局礼包列表[2]->已激活);
 }
 
 // Two activated packs with vehicles: the more valuable is driven, the other waits on the map.
@@ -249,12 +253,17 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_EQ(cd().存档字典.size(), 1u);
   EXPECT_TRUE(cd().存档字典.contains(第二));
 
-  // Deleting the last slot leaves "继续游戏" faint once back on the title page.
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page; a continue of
+  // it pressed just before the confirmation opens nothing.
   game().Click("首页/继续游戏");
   game().Frames(2);
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
+  game().Click("存档列表/存档[0]/继续按钮");
   game().Click("删档面板/确定");
+  game().Frames(5);
+  EXPECT_FALSE(game().Exists("主城页面"));
+  EXPECT_EQ(cd().存档索引, "");
   game().Frames(1);
   game().Click("返回");
   game().Frames(2);
