@@ -20,7 +20,9 @@ TEST(FramePacer, HoldsTheTargetRateWithoutSpinning) {
   EXPECT_GE(SDL_GetTicks64() - start, 499u);
   const double cpu_seconds = double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   EXPECT_LT(cpu_seconds, 0.1) << "the wait must sleep, not spin";
-  EXPECT_GE(pacer.EndFrame(0), 15000) << "no target counts as 60";
+  // A fresh pacer, so that no late frame above is being made up here.
+  engine::sdl::FramePacer unset;
+  EXPECT_GE(unset.EndFrame(0), 15000) << "no target counts as 60";
   SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
