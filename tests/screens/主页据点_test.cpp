@@ -164,14 +164,21 @@ TEST_F(主页据点Test, CardActionsAreSaved) {
   EXPECT_EQ(角色()->载具->索引, 803);
 }
 
-TEST_F(主页据点Test, OverTheLoadLimitBypassIsRefused) {
+TEST_F(主页据点Test, OverTheLoadLimitBypassAndEnteringAreRefused) {
   const auto 尸潮 = 加尸潮(1);
+  const auto 家 = 角色()->据点列表.begin()->second;
   角色()->背包.at(4)->数量 = 100000;
   const int 时间 = 角色()->时间();
-  game().Click(按钮(卡牌(*尸潮), 1));
-  EXPECT_TRUE(有弹条("负重已满"));
-  EXPECT_TRUE(角色()->据点列表.contains(尸潮->索引));
-  EXPECT_EQ(角色()->时间(), 时间);
+  for (const auto& [地点, 按钮号] : {std::pair{尸潮, 1}, std::pair{家, 0}}) {
+    SCOPED_TRACE(地点->名称);
+    const int 弹条数 = game().Exists("弹条面板") ? game().Count("弹条面板") : 0;
+    game().Click(按钮(卡牌(*地点), 按钮号));
+    EXPECT_EQ(game().Count("弹条面板"), 弹条数 + 1);
+    EXPECT_TRUE(有弹条("负重已满"));
+    EXPECT_TRUE(角色()->据点列表.contains(地点->索引));
+    EXPECT_EQ(角色()->时间(), 时间);
+    EXPECT_EQ(角色()->主页类型, 0);
+  }
 }
 
 TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {

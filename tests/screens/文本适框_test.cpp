@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
+#include "world/深拷贝.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ TEST_F(文本适框Test, TheFirstScreensTextsFitTheirBoxes) {
   事件::单例().触发事件(事件名::更新时间UI);
   事件::单例().触发事件(事件名::更新声望UI);
   检查("主城页面");
+  for (const auto& [索引, 物] : 资源::单例().道具字典) {  // every vehicle's line on the main page
+    if (物->类别 != "载具") continue;
+    角色()->载具 = 深拷贝(物);
+    事件::单例().触发事件(事件名::更新载具UI);
+    检查("主城页面 " + 物->名字);
+  }
   回首页();
   game().Click("首页/继续游戏");
   game().Frames(2);
