@@ -79,13 +79,13 @@ const BakedTextures::Piece* BakedTextures::Find(const std::string& key) {
   return &it->second.piece;
 }
 
-const BakedTextures::Piece& BakedTextures::Keep(std::string key, SDL_Surface* surface, int ascent) {
+const BakedTextures::Piece& BakedTextures::Keep(std::string key, SDL_Surface* surface, int ascent, bool opaque) {
   Piece piece;
   piece.ascent = ascent;
   if (surface) {
     piece.width = surface->w;
     piece.height = surface->h;
-    piece.opaque = Opaque(surface);
+    piece.opaque = opaque;
     piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     // Without a see-through pixel, a copy needs no blending and replaces what lies below.
     if (piece.texture) SDL_SetTextureBlendMode(piece.texture, piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -99,7 +99,7 @@ const BakedTextures::Piece& BakedTextures::Rect(int w, int h, SDL_Color colour) 
   if (const Piece* found = Find(key)) return *found;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
-  return Keep(std::move(key), surface, 0);
+  return Keep(std::move(key), surface, 0, colour.a == 255);
 }
 
 SDL_Surface* BakedTextures::PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
@@ -121,7 +121,8 @@ const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, 
   const int cut = std::max(1, int(std::lround(w * fill)));
   std::string key = KeyOf('p', picture, w, h, cut, tint);
   if (const Piece* found = Find(key)) return *found;
-  return Keep(std::move(key), PictureSurface(picture, w, h, fill, tint), 0);
+  SDL_Surface* surface = PictureSurface(picture, w, h, fill, tint);
+  return Keep(std::move(key), surface, 0, surface && Opaque(surface));
 }
 
 const BakedTextures::Piece& BakedTextures::RectUnderPicture(int w, int h, SDL_Color colour, const Layer& layer) {
@@ -144,7 +145,7 @@ const BakedTextures::Piece& BakedTextures::RectUnderPicture(int w, int h, SDL_Co
   }
   SDL_FreeSurface(top);
   SDL_FreeSurface(ground);
-  return Keep(std::move(key), surface, 0);
+  return Keep(std::move(key), surface, 0, true);
 }
 
 const BakedTextures::Piece& BakedTextures::Text(const std::string& utf8, int pixels, bool bold, SDL_Color colour) {
@@ -173,7 +174,7 @@ const BakedTextures::Piece& BakedTextures::Text(const std::string& utf8, int pix
       SDL_FreeSurface(line);
     }
   }
-  return Keep(std::move(key), surface, ascent);
+  return Keep(std::move(key), surface, ascent, surface && Opaque(surface));
 }
 
 void BakedTextures::EndFrame() {

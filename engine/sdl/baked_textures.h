@@ -52,7 +52,8 @@ class BakedTextures {
   void Clear();
 
  private:
-  const Piece& Keep(std::string key, SDL_Surface* surface, int ascent);
+  // opaque: no pixel of the surface lets what lies below show through.
+  const Piece& Keep(std::string key, SDL_Surface* surface, int ascent, bool opaque);
   const Piece* Find(const std::string& key);
   static SDL_Surface* PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint);
 

@@ -198,7 +198,8 @@ SDL_Rect Renderer::OpaqueArea(const ui::DrawCommand& command) {
 
 bool Renderer::DrawLayered(const ui::DrawCommand& ground, const ui::DrawCommand& top) {
   using Kind = ui::DrawCommand::Kind;
-  if (!baking_ || ground.kind != Kind::Rect || top.kind != Kind::Image || ground.outline || top.outline ||
+  // Blending ahead of time pays only for a piece that is kept and drawn again.
+  if (!baking_ || !caching_ || ground.kind != Kind::Rect || top.kind != Kind::Image || ground.outline || top.outline ||
       top.rotation != 0 || ground.clipped != top.clipped || top.color.a <= 0 || top.fill <= 0) {
     return false;
   }

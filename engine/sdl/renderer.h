@@ -59,7 +59,7 @@ class Renderer {
   // The screen pixels a command replaces outright, whatever lay below; empty when none.
   SDL_Rect OpaqueArea(const ui::DrawCommand& command);
   // An opaque flat rectangle and the picture drawn next inside it, as one piece blended ahead of
-  // time; false when they do not qualify and are drawn one by one.
+  // time (with caching on); false when they do not qualify and are drawn one by one.
   bool DrawLayered(const ui::DrawCommand& ground, const ui::DrawCommand& top);
   // Fills with the background what no opaque piece of the list will cover.
   void ClearAround(const ui::DrawList& list, int width);
