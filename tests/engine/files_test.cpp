@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,8 @@ TEST(Files, 写入被信号打断时继续写完) {
   打断者.join();
   读者.join();
   ::close(读端);
+  // A signal still pending is delivered on return from this call, while the handler is ours.
+  ::sched_yield();
   ::sigaction(SIGUSR1, &原处理, nullptr);
   std::filesystem::remove_all(目录);
 
