@@ -12,8 +12,8 @@
 //   their reward; its key name is configuration (item "免广告键" of 配置/偏好).
 // - "宽度缩放" (float, no default): screen width / height as an integer quotient, written at every
 //   start, read by nothing.
-// - "分辨率1", "分辨率2" (int, the screen's size when absent) and "窗口化" (int, 0 when absent, 1
-//   windowed): the desktop resolution routines.
+// - "分辨率1", "分辨率2" (int, 540 and 1080) and "窗口化" (int, 1 windowed, 0 full screen; 1):
+//   the desktop window routines of 方法, which store these defaults at start when absent.
 #include <string>
 
 #include "core/配置.h"
@@ -35,7 +35,6 @@ inline constexpr float 音效默认 = 5.0f;
 inline constexpr int 全地图解锁默认 = 0;
 inline constexpr int 广告播放次数默认 = 0;
 inline constexpr int 免广告默认 = 0;
-inline constexpr int 窗口化默认 = 0;
 
 // The ad-free switch's key name is configuration: item "免广告键" of resources/配置/偏好.xml.
 inline std::string 免广告键() {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
@@ -59,8 +60,11 @@ bool Files::Write(std::string_view name, std::string_view bytes, bool sync) cons
   if (fd < 0) return false;
   size_t done = 0;
   while (done < bytes.size()) {
+    // A signal may interrupt write() before anything is written (EINTR) or after some bytes
+    // (a short count): carry on either way.
     const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote < 0) {
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
       ::close(fd);
       return false;
     }
