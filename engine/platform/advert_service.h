@@ -63,7 +63,7 @@ class AdvertService {
   virtual void Show(const std::string& placement) = 0;
 
  protected:
-  // Delivery helpers for implementations: each calls the current handler, if any, holding the
+  // Delivery routines for implementations: each calls the current handler, if any, holding the
   // delivery lock so that a new subscription waits for a running handler to finish.
   void EmitLoaded(const std::string& placement);
   void EmitLoadFailed(const std::string& placement, const AdvertError& error);
