@@ -22,16 +22,47 @@
 #include "data/字段.h"
 #include "world/存档归档.h"
 
+template <class Archive, 记录类型 T>
+void serialize(Archive& ar, T& 记录);
+
 namespace 存档编码 {
+
+template <class T>
+inline constexpr bool 是共享指针 = false;
+template <class X>
+inline constexpr bool 是共享指针<std::shared_ptr<X>> = !std::is_polymorphic_v<X>;
+
+template <class T>
+inline constexpr bool 是向量 = false;
+template <class X, class A>
+inline constexpr bool 是向量<std::vector<X, A>> = !std::is_same_v<X, bool>;
 
 // Numbers and strings are most of the fields: they go straight to the archive's bytes, the same
 // bytes cereal writes for them (a string is its 8-byte length, then its bytes), without its
-// dispatch. Everything else goes through cereal.
+// dispatch. When writing, shared objects and vectors do too, with cereal's bytes: a shared object
+// is its 4-byte number (the top bit set on its first occurrence, 0 for null), followed the first
+// time by the object; a vector is its 8-byte count, then its elements. Everything else, and all
+// reading of shared objects and vectors (whose checks live in the input archive), goes through
+// cereal.
 template <class Archive, class T>
 [[gnu::always_inline]] inline void 存取(Archive& ar, T& 值) {
   using 类型 = std::remove_const_t<T>;
   constexpr bool 写 = std::is_same_v<Archive, cereal::存档输出>;
-  if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
+  if constexpr (写 && 是共享指针<类型>) {
+    const std::uint32_t 编号 = ar.registerSharedPointer(值);
+    ar.saveBinary(&编号, sizeof 编号);
+    if (编号 & cereal::detail::msb_32bit) {
+      if constexpr (记录类型<typename 类型::element_type>) {
+        serialize(ar, *值);
+      } else {
+        ar(*值);
+      }
+    }
+  } else if constexpr (写 && 是向量<类型>) {
+    const std::uint64_t 个数 = 值.size();
+    ar.saveBinary(&个数, sizeof 个数);
+    for (const auto& 元素 : 值) 存取(ar, 元素);
+  } else if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
     if constexpr (写) {
       ar.saveBinary(&值, sizeof 值);
     } else {

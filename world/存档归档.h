@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "world/存档编码.h"
+#include "world/指针编号表.h"
 
 namespace cereal {
 
@@ -24,12 +25,14 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   // Appends to 目标; the bytes are in place once the archive is gone. With the expected size and
   // number of shared objects (those of the previous write), the buffers are made once.
   explicit 存档输出(std::string& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0)
-      : OutputArchive(this), 目标_(目标), 已写_(目标.size()) {
-    目标_.resize(已写_ + 预计字节);
-    编号_.reserve(预计对象);
+      : OutputArchive(this), 目标_(目标), 编号_(预计对象) {
+    const std::size_t 已写 = 目标.size();
+    目标_.resize(已写 + 预计字节);
+    写_ = 目标_.data() + 已写;
+    末_ = 目标_.data() + 目标_.size();
   }
-  std::size_t 对象数() const { return 编号_.size(); }
-  ~存档输出() noexcept { 目标_.resize(已写_); }
+  std::size_t 对象数() const { return 编号_.个数(); }
+  ~存档输出() noexcept { 目标_.resize(static_cast<std::size_t>(写_ - 目标_.data())); }
   存档输出(const 存档输出&) = delete;
   存档输出& operator=(const 存档输出&) = delete;
 
@@ -37,9 +40,9 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   // growing the string each time.
   [[gnu::always_inline]] void saveBinary(const void* 数据, std::size_t 长度) {
     if (长度 == 0) return;  // an empty vector has no buffer to copy from
-    if (目标_.size() - 已写_ < 长度) 扩容(长度);
-    std::memcpy(目标_.data() + 已写_, 数据, 长度);
-    已写_ += 长度;
+    if (static_cast<std::size_t>(末_ - 写_) < 长度) 扩容(长度);
+    std::memcpy(写_, 数据, 长度);
+    写_ += 长度;
   }
 
   // Replaces cereal's own numbering (same numbers: 1, 2, ... with the top bit set on the first
@@ -49,18 +52,23 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   std::uint32_t registerSharedPointer(const std::shared_ptr<T>& 指针) {
     const void* 地址 = 指针.get();
     if (!地址) return 0;
-    const auto [位置, 新的] = 编号_.try_emplace(地址, static_cast<std::uint32_t>(编号_.size() + 1));
-    return 新的 ? (位置->second | detail::msb_32bit) : 位置->second;
+    const auto [编号, 新的] = 编号_.编号(地址);
+    return 新的 ? (编号 | detail::msb_32bit) : 编号;
   }
 
  private:
   [[gnu::noinline]] void 扩容(std::size_t 长度) {
-    目标_.resize(std::max(目标_.size() * 2, 已写_ + 长度 + 256));
+    const auto 已写 = static_cast<std::size_t>(写_ - 目标_.data());
+    目标_.resize(std::max(目标_.size() * 2, 已写 + 长度 + 256));
+    写_ = 目标_.data() + 已写;
+    末_ = 目标_.data() + 目标_.size();
   }
 
   std::string& 目标_;
-  std::size_t 已写_;
-  std::unordered_map<const void*, std::uint32_t> 编号_;
+  // The next byte to write and the end of the room made so far, inside 目标_.
+  char* 写_;
+  char* 末_;
+  指针编号表 编号_;
 };
 
 class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
