@@ -32,6 +32,8 @@ namespace {
   cd = 存档::单例().读取存档();
   int 编号 = 0;
   for (const auto& [键, 角] : cd->存档字典) 编号 = std::max(编号, std::stoi(键));
+  // Ready: the kill below is timed from here, so that a slow start-up cannot use up the wait.
+  if (::write(报告, &编号, sizeof 编号) != sizeof 编号) _exit(3);
   for (;;) {
     const std::string 键 = std::to_string(++编号);
     cd->存档字典.insert(键, std::make_shared<玩家>());
@@ -65,6 +67,9 @@ TEST(存档崩溃, 随时被杀也不丢已存完的存档) {
       不停保存(目录, 管道[1]);
     }
     ::close(管道[1]);
+    int 起点 = 0;
+    ASSERT_EQ(::read(管道[0], &起点, sizeof 起点), static_cast<ssize_t>(sizeof 起点));
+    已存完 = std::max(已存完, 起点);
     std::this_thread::sleep_for(std::chrono::microseconds(等待微秒(随机)));
     ::kill(子, SIGKILL);
     int 状态 = 0;
