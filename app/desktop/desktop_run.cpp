@@ -12,6 +12,7 @@
 #include "core/方法.h"
 #include "engine/automation/script.h"
 #include "engine/platform/desktop_advert_service.h"
+#include "engine/platform/scripted_advert_service.h"
 #include "engine/resources/roots.h"
 #include "engine/sdl/desktop.h"
 
@@ -72,7 +73,12 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
   try {
     engine::sdl::Desktop desktop(OptionsFor(run, true));
     automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), run.seed);
-    setup.services = [&desktop](const std::filesystem::path&, uint64_t) { return desktop.MakeServices(); };
+    setup.services = [&desktop](const std::filesystem::path&, uint64_t) {
+      // A screenshot run is scripted: its adverts answer as the script's "advert" steps say.
+      engine::Services services = desktop.MakeServices();
+      services.adverts = std::make_shared<engine::ScriptedAdvertService>();
+      return services;
+    };
     auto boot = setup.boot;
     setup.boot = [&desktop, boot](engine::Engine& engine) {
       desktop.Attach(engine);  // before the boot loads pictures and lays out text

@@ -1,5 +1,6 @@
 // lingxu --screenshot: the executable boots the game offscreen, runs the script and writes the
-// last frame as a PNG at the window's size, also when a step of the script fails.
+// last frame as a PNG at the window's size, also when a step of the script fails; adverts answer
+// as the script says.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -60,6 +61,13 @@ TEST_F(ScreenshotCommand, WritesTheLastFrameAtTheWindowSize) {
 TEST_F(ScreenshotCommand, AFailedStepStillLeavesTheScreenshot) {
   EXPECT_EQ(Run("expect-exists 画布/不存在 true\n"), 1);
   EXPECT_EQ(ReadPngSize(dir_ / "shot.png").width, 540u);
+}
+
+TEST_F(ScreenshotCommand, AdvertsAnswerAsTheScriptSays) {
+  // Activating a gift pack needs a watched advert: only a scripted answer lets the pack light up.
+  EXPECT_EQ(Run("frames 3\nclick 首页/新建游戏\nframes 2\nadvert reward\nclick 创建角色页面/礼包列表/礼包[4]\n"
+                "frames 3\nexpect-alpha 创建角色页面/礼包列表/礼包[4] 1\n"),
+            0);
 }
 
 }  // namespace
