@@ -12,8 +12,9 @@ namespace {
 // Ten seconds at 60 frames per second.
 constexpr uint64_t kKeepFrames = 600;
 
-std::string KeyOf(char kind, const void* source, int a, int b, int c, SDL_Color colour) {
-  std::string key(1, kind);
+// Written into a string kept between lookups: finding a piece allocates nothing.
+std::string& KeyOf(std::string& key, char kind, const void* source, int a, int b, int c, SDL_Color colour) {
+  key.assign(1, kind);
   const auto add = [&](const void* data, size_t size) { key.append(static_cast<const char*>(data), size); };
   add(&source, sizeof source);
   add(&a, sizeof a);
@@ -53,13 +54,6 @@ std::pair<int, int> InkRows(SDL_Surface* surface) {
   return {top, bottom};
 }
 
-void MakeOpaque(SDL_Surface* surface) {
-  for (int y = 0; y < surface->h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x) row[x] |= 0xff000000u;
-  }
-}
-
 bool Opaque(SDL_Surface* surface) {
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
@@ -70,6 +64,12 @@ bool Opaque(SDL_Surface* surface) {
   return true;
 }
 
+// SDL copies rows whose pitch is a multiple of 8 bytes with its own loops, on aligned rows with
+// stores that bypass the cache; the frame is read back by every blend that follows and by the
+// next frame, so those copies cost several times the C library's copy, which SDL uses for other
+// pitches. Opaque pieces are one pixel wider than drawn when their width is even.
+int PaddedWidth(int width) { return width | 1; }
+
 }  // namespace
 
 const BakedTextures::Piece* BakedTextures::Find(const std::string& key) {
@@ -79,6 +79,15 @@ const BakedTextures::Piece* BakedTextures::Find(const std::string& key) {
   return &it->second.piece;
 }
 
+SDL_Surface* BakedTextures::Native(SDL_Surface* surface) const {
+  SDL_Surface* native = SDL_CreateRGBSurfaceWithFormat(0, PaddedWidth(surface->w), surface->h, 32, output_format_);
+  if (!native) return nullptr;
+  // The same conversion a copy onto the output makes, made once.
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(surface, nullptr, native, nullptr);
+  return native;
+}
+
 const BakedTextures::Piece& BakedTextures::Keep(std::string key, SDL_Surface* surface, int ascent, bool opaque) {
   Piece piece;
   piece.ascent = ascent;
@@ -86,20 +95,29 @@ const BakedTextures::Piece& BakedTextures::Keep(std::string key, SDL_Surface* su
     piece.width = surface->w;
     piece.height = surface->h;
     piece.opaque = opaque;
+    if (SDL_Surface* native = opaque ? Native(surface) : nullptr) {
+      SDL_FreeSurface(surface);
+      surface = native;
+    }
     piece.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     // Without a see-through pixel, a copy needs no blending and replaces what lies below.
     if (piece.texture) SDL_SetTextureBlendMode(piece.texture, piece.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(surface);
   }
+  return Keep(std::move(key), piece);
+}
+
+const BakedTextures::Piece& BakedTextures::Keep(std::string key, Piece piece) {
+  piece.id = ++last_id_;
   return pieces_.insert_or_assign(std::move(key), Entry{piece, frame_}).first->second.piece;
 }
 
 const BakedTextures::Piece& BakedTextures::Rect(int w, int h, SDL_Color colour) {
-  std::string key = KeyOf('r', nullptr, w, h, 0, colour);
+  const std::string& key = KeyOf(key_, 'r', nullptr, w, h, 0, colour);
   if (const Piece* found = Find(key)) return *found;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface) SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
-  return Keep(std::move(key), surface, 0, colour.a == 255);
+  return Keep(key, surface, 0, colour.a == 255);
 }
 
 SDL_Surface* BakedTextures::PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
@@ -119,38 +137,15 @@ SDL_Surface* BakedTextures::PictureSurface(SDL_Surface* picture, int w, int h, f
 
 const BakedTextures::Piece& BakedTextures::Picture(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint) {
   const int cut = std::max(1, int(std::lround(w * fill)));
-  std::string key = KeyOf('p', picture, w, h, cut, tint);
+  const std::string& key = KeyOf(key_, 'p', picture, w, h, cut, tint);
   if (const Piece* found = Find(key)) return *found;
   SDL_Surface* surface = PictureSurface(picture, w, h, fill, tint);
-  return Keep(std::move(key), surface, 0, surface && Opaque(surface));
-}
-
-const BakedTextures::Piece& BakedTextures::RectUnderPicture(int w, int h, SDL_Color colour, const Layer& layer) {
-  const int cut = std::max(1, int(std::lround(layer.w * layer.fill)));
-  std::string key = KeyOf('l', layer.picture, w, h, cut, colour) + KeyOf('p', nullptr, layer.w, layer.h, layer.x, layer.tint);
-  key.append(reinterpret_cast<const char*>(&layer.y), sizeof layer.y);
-  if (const Piece* found = Find(key)) return *found;
-  // Blended in the output's own format by SDL's own blitter: the same pixels as a copy of the
-  // picture onto the drawn rectangle.
-  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, output_format_);
-  SDL_Surface* top = PictureSurface(layer.picture, layer.w, layer.h, layer.fill, layer.tint);
-  SDL_Surface* surface = nullptr;
-  if (ground && top) {
-    SDL_FillRect(ground, nullptr, SDL_MapRGBA(ground->format, colour.r, colour.g, colour.b, 255));
-    SDL_SetSurfaceBlendMode(top, SDL_BLENDMODE_BLEND);
-    SDL_Rect at{layer.x, layer.y, top->w, top->h};
-    SDL_BlitSurface(top, nullptr, ground, &at);
-    surface = SDL_ConvertSurfaceFormat(ground, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (surface) MakeOpaque(surface);
-  }
-  SDL_FreeSurface(top);
-  SDL_FreeSurface(ground);
-  return Keep(std::move(key), surface, 0, true);
+  return Keep(key, surface, 0, surface && Opaque(surface));
 }
 
 const BakedTextures::Piece& BakedTextures::Text(const std::string& utf8, int pixels, bool bold, SDL_Color colour) {
-  std::string key = KeyOf('t', nullptr, pixels, bold, 0, colour);
-  key.append(utf8);
+  KeyOf(key_, 't', nullptr, pixels, bold, 0, colour).append(utf8);
+  const std::string& key = key_;
   if (const Piece* found = Find(key)) return *found;
   TTF_Font* font = fonts_.Get(pixels, bold);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
@@ -174,10 +169,55 @@ const BakedTextures::Piece& BakedTextures::Text(const std::string& utf8, int pix
       SDL_FreeSurface(line);
     }
   }
-  return Keep(std::move(key), surface, ascent, surface && Opaque(surface));
+  return Keep(key, surface, ascent, surface && Opaque(surface));
+}
+
+const BakedTextures::Piece* BakedTextures::Composed(const Piece& ground, const std::vector<Placed>& layers) {
+  group_key_.assign(1, 'c');
+  const auto add = [&](const auto& value) {
+    group_key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  add(ground.id);
+  for (const Placed& layer : layers) {
+    add(layer.piece->id);
+    add(layer.x);
+    add(layer.y);
+  }
+  if (const Piece* found = Find(group_key_)) return found;
+  if (!asked_before_.count(group_key_)) {
+    asked_now_.insert(group_key_);
+    return nullptr;
+  }
+  // Drawn by the renderer itself into a texture in the output's format: the same copies and
+  // blends as onto the output, so the same pixels.
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, output_format_, SDL_TEXTUREACCESS_TARGET, PaddedWidth(ground.width), ground.height);
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  Copy(ground, 0, 0);
+  for (const Placed& layer : layers) Copy(*layer.piece, layer.x, layer.y);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  Piece piece;
+  piece.texture = target;
+  piece.width = ground.width;
+  piece.height = ground.height;
+  piece.opaque = true;
+  return &Keep(group_key_, piece);
+}
+
+void BakedTextures::Copy(const Piece& piece, int x, int y) const {
+  const SDL_Rect source{0, 0, piece.width, piece.height}, place{x, y, piece.width, piece.height};
+  SDL_RenderCopy(renderer_, piece.texture, &source, &place);
 }
 
 void BakedTextures::EndFrame() {
+  asked_before_.swap(asked_now_);
+  asked_now_.clear();
   ++frame_;
   if (frame_ % 120 != 0) return;
   for (auto it = pieces_.begin(); it != pieces_.end();) {
@@ -195,6 +235,8 @@ void BakedTextures::Clear() {
     if (entry.piece.texture) SDL_DestroyTexture(entry.piece.texture);
   }
   pieces_.clear();
+  asked_now_.clear();
+  asked_before_.clear();
 }
 
 }  // namespace engine::sdl

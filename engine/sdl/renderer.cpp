@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/sdl/sdl_image.h"
 
@@ -35,6 +36,20 @@ SDL_Rect ClipOf(const ui::DrawCommand& command, int height) {
 // finding the uncovered area grows with their square.
 constexpr size_t kMostCovering = 256;
 
+// Commands composed onto one opaque rectangle at most: a card or a row of a list, not a screen,
+// whose piece would be made again whenever anything on it changes.
+constexpr size_t kMostComposed = 12;
+
+bool Inside(const BakedTextures::Placed& layer, const SDL_Rect& area) {
+  return layer.x >= area.x && layer.y >= area.y && layer.x + layer.piece->width <= area.x + area.w &&
+         layer.y + layer.piece->height <= area.y + area.h;
+}
+
+// Runs carry their own colour (rich text); outline copies all take the outline colour.
+Color RunColour(const Color& tint, bool outline, const ui::TextRun& run) {
+  return outline ? Color{tint.r, tint.g, tint.b, tint.a * run.color.a} : run.color;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -66,12 +81,13 @@ void Renderer::Draw(const ui::DrawList& list) {
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   ClearAround(list, width);
-  for (size_t i = 0; i < list.commands.size(); ++i) {
-    if (i + 1 < list.commands.size() && DrawLayered(list.commands[i], list.commands[i + 1])) {
-      ++i;
+  for (size_t i = 0; i < list.commands.size();) {
+    if (const size_t drawn = DrawComposed(list, i)) {
+      i += drawn;
       continue;
     }
     DrawCommand(list, list.commands[i]);
+    ++i;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (caching_) {
@@ -84,6 +100,20 @@ void Renderer::Draw(const ui::DrawList& list) {
   }
 }
 
+int Renderer::TintsOf(const ui::DrawCommand& command, Tint (&tints)[5]) {
+  int count = 0;
+  if (command.outline) {
+    const float dx = command.outlineDistance.x, dy = command.outlineDistance.y;
+    Color colour = command.outlineColor;
+    if (command.kind != ui::DrawCommand::Kind::Text) colour.a *= command.color.a;  // fades with its element
+    for (const ui::Vec2 offset : {ui::Vec2{dx, dy}, ui::Vec2{dx, -dy}, ui::Vec2{-dx, dy}, ui::Vec2{-dx, -dy}}) {
+      tints[count++] = {colour, offset, true};
+    }
+  }
+  tints[count++] = {command.color, {0, 0}, false};
+  return count;
+}
+
 void Renderer::DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command) {
   if (command.clipped) {
     const SDL_Rect clip = ClipOf(command, height_);
@@ -92,22 +122,21 @@ void Renderer::DrawCommand(const ui::DrawList& list, const ui::DrawCommand& comm
   } else {
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  auto draw = [&](const Tint& tint) {
+  if (baking_ && command.rotation == 0) {
+    layers_.clear();
+    BakedLayers(list, command, layers_);
+    for (const auto& layer : layers_) baked_.Copy(*layer.piece, layer.x, layer.y);
+    return;
+  }
+  Tint tints[5];
+  const int count = TintsOf(command, tints);
+  for (int t = 0; t < count; ++t) {
     if (command.kind == ui::DrawCommand::Kind::Text) {
-      DrawRuns(list, command, tint);
+      DrawRuns(list, command, tints[t]);
     } else {
-      DrawShape(command, tint);
-    }
-  };
-  if (command.outline) {
-    const float dx = command.outlineDistance.x, dy = command.outlineDistance.y;
-    Color colour = command.outlineColor;
-    if (command.kind != ui::DrawCommand::Kind::Text) colour.a *= command.color.a;  // fades with its element
-    for (const ui::Vec2 offset : {ui::Vec2{dx, dy}, ui::Vec2{dx, -dy}, ui::Vec2{-dx, dy}, ui::Vec2{-dx, -dy}}) {
-      draw({colour, offset, true});
+      DrawShape(command, tints[t]);
     }
   }
-  draw({command.color, {0, 0}, false});
 }
 
 void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
@@ -127,7 +156,6 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   if (tint.colour.a <= 0) return;
   const float fill = std::clamp(command.fill, 0.f, 1.f);
   if (fill <= 0) return;
-  if (DrawBakedShape(command, tint, fill)) return;
   SDL_FRect target = ToScreen(command.rect);
   target.x += tint.offset.x;
   target.y -= tint.offset.y;
@@ -150,13 +178,31 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   Copy(white_, nullptr, target, command, tint.colour);
 }
 
-bool Renderer::DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill) {
-  if (!baking_ || command.rotation != 0) return false;
-  SDL_Rect place;
-  if (const BakedTextures::Piece* piece = BakedShape(command, tint, fill, place)) {
-    SDL_RenderCopy(renderer_, piece->texture, nullptr, &place);
+void Renderer::BakedLayers(const ui::DrawList& list, const ui::DrawCommand& command,
+                           std::vector<BakedTextures::Placed>& layers) {
+  Tint tints[5];
+  const int count = TintsOf(command, tints);
+  const float fill = std::clamp(command.fill, 0.f, 1.f);
+  for (int t = 0; t < count; ++t) {
+    const Tint& tint = tints[t];
+    if (command.kind != ui::DrawCommand::Kind::Text) {
+      SDL_Rect place;
+      const BakedTextures::Piece* piece =
+          tint.colour.a > 0 && fill > 0 ? BakedShape(command, tint, fill, place) : nullptr;
+      if (piece) layers.push_back({piece, place.x, place.y});
+      continue;
+    }
+    const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
+    for (size_t i = command.firstRun; i < end; ++i) {
+      const ui::TextRun& run = list.runs[i];
+      const Color colour = RunColour(tint.colour, tint.outline, run);
+      if (colour.a <= 0 || run.text.empty()) continue;
+      const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
+      if (!piece.texture) continue;
+      layers.push_back({&piece, int(std::lround(run.origin.x + tint.offset.x)),
+                        int(std::lround(float(height_) - run.origin.y - tint.offset.y)) - piece.ascent});
+    }
   }
-  return true;
 }
 
 const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
@@ -196,44 +242,54 @@ SDL_Rect Renderer::OpaqueArea(const ui::DrawCommand& command) {
   return place;
 }
 
-bool Renderer::DrawLayered(const ui::DrawCommand& ground, const ui::DrawCommand& top) {
-  using Kind = ui::DrawCommand::Kind;
-  // Blending ahead of time pays only for a piece that is kept and drawn again.
-  if (!baking_ || !caching_ || ground.kind != Kind::Rect || top.kind != Kind::Image || ground.outline || top.outline ||
-      top.rotation != 0 || ground.clipped != top.clipped || top.color.a <= 0 || top.fill <= 0) {
-    return false;
+size_t Renderer::DrawComposed(const ui::DrawList& list, size_t first) {
+  const ui::DrawCommand& ground = list.commands[first];
+  // Composing ahead of time pays only for a piece that is kept and drawn again.
+  if (!baking_ || !caching_ || ground.kind != ui::DrawCommand::Kind::Rect || ground.outline ||
+      OpaqueArea(ground).w <= 0) {
+    return 0;
   }
-  if (OpaqueArea(ground).w <= 0) return false;
-  const auto* picture = dynamic_cast<const SdlImage*>(top.image);
-  if (!picture) return false;
-  SDL_Rect ground_place;
-  if (!BakedShape(ground, {ground.color, {0, 0}, false}, std::clamp(ground.fill, 0.f, 1.f), ground_place)) {
-    return false;
+  SDL_Rect area;
+  const BakedTextures::Piece* base =
+      BakedShape(ground, {ground.color, {0, 0}, false}, std::clamp(ground.fill, 0.f, 1.f), area);
+  if (!base) return 0;
+  const SDL_Rect clip = ground.clipped ? ClipOf(ground, height_) : SDL_Rect{};
+  // The commands after it as long as what they draw lies inside it, under the same clip; one may
+  // end the group part way, its other pieces then drawn on top as they would be anyway.
+  group_.clear();
+  size_t next = first + 1;
+  bool part_way = false;
+  for (; next < list.commands.size() && next - first <= kMostComposed; ++next) {
+    const ui::DrawCommand& command = list.commands[next];
+    if (command.rotation != 0 || command.clipped != ground.clipped) break;
+    if (command.clipped) {
+      const SDL_Rect own = ClipOf(command, height_);
+      if (!SDL_RectEquals(&own, &clip)) break;
+    }
+    layers_.clear();
+    BakedLayers(list, command, layers_);
+    size_t inside = 0;
+    for (; inside < layers_.size() && Inside(layers_[inside], area); ++inside) {
+      group_.push_back({layers_[inside].piece, layers_[inside].x - area.x, layers_[inside].y - area.y});
+    }
+    if (inside < layers_.size()) {
+      // A command that draws nothing inside is left out whole, and may start a group of its own.
+      part_way = inside > 0;
+      layers_.erase(layers_.begin(), layers_.begin() + std::ptrdiff_t(inside));
+      break;
+    }
   }
-  // Where the picture's piece would go (as BakedShape places it).
-  const float top_fill = std::clamp(top.fill, 0.f, 1.f);
-  const SDL_FRect screen = ToScreen(top.rect);
-  const int w = int(std::lround(screen.x + screen.w)) - int(std::lround(screen.x));
-  const int h = int(std::lround(screen.y + screen.h)) - int(std::lround(screen.y));
-  if (w <= 0 || h <= 0) return false;
-  const SDL_Rect top_place{int(std::lround(screen.x)), int(std::lround(screen.y)),
-                           std::max(1, int(std::lround(w * top_fill))), h};
-  SDL_Rect inside;
-  if (!SDL_IntersectRect(&top_place, &ground_place, &inside) || !SDL_RectEquals(&inside, &top_place)) return false;
-  SDL_Rect clip{};
-  if (ground.clipped) {
-    clip = ClipOf(ground, height_);
-    const SDL_Rect top_clip = ClipOf(top, height_);
-    if (!SDL_RectEquals(&clip, &top_clip)) return false;
-    if (clip.w <= 0 || clip.h <= 0) return true;
-  }
-  const BakedTextures::Layer layer{picture->surface(), w, h, top_fill, ToSdl(top.color),
-                                   top_place.x - ground_place.x, top_place.y - ground_place.y};
-  const auto& layered = baked_.RectUnderPicture(ground_place.w, ground_place.h, ToSdl(ground.color), layer);
-  if (!layered.texture) return false;
+  if (group_.empty()) return 0;
+  const BakedTextures::Piece* composed = baked_.Composed(*base, group_);
+  if (!composed) return 0;
+  const size_t drawn = next - first + (part_way ? 1 : 0);
+  if (ground.clipped && (clip.w <= 0 || clip.h <= 0)) return drawn;
   SDL_RenderSetClipRect(renderer_, ground.clipped ? &clip : nullptr);
-  SDL_RenderCopy(renderer_, layered.texture, nullptr, &ground_place);
-  return true;
+  baked_.Copy(*composed, area.x, area.y);
+  if (part_way) {
+    for (const auto& layer : layers_) baked_.Copy(*layer.piece, layer.x, layer.y);
+  }
+  return drawn;
 }
 
 void Renderer::ClearAround(const ui::DrawList& list, int width) {
@@ -255,24 +311,23 @@ void Renderer::ClearAround(const ui::DrawList& list, int width) {
     covered_.resize(kMostCovering);
   }
   // Horizontal bands between the covered rectangles' edges; in each, the spans no rectangle spans.
-  std::vector<int> edges{0, height_};
+  edges_.assign({0, height_});
   for (const SDL_Rect& r : covered_) {
-    edges.push_back(r.y);
-    edges.push_back(r.y + r.h);
+    edges_.push_back(r.y);
+    edges_.push_back(r.y + r.h);
   }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::sort(edges_.begin(), edges_.end());
+  edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
   gaps_.clear();
-  std::vector<std::pair<int, int>> spans;
-  for (size_t i = 0; i + 1 < edges.size(); ++i) {
-    const int top = edges[i], bottom = edges[i + 1];
-    spans.clear();
+  for (size_t i = 0; i + 1 < edges_.size(); ++i) {
+    const int top = edges_[i], bottom = edges_[i + 1];
+    spans_.clear();
     for (const SDL_Rect& r : covered_) {
-      if (r.y <= top && r.y + r.h >= bottom) spans.emplace_back(r.x, r.x + r.w);
+      if (r.y <= top && r.y + r.h >= bottom) spans_.emplace_back(r.x, r.x + r.w);
     }
-    std::sort(spans.begin(), spans.end());
+    std::sort(spans_.begin(), spans_.end());
     int x = 0;
-    for (const auto& [left, right] : spans) {
+    for (const auto& [left, right] : spans_) {
       if (left > x) gaps_.push_back({x, top, left - x, bottom - top});
       x = std::max(x, right);
     }
@@ -283,7 +338,7 @@ void Renderer::ClearAround(const ui::DrawList& list, int width) {
   const SDL_Color colour = ToSdl({background_.r, background_.g, background_.b, 1});
   for (const SDL_Rect& gap : gaps_) {
     const BakedTextures::Piece& piece = baked_.Rect(gap.w, gap.h, colour);
-    if (piece.texture) SDL_RenderCopy(renderer_, piece.texture, nullptr, &gap);
+    if (piece.texture) baked_.Copy(piece, gap.x, gap.y);
   }
 }
 
@@ -291,19 +346,8 @@ void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command
   const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
   for (size_t i = command.firstRun; i < end; ++i) {
     const ui::TextRun& run = list.runs[i];
-    // Runs carry their own colour (rich text); outline copies all take the outline colour.
-    const Color colour = tint.outline ? Color{tint.colour.r, tint.colour.g, tint.colour.b, tint.colour.a * run.color.a}
-                                      : run.color;
+    const Color colour = RunColour(tint.colour, tint.outline, run);
     if (colour.a <= 0 || run.text.empty()) continue;
-    if (baking_ && command.rotation == 0) {
-      const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
-      if (!piece.texture) continue;
-      const SDL_Rect place{int(std::lround(run.origin.x + tint.offset.x)),
-                           int(std::lround(float(height_) - run.origin.y - tint.offset.y)) - piece.ascent, piece.width,
-                           piece.height};
-      SDL_RenderCopy(renderer_, piece.texture, nullptr, &place);
-      continue;
-    }
     const GlyphRun& glyphs = glyphs_.Get(run.text, PixelSize(run.fontSize), run.bold);
     if (!glyphs.texture) continue;
     const SDL_FRect target{run.origin.x + tint.offset.x,

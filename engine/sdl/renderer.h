@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -44,23 +45,28 @@ class Renderer {
     ui::Vec2 offset;  // pixels, y up (outline copies)
     bool outline = false;
   };
+  // The four outline copies, when the command has an outline, then the command itself; returns
+  // how many.
+  static int TintsOf(const ui::DrawCommand& command, Tint (&tints)[5]);
   void DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command);
   void DrawShape(const ui::DrawCommand& command, const Tint& tint);
   void DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint);
   void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
             const Color& colour);
   SDL_FRect ToScreen(const ui::Rect& rect) const;
-  // Software renderer, unrotated: a baked piece copied at whole pixels. False when the command
-  // needs the general path.
-  bool DrawBakedShape(const ui::DrawCommand& command, const Tint& tint, float fill);
+  // Software renderer, unrotated: the baked pieces that draw the command, at whole pixels, added
+  // to `layers` in drawing order.
+  void BakedLayers(const ui::DrawList& list, const ui::DrawCommand& command,
+                   std::vector<BakedTextures::Placed>& layers);
   // The baked piece of a shape and where it goes; null when nothing is drawn.
   const BakedTextures::Piece* BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
                                          SDL_Rect& place);
   // The screen pixels a command replaces outright, whatever lay below; empty when none.
   SDL_Rect OpaqueArea(const ui::DrawCommand& command);
-  // An opaque flat rectangle and the picture drawn next inside it, as one piece blended ahead of
-  // time (with caching on); false when they do not qualify and are drawn one by one.
-  bool DrawLayered(const ui::DrawCommand& ground, const ui::DrawCommand& top);
+  // An opaque flat rectangle and what the commands after it draw inside it, as one piece
+  // composed ahead of time (with caching on). Returns how many commands it drew, none when the
+  // rectangle does not qualify or its piece is not composed yet.
+  size_t DrawComposed(const ui::DrawList& list, size_t first);
   // Fills with the background what no opaque piece of the list will cover.
   void ClearAround(const ui::DrawList& list, int width);
 
@@ -71,7 +77,11 @@ class Renderer {
   bool baking_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
   int height_ = 0;               // output height of the frame being drawn
-  std::vector<SDL_Rect> covered_, gaps_;  // ClearAround's working space, kept between frames
+  // ClearAround's working space, kept between frames
+  std::vector<SDL_Rect> covered_, gaps_;
+  std::vector<int> edges_;
+  std::vector<std::pair<int, int>> spans_;
+  std::vector<BakedTextures::Placed> layers_, group_;  // the same for drawing baked pieces
   bool caching_ = true;
   Color background_{0.08f, 0.106f, 0.17f, 1};
 };
