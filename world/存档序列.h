@@ -62,7 +62,7 @@ template <class Archive, class T>
   constexpr bool 写 = std::is_same_v<Archive, cereal::存档输出>;
   if constexpr (写 && 是共享指针<类型>) {
     const std::uint32_t 编号 = ar.registerSharedPointer(值);
-    ar.saveBinary(&编号, sizeof 编号);
+    ar.写数(编号);
     if (编号 & cereal::detail::msb_32bit) {
       if constexpr (记录类型<typename 类型::element_type>) {
         serialize(ar, *值);
@@ -71,19 +71,17 @@ template <class Archive, class T>
       }
     }
   } else if constexpr (写 && 是向量<类型>) {
-    const std::uint64_t 个数 = 值.size();
-    ar.saveBinary(&个数, sizeof 个数);
+    ar.写数(static_cast<std::uint64_t>(值.size()));
     for (const auto& 元素 : 值) 存取(ar, 元素);
   } else if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
     if constexpr (写) {
-      ar.saveBinary(&值, sizeof 值);
+      ar.写数(值);
     } else {
       ar.loadBinary(&值, sizeof 值);
     }
   } else if constexpr (std::is_same_v<类型, std::string>) {
     if constexpr (写) {
-      const std::uint64_t 长度 = 值.size();
-      ar.saveBinary(&长度, sizeof 长度);
+      ar.写数(static_cast<std::uint64_t>(值.size()));
       ar.saveBinary(值.data(), 值.size());
     } else {
       值.resize(static_cast<std::size_t>(ar.读个数()));

@@ -22,6 +22,11 @@
 namespace cereal {
 
 class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> {
+  template <class T>
+  struct [[gnu::packed]] 不对齐 {
+    T 值;
+  };
+
  public:
   // Appends to 目标; the bytes are in place once 完成 is called. With the expected size and
   // number of shared objects (those of the previous write), the buffers are made once. With
@@ -47,13 +52,27 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   std::uint64_t 校验和() const { return 校验和_; }
   std::size_t 对象数() const { return 编号_.个数(); }
 
-  // Most writes are a few bytes of known size: copy them inline into room made ahead rather than
-  // growing the buffer each time.
+  // Runs of bytes (the characters of a string): copied inline into room made ahead rather than
+  // growing the buffer each time. 写_ moves before the copy, which could overwrite any memory
+  // as far as the compiler knows, so that it need not be read back after it.
   [[gnu::always_inline]] void saveBinary(const void* 数据, std::size_t 长度) {
     if (static_cast<std::size_t>(末_ - 写_) < 长度) return 慢写(数据, 长度);
     if (长度 == 0) return;  // an empty vector has no buffer to copy from
-    std::memcpy(写_, 数据, 长度);
-    写_ += 长度;
+    char* const 到 = 写_;
+    写_ = 到 + 长度;
+    std::memcpy(到, 数据, 长度);
+  }
+
+  // A number, stored as its own type rather than as bytes: the compiler then knows the store
+  // cannot change the archive's own pointers, and keeps them in registers from one field to the
+  // next instead of reloading them after every byte copy. The buffer is malloc'd storage, where
+  // such an object may live at any offset; 不对齐 lets it sit at any address.
+  template <class T>
+  [[gnu::always_inline]] void 写数(T 值) {
+    if (static_cast<std::size_t>(末_ - 写_) < sizeof 值) return 慢写(&值, sizeof 值);
+    auto* const 到 = reinterpret_cast<不对齐<T>*>(写_);
+    写_ += sizeof 值;
+    到->值 = 值;
   }
 
   // Fetches ahead the table entry of an object about to be written.
@@ -165,7 +184,7 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
 template <class T>
 requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
     [[gnu::always_inline]] inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
-  ar.saveBinary(&t, sizeof t);
+  ar.写数(t);
 }
 template <class T>
 requires(std::is_arithmetic_v<T> &&
@@ -175,8 +194,7 @@ requires(std::is_arithmetic_v<T> &&
 
 // A bool is one byte, 0 or 1; any other byte is a damaged file, never an invalid bool.
 inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const bool& t) {
-  const unsigned char 字节 = t ? 1 : 0;
-  ar.saveBinary(&字节, 1);
+  ar.写数(static_cast<unsigned char>(t ? 1 : 0));
 }
 inline void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, bool& t) {
   unsigned char 字节 = 0;
@@ -196,8 +214,7 @@ requires(
 
 template <class T>
 void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const SizeTag<T>& t) {
-  const std::uint64_t 个数 = static_cast<std::uint64_t>(t.size);
-  ar.saveBinary(&个数, sizeof 个数);
+  ar.写数(static_cast<std::uint64_t>(t.size));
 }
 template <class T>
 void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, SizeTag<T>& t) {
