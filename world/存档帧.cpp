@@ -36,18 +36,31 @@ uint64_t 取64(const char* p) {
 
 // Four independent lanes of 8 bytes each, so the loop runs at memory speed; every bit of the
 // input reaches every bit of the result through the final mix.
-uint64_t 校验和(std::string_view 数据) {
+校验和计算::校验和计算() : a_(乘数1 + 乘数2), b_(乘数2), c_(0), d_(0 - 乘数1) {}
+
+std::size_t 校验和计算::加入(std::string_view 数据) {
   const char* p = 数据.data();
-  const char* 末 = p + 数据.size();
-  uint64_t a = 乘数1 + 乘数2, b = 乘数2, c = 0, d = 0 - 乘数1;
-  while (末 - p >= 32) {
+  const std::size_t 取 = 数据.size() / 块长 * 块长;
+  const char* 末 = p + 取;
+  uint64_t a = a_, b = b_, c = c_, d = d_;
+  for (; p != 末; p += 块长) {
     a = 轮(a, 读64(p));
     b = 轮(b, 读64(p + 8));
     c = 轮(c, 读64(p + 16));
     d = 轮(d, 读64(p + 24));
-    p += 32;
   }
-  uint64_t h = 左旋(a, 1) + 左旋(b, 7) + 左旋(c, 12) + 左旋(d, 18) + 数据.size();
+  a_ = a, b_ = b, c_ = c, d_ = d;
+  长度_ += 取;
+  return 取;
+}
+
+uint64_t 校验和计算::结果(std::string_view 尾) const {
+  校验和计算 全 = *this;
+  const std::string_view 余 = 尾.substr(全.加入(尾));
+  const char* p = 余.data();
+  const char* 末 = p + 余.size();
+  uint64_t h = 左旋(全.a_, 1) + 左旋(全.b_, 7) + 左旋(全.c_, 12) + 左旋(全.d_, 18) + 全.长度_ +
+               余.size();
   while (末 - p >= 8) {
     h = 左旋(h ^ 轮(0, 读64(p)), 27) * 乘数1 + 乘数3;
     p += 8;
@@ -64,18 +77,21 @@ uint64_t 校验和(std::string_view 数据) {
   return h;
 }
 
-void 补帧头(std::string& 文件) {
-  const std::string_view 内容 = std::string_view(文件).substr(帧头长度);
-  std::memcpy(文件.data(), 魔数.data(), 魔数.size());
-  写64(文件.data() + 8, 内容.size());
-  写64(文件.data() + 16, 校验和(内容));
+uint64_t 校验和(std::string_view 数据) {
+  return 校验和计算().结果(数据);
+}
+
+void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验) {
+  std::memcpy(帧头, 魔数.data(), 魔数.size());
+  写64(帧头 + 8, 内容长度);
+  写64(帧头 + 16, 校验);
 }
 
 std::string 封装(std::string_view 内容) {
   std::string 结果(帧头长度, '\0');
   结果.reserve(帧头长度 + 内容.size());
   结果.append(内容);
-  补帧头(结果);
+  补帧头(结果.data(), 内容.size(), 校验和(内容));
   return 结果;
 }
 

@@ -11,7 +11,10 @@
 #include <cereal/types/tuple.hpp>
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +40,15 @@ inline constexpr bool 是向量 = false;
 template <class X, class A>
 inline constexpr bool 是向量<std::vector<X, A>> = !std::is_same_v<X, bool>;
 
+// Asks for the first cache lines of a record about to be written (a hint: nothing waits for it).
+template <class T>
+[[gnu::always_inline]] inline void 预取(const T* 记录) {
+  const char* 字节 = reinterpret_cast<const char*>(记录);
+  for (std::size_t 偏移 = 0; 偏移 < std::min<std::size_t>(sizeof(T), 256); 偏移 += 64) {
+    __builtin_prefetch(字节 + 偏移);
+  }
+}
+
 // Numbers and strings are most of the fields: they go straight to the archive's bytes, the same
 // bytes cereal writes for them (a string is its 8-byte length, then its bytes), without its
 // dispatch. When writing, shared objects and vectors do too, with cereal's bytes: a shared object
@@ -50,7 +62,7 @@ template <class Archive, class T>
   constexpr bool 写 = std::is_same_v<Archive, cereal::存档输出>;
   if constexpr (写 && 是共享指针<类型>) {
     const std::uint32_t 编号 = ar.registerSharedPointer(值);
-    ar.saveBinary(&编号, sizeof 编号);
+    ar.写数(编号);
     if (编号 & cereal::detail::msb_32bit) {
       if constexpr (记录类型<typename 类型::element_type>) {
         serialize(ar, *值);
@@ -59,19 +71,17 @@ template <class Archive, class T>
       }
     }
   } else if constexpr (写 && 是向量<类型>) {
-    const std::uint64_t 个数 = 值.size();
-    ar.saveBinary(&个数, sizeof 个数);
+    ar.写数(static_cast<std::uint64_t>(值.size()));
     for (const auto& 元素 : 值) 存取(ar, 元素);
   } else if constexpr (std::is_arithmetic_v<类型> && !std::is_same_v<类型, bool>) {
     if constexpr (写) {
-      ar.saveBinary(&值, sizeof 值);
+      ar.写数(值);
     } else {
       ar.loadBinary(&值, sizeof 值);
     }
   } else if constexpr (std::is_same_v<类型, std::string>) {
     if constexpr (写) {
-      const std::uint64_t 长度 = 值.size();
-      ar.saveBinary(&长度, sizeof 长度);
+      ar.写数(static_cast<std::uint64_t>(值.size()));
       ar.saveBinary(值.data(), 值.size());
     } else {
       值.resize(static_cast<std::size_t>(ar.读个数()));
@@ -90,12 +100,30 @@ void serialize(Archive& ar, T& 记录) {
   记录.字段([&ar](const char*, auto& 值) { 存档编码::存取(ar, 值); });
 }
 
-template <class Archive, class K, class V, class H>
-void save(Archive& ar, const 有序字典<K, V, H>& 字典) {
+// The entries of a dictionary are list nodes, and a record is behind its pointer: walked one by
+// one, each step waits for memory. While one entry is written, the node after next and the
+// record of the next one with its entry in the object table (its node is by then in the cache)
+// are fetched ahead.
+template <class K, class V, class H>
+void save(cereal::存档输出& ar, const 有序字典<K, V, H>& 字典) {
   ar(cereal::make_size_tag(static_cast<cereal::size_type>(字典.size())));
-  for (const auto& [键, 值] : 字典) {
-    存档编码::存取(ar, 键);
-    存档编码::存取(ar, 值);
+  const auto 末 = 字典.end();
+  if (字典.size() > 1) __builtin_prefetch(&*std::next(字典.begin()));
+  for (auto 项 = 字典.begin(); 项 != 末;) {
+    const auto 下个 = std::next(项);
+    if (下个 != 末) {
+      const auto 再下个 = std::next(下个);
+      if (再下个 != 末) __builtin_prefetch(&*再下个);
+      if constexpr (存档编码::是共享指针<V>) {
+        if (下个->second) {
+          存档编码::预取(下个->second.get());
+          ar.预取编号(下个->second.get());
+        }
+      }
+    }
+    存档编码::存取(ar, 项->first);
+    存档编码::存取(ar, 项->second);
+    项 = 下个;
   }
 }
 
@@ -116,9 +144,10 @@ namespace 存档编码 {
 
 // Appends the encoding of 值 to 目标.
 template <class T>
-void 写出(std::string& 目标, const T& 值) {
+void 写出(存档字节& 目标, const T& 值) {
   cereal::存档输出 ar(目标);
   ar(值);
+  ar.完成();
 }
 
 // Reads 值 from the whole of 来源; bytes left over mean the data is not what was written.

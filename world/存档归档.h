@@ -15,35 +15,68 @@
 #include <unordered_map>
 #include <vector>
 
+#include "world/存档字节.h"
 #include "world/存档编码.h"
 #include "world/指针编号表.h"
 
 namespace cereal {
 
 class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> {
+  template <class T>
+  struct [[gnu::packed]] 不对齐 {
+    T 值;
+  };
+
  public:
-  // Appends to 目标; the bytes are in place once the archive is gone. With the expected size and
-  // number of shared objects (those of the previous write), the buffers are made once.
-  explicit 存档输出(std::string& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0)
-      : OutputArchive(this), 目标_(目标), 编号_(预计对象) {
-    const std::size_t 已写 = 目标.size();
-    目标_.resize(已写 + 预计字节);
-    写_ = 目标_.data() + 已写;
-    末_ = 目标_.data() + 目标_.size();
+  // Appends to 目标; the bytes are in place once 完成 is called. With the expected size and
+  // number of shared objects (those of the previous write), the buffers are made once. With
+  // 求校验和, the checksum of the bytes written is taken as they go, a few kilobytes behind the
+  // writing while those bytes are still in the cache (存档编码::校验和 gives the same value).
+  explicit 存档输出(存档字节& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0,
+                    bool 求校验和 = false)
+      : OutputArchive(this), 目标_(目标), 求校验和_(求校验和), 已校验_(目标.size()), 编号_(预计对象) {
+    目标_.预留(目标_.size() + 预计字节);
+    写_ = 目标_.data() + 目标_.size();
+    定末(0);
   }
-  std::size_t 对象数() const { return 编号_.个数(); }
-  ~存档输出() noexcept { 目标_.resize(static_cast<std::size_t>(写_ - 目标_.data())); }
   存档输出(const 存档输出&) = delete;
   存档输出& operator=(const 存档输出&) = delete;
 
-  // Most writes are a few bytes of known size: copy them inline into room made ahead rather than
-  // growing the string each time.
-  [[gnu::always_inline]] void saveBinary(const void* 数据, std::size_t 长度) {
-    if (长度 == 0) return;  // an empty vector has no buffer to copy from
-    if (static_cast<std::size_t>(末_ - 写_) < 长度) 扩容(长度);
-    std::memcpy(写_, 数据, 长度);
-    写_ += 长度;
+  // Ends the write: 目标 holds every byte written, and the checksum is taken.
+  void 完成() {
+    const auto 长度 = static_cast<std::size_t>(写_ - 目标_.data());
+    if (求校验和_) 校验和_ = 校验_.结果({目标_.data() + 已校验_, 长度 - 已校验_});
+    目标_.定长(长度);
   }
+  // The checksum of everything written (with 求校验和, once 完成 has been called).
+  std::uint64_t 校验和() const { return 校验和_; }
+  std::size_t 对象数() const { return 编号_.个数(); }
+
+  // Runs of bytes (the characters of a string): copied inline into room made ahead rather than
+  // growing the buffer each time. 写_ moves before the copy, which could overwrite any memory
+  // as far as the compiler knows, so that it need not be read back after it.
+  [[gnu::always_inline]] void saveBinary(const void* 数据, std::size_t 长度) {
+    if (static_cast<std::size_t>(末_ - 写_) < 长度) return 慢写(数据, 长度);
+    if (长度 == 0) return;  // an empty vector has no buffer to copy from
+    char* const 到 = 写_;
+    写_ = 到 + 长度;
+    std::memcpy(到, 数据, 长度);
+  }
+
+  // A number, stored as its own type rather than as bytes: the compiler then knows the store
+  // cannot change the archive's own pointers, and keeps them in registers from one field to the
+  // next instead of reloading them after every byte copy. The buffer is malloc'd storage, where
+  // such an object may live at any offset; 不对齐 lets it sit at any address.
+  template <class T>
+  [[gnu::always_inline]] void 写数(T 值) {
+    if (static_cast<std::size_t>(末_ - 写_) < sizeof 值) return 慢写(&值, sizeof 值);
+    auto* const 到 = reinterpret_cast<不对齐<T>*>(写_);
+    写_ += sizeof 值;
+    到->值 = 值;
+  }
+
+  // Fetches ahead the table entry of an object about to be written.
+  void 预取编号(const void* 地址) const { 编号_.预取(地址); }
 
   // Replaces cereal's own numbering (same numbers: 1, 2, ... with the top bit set on the first
   // occurrence, 0 for null) without keeping a copy of every pointer met: the graph being written
@@ -57,18 +90,39 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   }
 
  private:
-  [[gnu::noinline]] void 扩容(std::size_t 长度) {
-    const auto 已写 = static_cast<std::size_t>(写_ - 目标_.data());
-    目标_.resize(std::max(目标_.size() * 2, 已写 + 长度 + 256));
-    写_ = 目标_.data() + 已写;
-    末_ = 目标_.data() + 目标_.size();
+  // With the checksum, 末_ stops the fast path every 校验间隔 bytes, so that the bytes just
+  // written are summed here.
+  static constexpr std::size_t 校验间隔 = 16 * 1024;
+
+  [[gnu::noinline]] void 慢写(const void* 数据, std::size_t 长度) {
+    auto 已写 = static_cast<std::size_t>(写_ - 目标_.data());
+    if (求校验和_) 已校验_ += 校验_.加入({目标_.data() + 已校验_, 已写 - 已校验_});
+    if (目标_.容量() - 已写 < 长度) {
+      目标_.预留(std::max(目标_.容量() * 2, 已写 + 长度 + 256));
+      写_ = 目标_.data() + 已写;
+    }
+    定末(长度);
+    if (长度 == 0) return;
+    std::memcpy(写_, 数据, 长度);
+    写_ += 长度;
+  }
+  // Room for the 长度 bytes about to be written is there; the fast path may go on to the end of
+  // the room, or 校验间隔 bytes past them with the checksum.
+  void 定末(std::size_t 长度) {
+    char* const 容量末 = 目标_.data() + 目标_.容量();
+    const auto 余 = static_cast<std::size_t>(容量末 - 写_);
+    末_ = 求校验和_ && 余 - 长度 > 校验间隔 ? 写_ + 长度 + 校验间隔 : 容量末;
   }
 
-  std::string& 目标_;
-  // The next byte to write and the end of the room made so far, inside 目标_.
+  存档字节& 目标_;
+  const bool 求校验和_;
+  存档编码::校验和计算 校验_;
+  std::size_t 已校验_;  // 目标_ is summed up to there (from where the archive started)
+  std::uint64_t 校验和_ = 0;
+  指针编号表 编号_;
+  // The next byte to write and the end of the room for the fast path, inside 目标_.
   char* 写_;
   char* 末_;
-  指针编号表 编号_;
 };
 
 class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
@@ -130,7 +184,7 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
 template <class T>
 requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
     [[gnu::always_inline]] inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const T& t) {
-  ar.saveBinary(&t, sizeof t);
+  ar.写数(t);
 }
 template <class T>
 requires(std::is_arithmetic_v<T> &&
@@ -140,8 +194,7 @@ requires(std::is_arithmetic_v<T> &&
 
 // A bool is one byte, 0 or 1; any other byte is a damaged file, never an invalid bool.
 inline void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const bool& t) {
-  const unsigned char 字节 = t ? 1 : 0;
-  ar.saveBinary(&字节, 1);
+  ar.写数(static_cast<unsigned char>(t ? 1 : 0));
 }
 inline void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, bool& t) {
   unsigned char 字节 = 0;
@@ -161,8 +214,7 @@ requires(
 
 template <class T>
 void CEREAL_SAVE_FUNCTION_NAME(存档输出& ar, const SizeTag<T>& t) {
-  const std::uint64_t 个数 = static_cast<std::uint64_t>(t.size);
-  ar.saveBinary(&个数, sizeof 个数);
+  ar.写数(static_cast<std::uint64_t>(t.size));
 }
 template <class T>
 void CEREAL_LOAD_FUNCTION_NAME(存档输入& ar, SizeTag<T>& t) {

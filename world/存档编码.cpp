@@ -8,18 +8,19 @@
 
 namespace 存档编码 {
 
-std::string 编码(const 存档数据& 数据) {
+存档字节 编码(const 存档数据& 数据) {
   // Saves of one run grow slowly: buffers the size of the previous save's fit the next one.
   static std::size_t 上次字节 = 0;
   static std::size_t 上次对象 = 0;
-  std::string 文件(帧头长度, '\0');
-  {
-    cereal::存档输出 ar(文件, 上次字节 + 上次字节 / 8, 上次对象 + 上次对象 / 8);
-    ar(数据);
-    上次对象 = ar.对象数();
-  }
+  存档字节 文件;
+  文件.预留(帧头长度 + 上次字节 + 上次字节 / 8);
+  文件.定长(帧头长度);  // filled by 补帧头 once the payload is known
+  cereal::存档输出 ar(文件, 上次字节 + 上次字节 / 8, 上次对象 + 上次对象 / 8, true);
+  ar(数据);
+  ar.完成();
+  上次对象 = ar.对象数();
   上次字节 = 文件.size() - 帧头长度;
-  补帧头(文件);
+  补帧头(文件.data(), 上次字节, ar.校验和());
   return 文件;
 }
 
@@ -38,7 +39,7 @@ std::shared_ptr<存档数据> 解码(std::string_view 文件) {
 
 template <class T>
 std::string 序列化(const std::shared_ptr<T>& 对象) {
-  std::string 字节;
+  存档字节 字节;
   存档编码::写出(字节, 对象);
   return 字节;
 }
@@ -53,7 +54,9 @@ std::shared_ptr<T> 反序列化(std::string_view 字节) {
 template <class T>
 std::shared_ptr<T> 深拷贝(const std::shared_ptr<T>& 原件) {
   if (!原件) return nullptr;
-  return 反序列化<T>(序列化(原件));
+  存档字节 字节;
+  存档编码::写出(字节, 原件);
+  return 反序列化<T>(字节);
 }
 
 #define 可复制(T)                                            \

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "world/存档字节.h"
+
 struct 存档数据;
 
 namespace 存档编码 {
@@ -29,16 +31,33 @@ inline constexpr std::string_view 魔数{"LXSAVE\r\n", 8};
 inline constexpr std::size_t 帧头长度 = 24;
 
 uint64_t 校验和(std::string_view 数据);
+
+// The same checksum taken piece by piece while the payload is being written, so that the bytes
+// are summed while they are still in the cache instead of in a second pass over the file.
+class 校验和计算 {
+ public:
+  static constexpr std::size_t 块长 = 32;
+  校验和计算();
+  // Takes the whole blocks of 块长 bytes at the start of 数据; returns how many bytes it took.
+  std::size_t 加入(std::string_view 数据);
+  // The checksum of everything taken so far followed by 尾.
+  uint64_t 结果(std::string_view 尾) const;
+
+ private:
+  uint64_t a_, b_, c_, d_;
+  uint64_t 长度_ = 0;
+};
+
 // Wraps a payload in the frame.
 std::string 封装(std::string_view 内容);
-// Fills the frame of 文件, whose first 帧头长度 bytes were reserved before the payload was
-// appended (saves the copy 封装 makes).
-void 补帧头(std::string& 文件);
+// Writes the frame into 帧头, the first 帧头长度 bytes of a file whose 内容长度 bytes of payload
+// follow (saves the copy 封装 makes); 校验 is the checksum of the payload.
+void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验);
 // The payload inside a frame; throws 错误 saying what is wrong.
 std::string_view 拆封(std::string_view 文件);
 
 // The whole save data, framed, ready to be written.
-std::string 编码(const 存档数据& 数据);
+存档字节 编码(const 存档数据& 数据);
 // Reads framed bytes back; throws 错误 on any failure, data the game could not use included
 // (存档数据::检查可用).
 std::shared_ptr<存档数据> 解码(std::string_view 文件);

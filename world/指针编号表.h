@@ -30,6 +30,12 @@ class 指针编号表 {
     return {新编号, true};
   }
   std::size_t 个数() const { return 个数_; }
+  // Asks for the slot where the probe for 地址 starts (a hint: nothing waits for it).
+  void 预取(const void* 地址) const {
+    const std::size_t 位置 = 槽位(地址);
+    __builtin_prefetch(&地址_[位置]);
+    __builtin_prefetch(&编号_[位置], 1);
+  }
 
  private:
   std::size_t 槽位(const void* 地址) const {

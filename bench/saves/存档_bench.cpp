@@ -65,7 +65,7 @@ void 编码(benchmark::State& state) {
   auto& 大 = 存档();
   std::size_t 字节数 = 0;
   for (auto _ : state) {
-    const std::string 文件 = 存档编码::编码(*大.数据);
+    const 存档字节 文件 = 存档编码::编码(*大.数据);
     字节数 = 文件.size();
     benchmark::DoNotOptimize(文件.data());
   }
@@ -75,7 +75,7 @@ void 编码(benchmark::State& state) {
 BENCHMARK(编码)->Unit(benchmark::kMillisecond);
 
 void 解码(benchmark::State& state) {
-  const std::string 文件 = 存档编码::编码(*存档().数据);
+  const 存档字节 文件 = 存档编码::编码(*存档().数据);
   for (auto _ : state) benchmark::DoNotOptimize(存档编码::解码(文件));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 文件.size()));
 }
@@ -89,7 +89,7 @@ void 完整保存(benchmark::State& state) {
   时钟::duration 保存用时{}, 直接写用时{};
   for (auto _ : state) {
     const auto 开始 = 时钟::now();
-    const std::string 文件 = 存档编码::编码(*大.数据);
+    const 存档字节 文件 = 存档编码::编码(*大.数据);
     文件们.Write("cd.txt", 文件, false);
     const auto 写完 = 时钟::now();
     文件们.Write("raw.txt", 文件, false);

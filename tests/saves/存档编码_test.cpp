@@ -98,6 +98,22 @@ TEST(存档编码, 与表共享的记录读回后是私有副本) {
   EXPECT_EQ(角->遭遇尸潮->尸潮领主->名字, "尸王");
 }
 
+// The writer sums the bytes a few kilobytes at a time as it goes, and copies a long string in one
+// piece: a string longer than several of those stretches must leave a file whose checksum holds.
+TEST(存档编码, 长内容跨过多段校验仍读得回) {
+  const 存档样本 样本;
+  auto 数据 = 样本.数据();
+  std::string 长(50'000, '\0');
+  for (size_t i = 0; i < 长.size(); ++i) 长[i] = static_cast<char>((i * 131 + (i >> 7)) & 0xFF);
+  数据->玩家()->礼包列表.push_back(长);
+  数据->玩家()->礼包列表.push_back("后");
+  const std::string 字节 = 存档编码::编码(*数据);
+  const auto 读回 = 存档编码::解码(字节);
+  EXPECT_EQ(读回->玩家()->礼包列表, 数据->玩家()->礼包列表);
+  // Written again with buffers sized from the previous save: the same bytes.
+  EXPECT_EQ(存档编码::编码(*读回), 字节);
+}
+
 TEST(存档编码, 截短或改动的内容被拒绝而不崩溃) {
   const 存档样本 样本;
   const std::string 正文 = 内容(*样本.数据(1, 1, 2, 1));
