@@ -94,8 +94,8 @@ class 字段名表 {
   int 个数_ = 0;
 };
 
-// Both kinds of node the tables are read from: the XML parser's (pugi::xml_node) and 表格扫描's
-// (扫描元素), with their attributes.
+// Each function takes either kind of node a table is read from, the XML parser's (pugi::xml_node)
+// or 表格扫描's (扫描元素), with its kind of attribute.
 template <记录类型 R>
 class 字段赋值 {
   template <class 元素类>
