@@ -1,9 +1,12 @@
 // The table readers of 方法: the XML tables under "XML/" and the comma-separated tables under
 // "csv/".
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/方法.h"
+#include "core/表格扫描.h"
 #include "core/表格错误.h"
 
 namespace {
@@ -13,15 +16,17 @@ int 行号(const std::string& 文本, std::ptrdiff_t 偏移) {
   return 1 + static_cast<int>(std::count(文本.begin(), 文本.begin() + 偏移, '\n'));
 }
 
-// Where a node starts in the text; for text, where its first visible character is, since the
-// line break that precedes it belongs to it.
+// The first visible character of the text that starts at 偏移: the line break that precedes it
+// belongs to the text.
+std::ptrdiff_t 可见偏移(const std::string& 文本, std::ptrdiff_t 偏移) {
+  const size_t 可见 = 文本.find_first_not_of(" \t\r\n", static_cast<size_t>(偏移));
+  return 可见 != std::string::npos ? static_cast<std::ptrdiff_t>(可见) : 偏移;
+}
+
+// Where a node starts in the text; for text, where its first visible character is.
 std::ptrdiff_t 起始偏移(const std::string& 文本, const pugi::xml_node& 节点) {
-  std::ptrdiff_t 偏移 = 节点.offset_debug();
-  if (节点.type() == pugi::node_pcdata && 偏移 >= 0) {
-    const size_t 可见 = 文本.find_first_not_of(" \t\r\n", static_cast<size_t>(偏移));
-    if (可见 != std::string::npos) 偏移 = static_cast<std::ptrdiff_t>(可见);
-  }
-  return 偏移;
+  const std::ptrdiff_t 偏移 = 节点.offset_debug();
+  return 节点.type() == pugi::node_pcdata && 偏移 >= 0 ? 可见偏移(文本, 偏移) : 偏移;
 }
 
 std::string_view 去空白(std::string_view 文本) {
@@ -55,15 +60,50 @@ std::string 去引号(const std::string& 片段) {
 
 }  // namespace
 
+namespace {
+// The text of the table at 路径; a missing resource or one that is not text is an error.
+const std::string& 表格文本(const std::string& 路径, std::shared_ptr<engine::TextAsset>& 资源) {
+  资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
+  if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
+  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding.
+  if (资源->text.find('\0') != std::string::npos)
+    throw 表格错误(表格错误("the resource is not text"), 路径, 0);
+  return 资源->text;
+}
+
+std::ptrdiff_t 起始偏移(const std::string&, const 扫描元素& 元素) {
+  return 元素.offset_debug();
+}
+
+// Calls 回调 for each child of 根; an error the reader raises is placed at the node it names, or
+// at the row when it names none.
+template <class 节点类, class 回调类>
+void 逐行(const 节点类& 根, const std::string& 路径, const std::string& 文本, const 回调类& 回调) {
+  for (节点类 子 = 根.first_child(); 子; 子 = 子.next_sibling()) {
+    try {
+      if constexpr (std::is_same_v<节点类, pugi::xml_node>) {
+        if (子.type() != pugi::node_element) throw 表格错误::非元素(子);
+      }
+      回调(子);
+    } catch (const 表格错误& 错误) {
+      if (错误.已定位()) throw;
+      std::ptrdiff_t 偏移 = 错误.偏移();
+      if (偏移 < 0) {
+        偏移 = 起始偏移(文本, 子);
+      } else if (错误.在文本()) {
+        偏移 = 可见偏移(文本, 偏移);
+      }
+      throw 表格错误(错误, 路径, 行号(文本, 偏移));
+    }
+  }
+}
+}  // namespace
+
 void 方法::读取xml(const std::string& 文件名,
                    const std::function<void(const pugi::xml_node&)>& 回调) {
   const std::string 路径 = "XML/" + 文件名;
-  const auto 资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
-  if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
-  const std::string& 文本 = 资源->text;
-  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding.
-  if (文本.find('\0') != std::string::npos)
-    throw 表格错误(表格错误("the resource is not text"), 路径, 0);
+  std::shared_ptr<engine::TextAsset> 资源;
+  const std::string& 文本 = 表格文本(路径, 资源);
 
   // Comments and processing instructions are kept as nodes so that one among the rows is reported
   // rather than silently skipped: every row of a table is an element. Parsing as a fragment keeps
@@ -94,19 +134,20 @@ void 方法::读取xml(const std::string& 文件名,
                      行号(文本, 起始偏移(文本, 顶层)));
     }
   }
+  逐行(根, 路径, 文本, 回调);
+}
 
-  for (const pugi::xml_node& 子 : 根.children()) {
-    try {
-      if (子.type() != pugi::node_element) {
-        throw 表格错误::非元素(子);
-      }
-      回调(子);
-    } catch (const 表格错误& 错误) {
-      if (错误.已定位()) throw;
-      const pugi::xml_node 位置 = 错误.节点() ? 错误.节点() : 子;
-      throw 表格错误(错误, 路径, 行号(文本, 起始偏移(文本, 位置)));
-    }
+void 方法::读取xml(const std::string& 文件名, const std::function<void(const 扫描元素&)>& 扫描回调,
+                   const std::function<void(const pugi::xml_node&)>& 回调) {
+  const std::string 路径 = "XML/" + 文件名;
+  std::shared_ptr<engine::TextAsset> 资源;
+  const std::string& 文本 = 表格文本(路径, 资源);
+  表格扫描 扫描;
+  if (!扫描.扫描(文本) || 扫描.根().名() != "数据") {
+    读取xml(文件名, 回调);
+    return;
   }
+  逐行(扫描.根(), 路径, 文本, 扫描回调);
 }
 
 std::vector<std::vector<std::string>> 方法::读取csv(const std::string& 名称) {

@@ -1,17 +1,24 @@
 #pragma once
 // The error of a content table that cannot be read. A table reader throws it with the element at
-// fault; 方法::读取xml, which knows the file and its text, places it (file and line) on the way
-// out, so that the message a maintainer sees reads
+// fault (a node of the XML parser's tree, or of 表格扫描); 方法::读取xml, which knows the file and
+// its text, places it (file and line) on the way out, so that the message a maintainer sees reads
 //   XML/道具 line 12, element <武器>: attribute "伤害": "abc" is not an integer
+#include <cstddef>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 
+#include "core/表格扫描.h"
+
 class 表格错误 : public std::runtime_error {
  public:
+  explicit 表格错误(const std::string& 说明) : std::runtime_error(说明), 说明_(说明) {}
   // 说明 says what is wrong; 节点 is the element (or attribute's element) at fault, if any.
-  explicit 表格错误(const std::string& 说明, pugi::xml_node 节点 = {})
-      : std::runtime_error(说明), 说明_(说明), 节点_(节点) {}
+  表格错误(const std::string& 说明, const pugi::xml_node& 节点)
+      : 表格错误(说明, 节点.type() == pugi::node_element ? 节点.name() : "", 节点.offset_debug(),
+                 节点.type() == pugi::node_pcdata) {}
+  表格错误(const std::string& 说明, const 扫描元素& 元素)
+      : 表格错误(说明, 元素.name(), 元素.offset_debug(), false) {}
 
   // The same error placed in its file. 行 is 0 when the place is unknown.
   表格错误(const 表格错误& 原错误, const std::string& 文件, int 行)
@@ -32,19 +39,23 @@ class 表格错误 : public std::runtime_error {
   }
 
   const std::string& 说明() const { return 说明_; }
-  // The element at fault while the error is on its way out of the reader; empty once placed.
-  pugi::xml_node 节点() const { return 已定位_ ? pugi::xml_node() : 节点_; }
+  // Where the node at fault starts in the text, while the error is on its way out of the reader;
+  // -1 when it names no node, and once placed.
+  std::ptrdiff_t 偏移() const { return 已定位_ ? -1 : 偏移_; }
+  // The node at fault is text, whose place is its first visible character.
+  bool 在文本() const { return 在文本_; }
   const std::string& 文件() const { return 文件_; }
   int 行() const { return 行_; }
   bool 已定位() const { return 已定位_; }
 
  private:
+  表格错误(const std::string& 说明, const char* 元素名, std::ptrdiff_t 偏移, bool 在文本)
+      : std::runtime_error(说明), 说明_(说明), 元素名_(元素名), 偏移_(偏移), 在文本_(在文本) {}
+
   static std::string 定位文本(const 表格错误& 原错误, const std::string& 文件, int 行) {
     std::string 文本 = 文件;
     if (行 > 0) 文本 += " line " + std::to_string(行);
-    if (原错误.节点_ && 原错误.节点_.type() == pugi::node_element) {
-      文本 += ", element <" + std::string(原错误.节点_.name()) + ">";
-    }
+    if (!原错误.元素名_.empty()) 文本 += ", element <" + 原错误.元素名_ + ">";
     return 文本 + ": " + 原错误.说明_;
   }
 
@@ -64,7 +75,9 @@ class 表格错误 : public std::runtime_error {
   }
 
   std::string 说明_;
-  pugi::xml_node 节点_;
+  std::string 元素名_;  // empty when the node at fault is not an element
+  std::ptrdiff_t 偏移_ = -1;
+  bool 在文本_ = false;
   std::string 文件_;
   int 行_ = 0;
   bool 已定位_ = false;

@@ -17,13 +17,6 @@ std::string_view 去空白(std::string_view 文本) {
   return 文本;
 }
 
-[[noreturn]] void 不能转换(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素,
-                           const char* 应为) {
-  throw 表格错误(
-      "attribute \"" + std::string(属性.name()) + "\": \"" + 属性.value() + "\" is not " + 应为,
-      元素);
-}
-
 bool 数字(char c) {
   return c >= '0' && c <= '9';
 }
@@ -61,41 +54,40 @@ bool 简单小数(const char* p, float& 值) {
 
 // Reads the text in place up to its end: the tables hold thousands of integers.
 template <class T>
-T 整数文本(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  const char* p = 属性.value();
+const char* 整数文本(const char* p, T& 值) {
   while (空白(*p)) ++p;
   const bool 负 = *p == '-';
   if (*p == '+' || *p == '-') ++p;
-  if (!数字(*p)) 不能转换(属性, 元素, "an integer");
+  if (!数字(*p)) return "an integer";
   using 无符号 = std::make_unsigned_t<T>;
   const 无符号 上限 = static_cast<无符号>(std::numeric_limits<T>::max()) + (负 ? 1u : 0u);
   无符号 绝对值 = 0;
   for (; 数字(*p); ++p) {
     const auto 位 = static_cast<无符号>(*p - '0');
-    if (绝对值 > (上限 - 位) / 10) 不能转换(属性, 元素, "an integer in range");
+    if (绝对值 > (上限 - 位) / 10) return "an integer in range";
     绝对值 = 绝对值 * 10 + 位;
   }
   while (空白(*p)) ++p;
-  if (*p != '\0') 不能转换(属性, 元素, "an integer");
-  return 负 ? static_cast<T>(0 - 绝对值) : static_cast<T>(绝对值);
+  if (*p != '\0') return "an integer";
+  值 = 负 ? static_cast<T>(0 - 绝对值) : static_cast<T>(绝对值);
+  return nullptr;
 }
 
 }  // namespace
 
 namespace 表格文本 {
 
-std::int32_t 整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  return 整数文本<std::int32_t>(属性, 元素);
+const char* 读整数(const char* 文本, std::int32_t& 值) {
+  return 整数文本(文本, 值);
 }
 
-std::int64_t 长整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  return 整数文本<std::int64_t>(属性, 元素);
+const char* 读长整数(const char* 文本, std::int64_t& 值) {
+  return 整数文本(文本, 值);
 }
 
-float 小数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  float 值 = 0;
-  if (简单小数(属性.value(), 值)) return 值;
-  std::string_view 文本 = 去空白(属性.value());
+const char* 读小数(const char* 原文, float& 值) {
+  if (简单小数(原文, 值)) return nullptr;
+  std::string_view 文本 = 去空白(原文);
   if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
   // Digits are required: from_chars would also take "inf" and "nan", which no table means.
   const std::string_view 数字部分 = 文本.substr(!文本.empty() && 文本.front() == '-' ? 1 : 0);
@@ -104,13 +96,13 @@ float 小数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
       ((数字部分.front() >= '0' && 数字部分.front() <= '9') || 数字部分.front() == '.');
   const auto [结尾, 错误] = std::from_chars(文本.data(), 文本.data() + 文本.size(), 值);
   if (!数字开头 || 错误 != std::errc() || 结尾 != 文本.data() + 文本.size() || !std::isfinite(值)) {
-    不能转换(属性, 元素, "a decimal number");
+    return "a decimal number";
   }
-  return 值;
+  return nullptr;
 }
 
-bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-  const std::string_view 文本 = 属性.value();
+const char* 读布尔(const char* 原文, bool& 值) {
+  const std::string_view 文本 = 原文;
   auto 等于 = [&](std::string_view 词) {
     if (文本.size() != 词.size()) return false;
     for (size_t i = 0; i < 文本.size(); ++i) {
@@ -120,9 +112,15 @@ bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
     }
     return true;
   };
-  if (等于("true")) return true;
-  if (等于("false")) return false;
-  不能转换(属性, 元素, "True or False");
+  if (等于("true") || 等于("false")) {
+    值 = 文本.size() == 4;
+    return nullptr;
+  }
+  return "True or False";
+}
+
+std::string 不能转换(const char* 名, const char* 文本, const char* 应为) {
+  return "attribute \"" + std::string(名) + "\": \"" + 文本 + "\" is not " + 应为;
 }
 
 }  // namespace 表格文本

@@ -22,11 +22,47 @@
 #include "data/字段.h"
 
 namespace 表格文本 {
-// Each throws 表格错误 on 元素 naming the attribute and its text when the text does not convert.
-std::int32_t 整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素);
-std::int64_t 长整数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素);
-float 小数(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素);
-bool 布尔(const pugi::xml_attribute& 属性, const pugi::xml_node& 元素);
+// The conversions of an attribute's text, read in place up to its NUL: each returns null with 值
+// set, or what the text should have been ("an integer") when it does not convert.
+const char* 读整数(const char* 文本, std::int32_t& 值);
+const char* 读长整数(const char* 文本, std::int64_t& 值);
+const char* 读小数(const char* 文本, float& 值);
+const char* 读布尔(const char* 文本, bool& 值);
+
+// The message for an attribute whose text does not convert.
+std::string 不能转换(const char* 名, const char* 文本, const char* 应为);
+
+// The name and the text of an attribute of either kind of node; 表格扫描 knows their lengths.
+inline std::string_view 名(const pugi::xml_attribute& 属性) {
+  return 属性.name();
+}
+inline std::string_view 名(const 扫描属性& 属性) {
+  return 属性.名();
+}
+inline std::string_view 值(const pugi::xml_attribute& 属性) {
+  return 属性.value();
+}
+inline std::string_view 值(const 扫描属性& 属性) {
+  return 属性.值();
+}
+
+// The attribute 属性 of 元素 through one of the conversions above; a text that does not convert
+// is a 表格错误 on 元素 naming the attribute and its text.
+template <class T, class 属性类, class 元素类>
+T 转换(const char* (*读)(const char*, T&), const 属性类& 属性, const 元素类& 元素) {
+  T 结果{};
+  if (const char* 应为 = 读(属性.value(), 结果))
+    throw 表格错误(不能转换(属性.name(), 属性.value(), 应为), 元素);
+  return 结果;
+}
+template <class 属性类, class 元素类>
+std::int32_t 整数(const 属性类& 属性, const 元素类& 元素) {
+  return 转换(&读整数, 属性, 元素);
+}
+template <class 属性类, class 元素类>
+float 小数(const 属性类& 属性, const 元素类& 元素) {
+  return 转换(&读小数, 属性, 元素);
+}
 }  // namespace 表格文本
 
 // Field names to their place in a 字段 list. The tables are read at every start and looking a
@@ -58,37 +94,44 @@ class 字段名表 {
   int 个数_ = 0;
 };
 
+// Each function takes either kind of node a table is read from, the XML parser's (pugi::xml_node)
+// or 表格扫描's (扫描元素), with its kind of attribute.
 template <记录类型 R>
 class 字段赋值 {
+  template <class 元素类>
+  using 属性于 = decltype(std::declval<const 元素类&>().first_attribute());
+
  public:
   // Sets the field of 记录 that 属性 (an attribute of 元素) names; returns the field's place in
   // the 字段 list.
-  static int 设置(R& 记录, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
-    return 设置(记录, 属性, 元素, 属性.name());
+  template <class 元素类>
+  static int 设置(R& 记录, const 属性于<元素类>& 属性, const 元素类& 元素) {
+    return 设置(记录, 属性, 元素, 表格文本::名(属性));
   }
   // The same for a caller that has already measured the attribute's name.
-  static int 设置(R& 记录, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素,
-                  std::string_view 名) {
+  template <class 元素类>
+  static int 设置(R& 记录, const 属性于<元素类>& 属性, const 元素类& 元素, std::string_view 名) {
     const int 位置 = 位置于(名);
     设置在(记录, 位置, 属性, 元素);
     return 位置;
   }
   // The same for a caller that has already looked the name up with 位置于.
-  static void 设置在(R& 记录, int 位置, const pugi::xml_attribute& 属性,
-                     const pugi::xml_node& 元素) {
+  template <class 元素类>
+  static void 设置在(R& 记录, int 位置, const 属性于<元素类>& 属性, const 元素类& 元素) {
     if (位置 < 0) {
       throw 表格错误("attribute \"" + std::string(属性.name()) + "\" names no field", 元素);
     }
-    表().设置器[static_cast<std::size_t>(位置)](记录, 属性, 元素);
+    设置器表<元素类>()[static_cast<std::size_t>(位置)](记录, 属性, 元素);
   }
   // The place in the 字段 list of the field named 名, or -1.
-  static int 位置于(std::string_view 名) { return 表().名表.查找(名); }
+  static int 位置于(std::string_view 名) { return 名表().查找(名); }
 
   // Every attribute of 元素, in document order. The XML parser takes an attribute given twice,
   // which is not well-formed XML: one bit per field met catches it without a search.
-  static void 设置全部(R& 记录, const pugi::xml_node& 元素) {
+  template <class 元素类>
+  static void 设置全部(R& 记录, const 元素类& 元素) {
     std::uint64_t 已读 = 0;
-    for (pugi::xml_attribute 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
+    for (auto 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
       const std::uint64_t 位 = std::uint64_t{1} << 设置(记录, 属性, 元素);
       if (已读 & 位) {
         throw 表格错误("attribute \"" + std::string(属性.name()) + "\" given twice", 元素);
@@ -102,57 +145,61 @@ class 字段赋值 {
   static constexpr std::size_t 最多字段 = 63;
 
  private:
-  using 设置器类型 = void (*)(R&, const pugi::xml_attribute&, const pugi::xml_node&);
-  struct 字段表 {
-    字段名表 名表;
-    std::array<设置器类型, 最多字段> 设置器{};
-  };
+  template <class 元素类>
+  using 设置器类型 = void (*)(R&, const 属性于<元素类>&, const 元素类&);
+  template <class 元素类>
+  using 设置器组 = std::array<设置器类型<元素类>, 最多字段>;
 
-  // Built once per record type: the name of each field, and for each place a function that
-  // converts into the member at that place. Each such function walks the 字段 list with the
-  // place fixed at compile time, so the compiler reduces it to the one conversion.
-  static const 字段表& 表() {
-    static const 字段表 表 = [] {
-      字段表 结果;
+  // Built once per record type: the name of each field.
+  static const 字段名表& 名表() {
+    static const 字段名表 表 = [] {
+      字段名表 结果;
       R 样本;
       std::size_t 个数 = 0;
       样本.字段([&](const char* 名, auto&) {
-        结果.名表.添加(名);
+        结果.添加(名);
         ++个数;
       });
       if (个数 > 最多字段) throw std::logic_error("a record lists more fields than 字段赋值 takes");
-      填入设置器(结果.设置器, std::make_index_sequence<最多字段>());
       return 结果;
     }();
     return 表;
   }
 
-  template <std::size_t... 位置>
-  static void 填入设置器(std::array<设置器类型, 最多字段>& 设置器, std::index_sequence<位置...>) {
-    ((设置器[位置] = &设置第<位置>), ...);
+  // For each place a function that converts into the member at that place. Each walks the 字段
+  // list with the place fixed at compile time, so the compiler reduces it to the one conversion.
+  template <class 元素类>
+  static const 设置器组<元素类>& 设置器表() {
+    static const 设置器组<元素类> 表 = 填入设置器<元素类>(std::make_index_sequence<最多字段>());
+    return 表;
+  }
+
+  template <class 元素类, std::size_t... 位置>
+  static 设置器组<元素类> 填入设置器(std::index_sequence<位置...>) {
+    return {&设置第<元素类, 位置>...};
   }
 
   // Flattened: inlining the 字段 list is what lets the compiler drop the other fields.
-  template <std::size_t 位置>
-  [[gnu::flatten]] static void 设置第(R& 记录, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
+  template <class 元素类, std::size_t 位置>
+  [[gnu::flatten]] static void 设置第(R& 记录, const 属性于<元素类>& 属性, const 元素类& 元素) {
     std::size_t 序号 = 0;
     记录.字段([&](const char*, auto& 成员) {
       if (序号++ == 位置) 转换(成员, 属性, 元素);
     });
   }
 
-  template <class T>
-  static void 转换(T& 成员, const pugi::xml_attribute& 属性, const pugi::xml_node& 元素) {
+  template <class T, class 属性类, class 元素类>
+  static void 转换(T& 成员, const 属性类& 属性, const 元素类& 元素) {
     if constexpr (std::is_same_v<T, std::int32_t>) {
-      成员 = 表格文本::整数(属性, 元素);
+      成员 = 表格文本::转换(&表格文本::读整数, 属性, 元素);
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
-      成员 = 表格文本::长整数(属性, 元素);
+      成员 = 表格文本::转换(&表格文本::读长整数, 属性, 元素);
     } else if constexpr (std::is_same_v<T, float>) {
-      成员 = 表格文本::小数(属性, 元素);
+      成员 = 表格文本::转换(&表格文本::读小数, 属性, 元素);
     } else if constexpr (std::is_same_v<T, bool>) {
-      成员 = 表格文本::布尔(属性, 元素);
+      成员 = 表格文本::转换(&表格文本::读布尔, 属性, 元素);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      成员 = 属性.value();
+      成员 = 表格文本::值(属性);
     } else {
       throw 表格错误(
           "attribute \"" + std::string(属性.name()) + "\" names a field that is a map or a list",
