@@ -4,16 +4,17 @@
 // is part of their meaning (item lists, the kinds of a map tried in turn, survivors in the order
 // they were met), so they use this in place of std::map.
 //
-// Entries live in a list: references and iterators stay valid until their own entry is erased,
-// whatever else is inserted or removed. Small dictionaries are searched by a linear scan; from
-// 索引门槛 entries on, a hash index is kept. The index is one array of slots probed in turn (no
-// allocation per entry: the game's tables are built at every start).
+// Entries live in a list (节点链, whose nodes come from blocks of its own): references and
+// iterators stay valid until their own entry is erased, whatever else is inserted or removed. Small
+// dictionaries are searched by a linear scan; from 索引门槛 entries on, a hash index is kept. The
+// index is one array of slots probed in turn (no allocation per entry: the game's tables are built
+// at every start).
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -22,9 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/节点链.h"
+
 template <class K, class V, class Hash = std::hash<K>>
 class 有序字典 {
-  using 存储 = std::list<std::pair<const K, V>>;
+  using 存储 = 节点链<std::pair<const K, V>>;
 
  public:
   using key_type = K;
@@ -41,8 +44,8 @@ class 有序字典 {
     for (const auto& [键, 值] : 初值) insert(键, 值);
   }
   有序字典(const 有序字典& 别的) : 项_(别的.项_) { 重建索引(); }
-  有序字典(有序字典&& 别的) noexcept
-      : 项_(std::move(别的.项_)), 索引_(std::move(别的.索引_)), 位移_(别的.位移_) {
+  有序字典(有序字典&& 别的)
+  noexcept : 项_(std::move(别的.项_)), 索引_(std::move(别的.索引_)), 位移_(别的.位移_) {
     别的.项_.clear();
     别的.索引_.clear();
   }
@@ -132,7 +135,9 @@ class 有序字典 {
     索引_.clear();
   }
 
-  bool operator==(const 有序字典& 别的) const { return 项_ == 别的.项_; }
+  bool operator==(const 有序字典& 别的) const {
+    return 项_.size() == 别的.项_.size() && std::equal(项_.begin(), 项_.end(), 别的.项_.begin());
+  }
 
  private:
   template <class 键类, class 值类>
