@@ -35,6 +35,8 @@ class 主页据点 : public 面板 {
   void OnDestroy() override;
 
  private:
+  template <class 做法>
+  void 逐个监听(做法&& 做);
   void 关闭主页据点() { 关闭(); }
   engine::Task 更新据点卡牌列表();
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
