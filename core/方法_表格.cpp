@@ -65,9 +65,6 @@ namespace {
 const std::string& 表格文本(const std::string& 路径, std::shared_ptr<engine::TextAsset>& 资源) {
   资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
   if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
-  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding.
-  if (资源->text.find('\0') != std::string::npos)
-    throw 表格错误(表格错误("the resource is not text"), 路径, 0);
   return 资源->text;
 }
 
@@ -104,6 +101,10 @@ void 方法::读取xml(const std::string& 文件名,
   const std::string 路径 = "XML/" + 文件名;
   std::shared_ptr<engine::TextAsset> 资源;
   const std::string& 文本 = 表格文本(路径, 资源);
+  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding. (表格扫描
+  // declines such a text, so the check is made here alone.)
+  if (文本.find('\0') != std::string::npos)
+    throw 表格错误(表格错误("the resource is not text"), 路径, 0);
 
   // Comments and processing instructions are kept as nodes so that one among the rows is reported
   // rather than silently skipped: every row of a table is an element. Parsing as a fragment keeps
@@ -142,7 +143,18 @@ void 方法::读取xml(const std::string& 文件名, const std::function<void(co
   const std::string 路径 = "XML/" + 文件名;
   std::shared_ptr<engine::TextAsset> 资源;
   const std::string& 文本 = 表格文本(路径, 资源);
-  表格扫描 扫描;
+  // One scanner serves the tables read one after another, so that its arrays are allocated once;
+  // a table read from inside another's rows gets a scanner of its own.
+  thread_local 表格扫描 共用;
+  thread_local bool 共用中 = false;
+  表格扫描 自有;
+  表格扫描& 扫描 = 共用中 ? 自有 : 共用;
+  struct 归还 {
+    bool& 标记;
+    bool 原值;
+    ~归还() { 标记 = 原值; }
+  } 归还共用{共用中, 共用中};
+  共用中 = true;
   if (!扫描.扫描(文本) || 扫描.根().名() != "数据") {
     读取xml(文件名, 回调);
     return;

@@ -14,8 +14,10 @@
 // own messages for what is wrong.
 //
 // 扫描元素 and 扫描属性 answer the part of the parser's node and attribute interface the table
-// readers use (name, value, first_child, next_sibling, first_attribute, next_attribute,
-// attribute, offset_debug), so that one reader serves both. Every node they give is an element.
+// readers use (first_child, next_sibling, first_attribute, next_attribute, attribute,
+// offset_debug), so that one reader serves both; names and values are string_views into the text
+// (名, 值), which 表格文本 (data/字段赋值.h) reads alike from either kind. Every node they give is an
+// element.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -27,33 +29,34 @@ class 扫描属性;
 
 class 表格扫描 {
  public:
-  // Reads 文本 (copied: names and values are kept NUL-terminated in the copy). False, keeping
-  // nothing, when the text is not of the shape above.
-  bool 扫描(std::string_view 文本);
+  // Reads 文本 in place: the nodes refer to it, so it must outlive them and stay unchanged. False,
+  // keeping nothing, when the text is not of the shape above.
+  bool 扫描(const std::string& 文本);
   // The root element; empty until a text was taken.
   扫描元素 根() const;
 
  private:
   friend class 扫描元素;
   friend class 扫描属性;
+  // Places are byte offsets in the text, which keeps the entries small: a table has thousands.
   struct 节点 {
-    const char* 名 = nullptr;
+    std::uint32_t 偏移 = 0;  // of the name
     std::uint32_t 名长 = 0;
-    std::uint32_t 偏移 = 0;  // of the name in the text
     std::uint32_t 首属性 = 0;
     std::uint32_t 属性尾 = 0;
     std::uint32_t 首子 = 0;  // 0 for none: entry 0 is no element
     std::uint32_t 下一个 = 0;
   };
   struct 属性项 {
-    const char* 名 = nullptr;
-    const char* 值 = nullptr;
+    std::uint32_t 名 = 0;
     std::uint32_t 名长 = 0;
+    std::uint32_t 值 = 0;
     std::uint32_t 值长 = 0;
   };
-  char* 读元素(char* p);
+  const char* 读元素(const char* p);
 
-  std::string 文本_;
+  const char* 文本_ = nullptr;
+  std::size_t 长度_ = 0;
   std::vector<节点> 节点_;
   std::vector<属性项> 属性_;
   // While scanning: the open elements, each with its last child so far.
@@ -67,16 +70,20 @@ class 表格扫描 {
 class 扫描属性 {
  public:
   扫描属性() = default;
-  const char* name() const { return 项_->名; }
-  const char* value() const { return 项_->值; }
-  std::string_view 名() const { return {项_->名, 项_->名长}; }
-  std::string_view 值() const { return {项_->值, 项_->值长}; }
-  扫描属性 next_attribute() const { return 项_ + 1 < 尾_ ? 扫描属性(项_ + 1, 尾_) : 扫描属性(); }
+  // At least eight bytes can be read from its start, past its end if it is shorter: the text, with
+  // the NUL after it, goes on that far (a text where it would not is declined).
+  std::string_view 名() const { return {文本_ + 项_->名, 项_->名长}; }
+  std::string_view 值() const { return {文本_ + 项_->值, 项_->值长}; }
+  扫描属性 next_attribute() const {
+    return 项_ + 1 < 尾_ ? 扫描属性(文本_, 项_ + 1, 尾_) : 扫描属性();
+  }
   explicit operator bool() const { return 项_ != nullptr; }
 
  private:
   friend class 扫描元素;
-  扫描属性(const 表格扫描::属性项* 项, const 表格扫描::属性项* 尾) : 项_(项), 尾_(尾) {}
+  扫描属性(const char* 文本, const 表格扫描::属性项* 项, const 表格扫描::属性项* 尾)
+      : 文本_(文本), 项_(项), 尾_(尾) {}
+  const char* 文本_ = nullptr;
   const 表格扫描::属性项* 项_ = nullptr;
   const 表格扫描::属性项* 尾_ = nullptr;
 };
@@ -84,8 +91,7 @@ class 扫描属性 {
 class 扫描元素 {
  public:
   扫描元素() = default;
-  const char* name() const { return 节点().名; }
-  std::string_view 名() const { return {节点().名, 节点().名长}; }
+  std::string_view 名() const { return {文档_->文本_ + 节点().偏移, 节点().名长}; }
   std::ptrdiff_t offset_debug() const { return 节点().偏移; }
   扫描元素 first_child() const { return {文档_, 节点().首子}; }
   扫描元素 next_sibling() const { return {文档_, 节点().下一个}; }
@@ -93,12 +99,12 @@ class 扫描元素 {
     const auto& n = 节点();
     if (n.首属性 == n.属性尾) return {};
     const auto* 首 = 文档_->属性_.data();
-    return {首 + n.首属性, 首 + n.属性尾};
+    return {文档_->文本_, 首 + n.首属性, 首 + n.属性尾};
   }
   // The first attribute named 名, or none.
-  扫描属性 attribute(const char* 名) const {
+  扫描属性 attribute(std::string_view 名) const {
     for (扫描属性 a = first_attribute(); a; a = a.next_attribute()) {
-      if (std::strcmp(a.name(), 名) == 0) return a;
+      if (a.名() == 名) return a;
     }
     return {};
   }

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/表格扫描.h"
 
@@ -18,7 +19,7 @@ class 表格错误 : public std::runtime_error {
       : 表格错误(说明, 节点.type() == pugi::node_element ? 节点.name() : "", 节点.offset_debug(),
                  节点.type() == pugi::node_pcdata) {}
   表格错误(const std::string& 说明, const 扫描元素& 元素)
-      : 表格错误(说明, 元素.name(), 元素.offset_debug(), false) {}
+      : 表格错误(说明, 元素.名(), 元素.offset_debug(), false) {}
 
   // The same error placed in its file. 行 is 0 when the place is unknown.
   表格错误(const 表格错误& 原错误, const std::string& 文件, int 行)
@@ -49,7 +50,7 @@ class 表格错误 : public std::runtime_error {
   bool 已定位() const { return 已定位_; }
 
  private:
-  表格错误(const std::string& 说明, const char* 元素名, std::ptrdiff_t 偏移, bool 在文本)
+  表格错误(const std::string& 说明, std::string_view 元素名, std::ptrdiff_t 偏移, bool 在文本)
       : std::runtime_error(说明), 说明_(说明), 元素名_(元素名), 偏移_(偏移), 在文本_(在文本) {}
 
   static std::string 定位文本(const 表格错误& 原错误, const std::string& 文件, int 行) {

@@ -1,5 +1,7 @@
 #include "data/字段赋值.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -24,16 +26,17 @@ bool 数字(char c) {
 // A plain decimal "[-]digits[.digits]" (white space around it allowed) whose digits make an
 // integer up to 2^24 and whose fraction has at most ten digits is that integer divided by a power
 // of ten, both exact as float, and one IEEE division rounds their quotient correctly: the value
-// from_chars gives, without its cost. The text is read in place up to its end; every other text
-// takes from_chars.
-bool 简单小数(const char* p, float& 值) {
-  while (空白(*p)) ++p;
-  const bool 负 = *p == '-';
+// from_chars gives, without its cost. Every other text takes from_chars.
+bool 简单小数(std::string_view 文本, float& 值) {
+  const char* p = 文本.data();
+  const char* const 终 = p + 文本.size();
+  while (p < 终 && 空白(*p)) ++p;
+  const bool 负 = p < 终 && *p == '-';
   if (负) ++p;
   std::uint32_t 尾数 = 0;
   int 位数 = 0;
   int 小数位 = -1;
-  for (;; ++p) {
+  for (; p < 终; ++p) {
     if (*p == '.' && 小数位 < 0) {
       小数位 = 0;
       continue;
@@ -43,8 +46,8 @@ bool 简单小数(const char* p, float& 值) {
     if (尾数 > (1u << 24) || ++位数 > 9) return false;
     if (小数位 >= 0) ++小数位;
   }
-  while (空白(*p)) ++p;
-  if (*p != '\0' || 位数 == 0 || 小数位 > 10) return false;
+  while (p < 终 && 空白(*p)) ++p;
+  if (p != 终 || 位数 == 0 || 小数位 > 10) return false;
   static constexpr float 十的幂[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   值 = static_cast<float>(尾数) / 十的幂[小数位 < 0 ? 0 : 小数位];
@@ -52,23 +55,25 @@ bool 简单小数(const char* p, float& 值) {
   return true;
 }
 
-// Reads the text in place up to its end: the tables hold thousands of integers.
+// The tables hold thousands of integers: read in one pass, without from_chars.
 template <class T>
-const char* 整数文本(const char* p, T& 值) {
-  while (空白(*p)) ++p;
-  const bool 负 = *p == '-';
-  if (*p == '+' || *p == '-') ++p;
-  if (!数字(*p)) return "an integer";
+const char* 整数文本(std::string_view 文本, T& 值) {
+  const char* p = 文本.data();
+  const char* const 终 = p + 文本.size();
+  while (p < 终 && 空白(*p)) ++p;
+  const bool 负 = p < 终 && *p == '-';
+  if (p < 终 && (*p == '+' || *p == '-')) ++p;
+  if (p == 终 || !数字(*p)) return "an integer";
   using 无符号 = std::make_unsigned_t<T>;
   const 无符号 上限 = static_cast<无符号>(std::numeric_limits<T>::max()) + (负 ? 1u : 0u);
   无符号 绝对值 = 0;
-  for (; 数字(*p); ++p) {
+  for (; p < 终 && 数字(*p); ++p) {
     const auto 位 = static_cast<无符号>(*p - '0');
     if (绝对值 > (上限 - 位) / 10) return "an integer in range";
     绝对值 = 绝对值 * 10 + 位;
   }
-  while (空白(*p)) ++p;
-  if (*p != '\0') return "an integer";
+  while (p < 终 && 空白(*p)) ++p;
+  if (p != 终) return "an integer";
   值 = 负 ? static_cast<T>(0 - 绝对值) : static_cast<T>(绝对值);
   return nullptr;
 }
@@ -77,15 +82,15 @@ const char* 整数文本(const char* p, T& 值) {
 
 namespace 表格文本 {
 
-const char* 读整数(const char* 文本, std::int32_t& 值) {
+const char* 读整数(std::string_view 文本, std::int32_t& 值) {
   return 整数文本(文本, 值);
 }
 
-const char* 读长整数(const char* 文本, std::int64_t& 值) {
+const char* 读长整数(std::string_view 文本, std::int64_t& 值) {
   return 整数文本(文本, 值);
 }
 
-const char* 读小数(const char* 原文, float& 值) {
+const char* 读小数(std::string_view 原文, float& 值) {
   if (简单小数(原文, 值)) return nullptr;
   std::string_view 文本 = 去空白(原文);
   if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
@@ -101,8 +106,7 @@ const char* 读小数(const char* 原文, float& 值) {
   return nullptr;
 }
 
-const char* 读布尔(const char* 原文, bool& 值) {
-  const std::string_view 文本 = 原文;
+const char* 读布尔(std::string_view 文本, bool& 值) {
   auto 等于 = [&](std::string_view 词) {
     if (文本.size() != 词.size()) return false;
     for (size_t i = 0; i < 文本.size(); ++i) {
@@ -119,8 +123,8 @@ const char* 读布尔(const char* 原文, bool& 值) {
   return "True or False";
 }
 
-std::string 不能转换(const char* 名, const char* 文本, const char* 应为) {
-  return "attribute \"" + std::string(名) + "\": \"" + 文本 + "\" is not " + 应为;
+std::string 不能转换(std::string_view 名, std::string_view 文本, const char* 应为) {
+  return "attribute \"" + std::string(名) + "\": \"" + std::string(文本) + "\" is not " + 应为;
 }
 
 }  // namespace 表格文本
@@ -128,61 +132,48 @@ std::string 不能转换(const char* 名, const char* 文本, const char* 应为
 字段名表::键 字段名表::键于(std::string_view 名) {
   键 结果;
   结果.长度 = 名.size();
-  const char* p = 名.data();
-  const size_t n = 名.size();
-  if (n >= 8) {
-    std::memcpy(&结果.头, p, 8);
-    std::memcpy(&结果.尾, p + n - 8, 8);
-  } else if (n >= 4) {
-    std::uint32_t 头 = 0;
-    std::uint32_t 尾 = 0;
-    std::memcpy(&头, p, 4);
-    std::memcpy(&尾, p + n - 4, 4);
-    结果.头 = 头;
-    结果.尾 = 尾;
-  } else {
-    for (size_t i = 0; i < n; ++i)
-      结果.头 |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  }
+  std::memcpy(&结果.头, 名.data(), std::min<std::size_t>(名.size(), 8));
+  if (名.size() >= 8) std::memcpy(&结果.尾, 名.data() + 名.size() - 8, 8);
   return 结果;
-}
-
-size_t 字段名表::位置(const 键& k) const {
-  const std::uint64_t 散列 =
-      (k.头 * 0x9E3779B97F4A7C15ull) ^ (k.尾 * 0xC2B2AE3D27D4EB4Full) ^ (k.长度 * 0x165667B1ull);
-  return static_cast<size_t>((散列 ^ (散列 >> 29)) >> 32) & (槽_.size() - 1);
 }
 
 void 字段名表::添加(const char* 名) {
   项 新项;
-  新项.名 = 名;
   新项.名键 = 键于(名);
+  新项.名 = 名;
   新项.序号 = 个数_++;
-  if (static_cast<size_t>(个数_) * 2 > 槽_.size()) {
-    std::vector<项> 旧 = std::move(槽_);
-    槽_.assign(旧.empty() ? 16 : 旧.size() * 2, 项{});
-    for (const 项& 已有 : 旧) {
-      if (已有.名) 放入(已有);
+  for (const 项& 已有 : 名单_) {
+    if (已有.名键 == 新项.名键) {
+      同键_.push_back(新项);
+      return;
     }
   }
-  放入(新项);
+  名单_.push_back(新项);
+  排列();
 }
 
-void 字段名表::放入(const 项& 新项) {
-  size_t i = 位置(新项.名键);
-  while (槽_[i].名) i = (i + 1) & (槽_.size() - 1);
-  槽_[i] = 新项;
-}
-
-int 字段名表::查找(std::string_view 名) const {
-  if (槽_.empty()) return -1;
-  const 键 k = 键于(名);
-  for (size_t i = 位置(k); 槽_[i].名; i = (i + 1) & (槽_.size() - 1)) {
-    const 项& 候选 = 槽_[i];
-    // Past sixteen bytes the key leaves the middle out.
-    if (候选.名键 == k &&
-        (名.size() <= 16 || std::memcmp(候选.名 + 8, 名.data() + 8, 名.size() - 16) == 0))
-      return 候选.序号;
+void 字段名表::排列() {
+  // Multipliers from a fixed sequence, so that every run lays the names out alike; with four
+  // slots a name, a few tries find one.
+  std::size_t 大小 = std::max<std::size_t>(16, std::bit_ceil(名单_.size() * 4));
+  std::uint64_t 种子 = 0x2545F4914F6CDD1Dull;
+  while (true) {
+    位移_ = 64 - std::countr_zero(大小);
+    for (int 次 = 0; 次 < 256; ++次) {
+      种子 += 0x9E3779B97F4A7C15ull;
+      乘数_ = (种子 ^ (种子 >> 31)) | 1;
+      槽_.assign(大小, 项{});
+      bool 各得一槽 = true;
+      for (const 项& 名 : 名单_) {
+        项& 槽 = 槽_[槽位(名.名键)];
+        if (槽.名) {
+          各得一槽 = false;
+          break;
+        }
+        槽 = 名;
+      }
+      if (各得一槽) return;
+    }
+    大小 *= 2;
   }
-  return -1;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
@@ -22,17 +23,17 @@
 #include "data/字段.h"
 
 namespace 表格文本 {
-// The conversions of an attribute's text, read in place up to its NUL: each returns null with 值
-// set, or what the text should have been ("an integer") when it does not convert.
-const char* 读整数(const char* 文本, std::int32_t& 值);
-const char* 读长整数(const char* 文本, std::int64_t& 值);
-const char* 读小数(const char* 文本, float& 值);
-const char* 读布尔(const char* 文本, bool& 值);
+// The conversions of an attribute's text: each returns null with 值 set, or what the text should
+// have been ("an integer") when it does not convert.
+const char* 读整数(std::string_view 文本, std::int32_t& 值);
+const char* 读长整数(std::string_view 文本, std::int64_t& 值);
+const char* 读小数(std::string_view 文本, float& 值);
+const char* 读布尔(std::string_view 文本, bool& 值);
 
 // The message for an attribute whose text does not convert.
-std::string 不能转换(const char* 名, const char* 文本, const char* 应为);
+std::string 不能转换(std::string_view 名, std::string_view 文本, const char* 应为);
 
-// The name and the text of an attribute of either kind of node; 表格扫描 knows their lengths.
+// The name and the text of an attribute, and the name of an element, of either kind of node.
 inline std::string_view 名(const pugi::xml_attribute& 属性) {
   return 属性.name();
 }
@@ -45,14 +46,20 @@ inline std::string_view 值(const pugi::xml_attribute& 属性) {
 inline std::string_view 值(const 扫描属性& 属性) {
   return 属性.值();
 }
+inline std::string_view 名(const pugi::xml_node& 元素) {
+  return 元素.name();
+}
+inline std::string_view 名(const 扫描元素& 元素) {
+  return 元素.名();
+}
 
 // The attribute 属性 of 元素 through one of the conversions above; a text that does not convert
 // is a 表格错误 on 元素 naming the attribute and its text.
 template <class T, class 属性类, class 元素类>
-T 转换(const char* (*读)(const char*, T&), const 属性类& 属性, const 元素类& 元素) {
+T 转换(const char* (*读)(std::string_view, T&), const 属性类& 属性, const 元素类& 元素) {
   T 结果{};
-  if (const char* 应为 = 读(属性.value(), 结果))
-    throw 表格错误(不能转换(属性.name(), 属性.value(), 应为), 元素);
+  if (const char* 应为 = 读(值(属性), 结果))
+    throw 表格错误(不能转换(名(属性), 值(属性), 应为), 元素);
   return 结果;
 }
 template <class 属性类, class 元素类>
@@ -67,30 +74,71 @@ float 小数(const 属性类& 属性, const 元素类& 元素) {
 
 // Field names to their place in a 字段 list. The tables are read at every start and looking a
 // name up is their inner loop, so a name is known by its length and its first and last eight
-// bytes: for names up to sixteen bytes (every field name of the game) that is the whole name, and
-// neither hashing nor comparing walks it byte by byte.
+// bytes: for names up to sixteen bytes (every field name of the game but a few) that is the whole
+// name, and neither hashing nor comparing walks it byte by byte. The table is made so that no two
+// names share a slot: a lookup reads one slot and compares once.
 class 字段名表 {
  public:
+  // Names are string literals: they are kept, not copied.
   void 添加(const char* 名);
   // The place of the name, or -1 when no field has it.
-  int 查找(std::string_view 名) const;
+  int 查找(std::string_view 名) const { return 查找键(键于(名), 名); }
+  // The same for a name followed by at least eight readable bytes (as every attribute name that
+  // 表格扫描 gives is): the key is read without a branch on the length, which varies from one
+  // attribute to the next and would be guessed wrong half the time.
+  int 查找随后可读(std::string_view 名) const { return 查找键(随后可读键于(名), 名); }
 
  private:
   struct 键 {
-    std::uint64_t 头 = 0;
-    std::uint64_t 尾 = 0;
-    std::size_t 长度 = 0;
+    std::uint64_t 头 = 0;  // the first eight bytes, zero past the end of a shorter name
+    std::uint64_t 尾 = 0;  // the last eight bytes of a name of eight or more, else zero
+    std::uint64_t 长度 = 0;
     bool operator==(const 键&) const = default;
   };
   struct 项 {
-    const char* 名 = nullptr;
     键 名键;
+    const char* 名 = nullptr;
     int 序号 = -1;
   };
   static 键 键于(std::string_view 名);
-  void 放入(const 项& 新项);
-  std::size_t 位置(const 键& k) const;
-  std::vector<项> 槽_;  // open addressing, a power of two at least twice the number of names
+  static 键 随后可读键于(std::string_view 名) {
+    const std::size_t n = 名.size();
+    const bool 长 = n >= 8;
+    std::uint64_t 头;
+    std::uint64_t 尾;
+    std::memcpy(&头, 名.data(), 8);
+    std::memcpy(&尾, 名.data() + (长 ? n - 8 : 0), 8);
+    const std::uint64_t 短掩码 = (std::uint64_t{1} << ((n & 7) * 8)) - 1;
+    return {头 & (长 ? ~std::uint64_t{0} : 短掩码), 长 ? 尾 : 0, n};
+  }
+  std::size_t 槽位(const 键& k) const {
+    return static_cast<std::size_t>((k.头 * 乘数_ + (k.尾 ^ k.长度) * 0x9E3779B97F4A7C15ull) >>
+                                    位移_);
+  }
+  int 查找键(const 键& k, std::string_view 名) const {
+    if (槽_.empty()) return -1;
+    const 项& 候选 = 槽_[槽位(k)];
+    if (!(候选.名键 == k)) return -1;
+    if (名.size() <= 16 || 中段相同(候选, 名)) return 候选.序号;
+    for (const 项& 同 : 同键_) {
+      if (同.名键 == k && 中段相同(同, 名)) return 同.序号;
+    }
+    return -1;
+  }
+  // Past sixteen bytes the key leaves the middle out.
+  static bool 中段相同(const 项& 项, std::string_view 名) {
+    return std::memcmp(项.名 + 8, 名.data() + 8, 名.size() - 16) == 0;
+  }
+  // Lays the names out again with a multiplier that gives each its own slot.
+  void 排列();
+
+  std::vector<项> 名单_;  // in the order they were added, each with a key of its own
+  // Long names whose key an earlier name already has (the same length, first and last eight
+  // bytes): looked for when the slot of that key holds another name.
+  std::vector<项> 同键_;
+  std::vector<项> 槽_;    // a power of two, at least four times the number of names
+  std::uint64_t 乘数_ = 1;
+  int 位移_ = 63;
   int 个数_ = 0;
 };
 
@@ -106,12 +154,7 @@ class 字段赋值 {
   // the 字段 list.
   template <class 元素类>
   static int 设置(R& 记录, const 属性于<元素类>& 属性, const 元素类& 元素) {
-    return 设置(记录, 属性, 元素, 表格文本::名(属性));
-  }
-  // The same for a caller that has already measured the attribute's name.
-  template <class 元素类>
-  static int 设置(R& 记录, const 属性于<元素类>& 属性, const 元素类& 元素, std::string_view 名) {
-    const int 位置 = 位置于(名);
+    const int 位置 = 位置于(属性);
     设置在(记录, 位置, 属性, 元素);
     return 位置;
   }
@@ -119,12 +162,14 @@ class 字段赋值 {
   template <class 元素类>
   static void 设置在(R& 记录, int 位置, const 属性于<元素类>& 属性, const 元素类& 元素) {
     if (位置 < 0) {
-      throw 表格错误("attribute \"" + std::string(属性.name()) + "\" names no field", 元素);
+      throw 表格错误("attribute \"" + std::string(表格文本::名(属性)) + "\" names no field", 元素);
     }
     设置器表<元素类>()[static_cast<std::size_t>(位置)](记录, 属性, 元素);
   }
   // The place in the 字段 list of the field named 名, or -1.
   static int 位置于(std::string_view 名) { return 名表().查找(名); }
+  static int 位置于(const 扫描属性& 属性) { return 名表().查找随后可读(属性.名()); }
+  static int 位置于(const pugi::xml_attribute& 属性) { return 名表().查找(属性.name()); }
 
   // Every attribute of 元素, in document order. The XML parser takes an attribute given twice,
   // which is not well-formed XML: one bit per field met catches it without a search.
@@ -134,7 +179,7 @@ class 字段赋值 {
     for (auto 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
       const std::uint64_t 位 = std::uint64_t{1} << 设置(记录, 属性, 元素);
       if (已读 & 位) {
-        throw 表格错误("attribute \"" + std::string(属性.name()) + "\" given twice", 元素);
+        throw 表格错误("attribute \"" + std::string(表格文本::名(属性)) + "\" given twice", 元素);
       }
       已读 |= 位;
     }
@@ -202,7 +247,7 @@ class 字段赋值 {
       成员 = 表格文本::值(属性);
     } else {
       throw 表格错误(
-          "attribute \"" + std::string(属性.name()) + "\" names a field that is a map or a list",
+          "attribute \"" + std::string(表格文本::名(属性)) + "\" names a field that is a map or a list",
           元素);
     }
   }

@@ -38,7 +38,7 @@ auto 必需属性(const 元素类& 元素, const char* 名) {
   const auto 属性 = 元素.attribute(名);
   if (!属性) throw 表格错误("missing attribute \"" + std::string(名) + "\"", 元素);
   for (auto 后 = 属性.next_attribute(); 后; 后 = 后.next_attribute()) {
-    if (std::strcmp(后.name(), 名) == 0)
+    if (表格文本::名(后) == 名)
       throw 表格错误("attribute \"" + std::string(名) + "\" given twice", 元素);
   }
   return 属性;
@@ -82,7 +82,7 @@ std::shared_ptr<地图据点内卡牌刷新规则> 读取卡牌规则(const 元�
   if (规则->类型 != 0) return 规则;
   逐个子元素(元素, [&](const auto& 类别) {
     const float 概率 = 表格文本::小数(必需属性(类别, "概率"), 类别);
-    加入(*规则->道具概率, std::string(类别.name()), 概率, 类别, "category",
+    加入(*规则->道具概率, std::string(表格文本::名(类别)), 概率, 类别, "category",
          [&] { return "the item probabilities of card rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
@@ -129,7 +129,7 @@ void 资源::读取地图() {
   按行读取("据点", [&](const auto& 元素) {
     auto 图 = 按名读取<地图>(元素);
     逐个子元素(元素, [&](const auto& 子) {
-      if (std::string_view(子.name()) == "领主") {
+      if (表格文本::名(子) == "领主") {
         图->领主索引列表.push_back(必需整数(子, "怪物索引"));
         return;
       }
@@ -150,7 +150,7 @@ void 资源::读取道具() {
   // "速度" goes through the property and takes the spare bit of the fields met.
   constexpr int 速度位 = 字段赋值<道具>::最多字段;
   按行读取("道具", [&](const auto& 组) {
-    const std::string 类别 = 组.name();
+    const std::string 类别(表格文本::名(组));
     逐个子元素(组, [&](const auto& 元素) {
       auto 物品 = std::make_shared<道具>();
       物品->类别 = 类别;
@@ -158,7 +158,7 @@ void 资源::读取道具() {
       std::uint64_t 已读 = 0;
       for (auto 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
         const std::string_view 名 = 表格文本::名(属性);
-        int 位 = 字段赋值<道具>::位置于(名);
+        int 位 = 字段赋值<道具>::位置于(属性);
         if (位 < 0 && 名 == "速度") {
           物品->速度(表格文本::小数(属性, 元素));
           位 = 速度位;
@@ -181,8 +181,8 @@ void 资源::读取道具() {
 void 资源::读取开局礼包() {
   按行读取("开局", [&](const auto& 元素) {
     auto 礼包 = std::make_shared<开局礼包>();
-    礼包->名称 = 必需属性(元素, "礼包名称").value();
-    礼包->免费 = std::string_view(必需属性(元素, "免费").value()) == "1";
+    礼包->名称 = 表格文本::值(必需属性(元素, "礼包名称"));
+    礼包->免费 = 表格文本::值(必需属性(元素, "免费")) == "1";
     逐个子元素(元素, [&](const auto& 子) {
       const std::int32_t 索引 = 必需整数(子, "索引");
       加入(礼包->道具索引_道具数量_字典, 索引, 必需整数(子, "数量"), 子, "item 索引",
@@ -203,11 +203,11 @@ void 资源::读取尸潮级别() {
   按行读取("尸潮分级", [&](const auto& 元素) {
     auto 规则 = std::make_shared<尸潮生成规则>();
     规则->索引 = 必需整数(元素, "索引");
-    规则->名字 = 必需属性(元素, "名字").value();
+    规则->名字 = 表格文本::值(必需属性(元素, "名字"));
     规则->绕路 = 必需整数(元素, "绕路");
     逐个子元素(元素, [&](const auto& 子) {
       const std::int32_t 等级 = 必需整数(子, "僵尸等级");
-      加入(规则->僵尸等级_僵尸数量_字典, 等级, std::string(必需属性(子, "数量").value()), 子,
+      加入(规则->僵尸等级_僵尸数量_字典, 等级, std::string(表格文本::值(必需属性(子, "数量"))), 子,
            "僵尸等级", [&] { return "horde rule " + std::to_string(规则->索引); });
     });
     const std::int32_t 索引 = 规则->索引;

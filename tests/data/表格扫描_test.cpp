@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/方法.h"
 #include "core/表格错误.h"
+#include "data/字段赋值.h"
 #include "data/资源.h"
 #include "表格环境.h"
 
@@ -18,9 +20,9 @@ namespace {
 // An element and everything below it as one line: name@offset, attributes, then children.
 template <class 元素类>
 std::string 树(const 元素类& 元素) {
-  std::string 文本 = std::string(元素.name()) + "@" + std::to_string(元素.offset_debug());
+  std::string 文本 = std::string(表格文本::名(元素)) + "@" + std::to_string(元素.offset_debug());
   for (auto 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
-    文本 += std::string(" ") + 属性.name() + "=[" + 属性.value() + "]";
+    文本 += " " + std::string(表格文本::名(属性)) + "=[" + std::string(表格文本::值(属性)) + "]";
   }
   文本 += " {";
   for (auto 子 = 元素.first_child(); 子; 子 = 子.next_sibling()) 文本 += 树(子) + ";";
@@ -102,6 +104,8 @@ TEST(表格扫描, ReadsWhatItTakesAsTheParserDoesAndDeclinesTheRest) {
       {false, "<数据><行/>"},
       {false, "<数据><行/></数据"},
       {false, "<数据><行/></数据><"},
+      // A name too near the end for eight bytes to be read from its start.
+      {false, "<数据 a=\"\"/>"},
   };
   for (const 例& 例 : 例表) {
     表格扫描 扫描;
@@ -152,6 +156,30 @@ TEST_F(两种读法, GiveTheSameRowsAndErrors) {
       EXPECT_EQ(r.僵尸字典.size(), 例.错误.find("not well-formed") == std::string::npos ? 1u : 0u);
     }
   }
+}
+
+// A table read from inside the rows of another, as the shared scanner of 方法::读取xml must
+// allow: the outer table's rows are still its own afterwards.
+TEST_F(两种读法, ATableReadInsideAnotherKeepsBothIntact) {
+  启动({{"XML/外.xml", "<数据>\n<行 名=\"甲\"/>\n<行 名=\"乙\"/>\n</数据>\n"},
+        {"XML/内.xml", "<数据>\n<格 值=\"一\"/>\n<格 值=\"二\"/>\n<格 值=\"三\"/>\n</数据>\n"}});
+  std::vector<std::string> 读到;
+  auto 按名 = [&](const auto& 元素, const char* 名) {
+    std::string 值;
+    for (auto 属性 = 元素.first_attribute(); 属性; 属性 = 属性.next_attribute()) {
+      if (表格文本::名(属性) == 名) 值 = 表格文本::值(属性);
+    }
+    return 值;
+  };
+  auto 内行 = [&](const auto& 元素) { 读到.push_back(按名(元素, "值")); };
+  auto 外行 = [&](const auto& 元素) {
+    读到.push_back(按名(元素, "名"));
+    方法::单例().读取xml("内", 内行, 内行);
+    读到.push_back(按名(元素, "名"));
+  };
+  方法::单例().读取xml("外", 外行, 外行);
+  EXPECT_EQ(读到, (std::vector<std::string>{"甲", "一", "二", "三", "甲", "乙", "一", "二", "三",
+                                            "乙"}));
 }
 
 }  // namespace
