@@ -1,13 +1,16 @@
 // How much the table readers cost over the XML parser they sit on: 资源::读取表格 (the nine
 // tables into records) against parsing the same nine texts with pugixml alone. Both read the
-// texts from the resource cache, so neither includes file reading. Prints the ratio at the end;
-// the goal is at most 2. A third run, parsing and then looking at every attribute, shows what
-// part of the gap any reader of the parsed tree pays.
+// texts from the resource cache, so neither includes file reading. 轮流 does both in turns within
+// each iteration, so that the machine's changes of speed during a run (clock, other load) fall
+// on both alike, and prints the ratio of their times at the end; the goal is at most 2. 读入记录
+// and 只解析 give each time alone; a third run, parsing and then looking at every attribute,
+// shows what part of the gap any reader of the parsed tree pays.
 //
 // The shipped tables are used when they exist; otherwise the small test fixtures, which the
 // output says.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -78,18 +81,62 @@ void 解析并遍历(benchmark::State& 状态) {
   }
 }
 
+// Records and parse in turns, the order swapped every iteration; the counter 比值 is the ratio
+// of the two sums.
+void 轮流(benchmark::State& 状态) {
+  using 时钟 = std::chrono::steady_clock;
+  时钟::duration 读入 = {};
+  时钟::duration 解析 = {};
+  bool 先读入 = true;
+  for (auto _ : 状态) {
+    资源::单例() = 资源();
+    auto 计时 = [](auto&& 做) {
+      const auto 起 = 时钟::now();
+      做();
+      return 时钟::now() - 起;
+    };
+    auto 读 = [&] { 读入 += 计时([] { 资源::单例().读取表格(); }); };
+    auto 析 = [&] {
+      解析 += 计时([] {
+        for (const auto& 表 : 文本) {
+          pugi::xml_document 文档;
+          文档.load_buffer(表->text.data(), 表->text.size(),
+                           pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                           pugi::encoding_utf8);
+          benchmark::DoNotOptimize(文档.first_child());
+        }
+      });
+    };
+    if (先读入) {
+      读();
+      析();
+    } else {
+      析();
+      读();
+    }
+    先读入 = !先读入;
+  }
+  状态.counters["比值"] = std::chrono::duration<double>(读入).count() /
+                          std::chrono::duration<double>(解析).count();
+}
+
+BENCHMARK(轮流);
 BENCHMARK(读入记录);
 BENCHMARK(只解析);
 BENCHMARK(解析并遍历);
 
-// Keeps the time per iteration of each benchmark (the median when repeated) for the ratio.
+// Keeps the time per iteration of each benchmark and the ratio of 轮流 (the medians when
+// repeated).
 class 比值报告 : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> 时间;
+  double 比值 = 0;
   void ReportRuns(const std::vector<Run>& 结果) override {
     for (const Run& 次 : 结果) {
       if (次.run_type == Run::RT_Aggregate && 次.aggregate_name != "median") continue;
       时间[次.run_name.function_name] = 次.GetAdjustedRealTime();
+      if (次.run_name.function_name == "轮流" && 次.counters.count("比值"))
+        比值 = 次.counters.at("比值");
     }
     ConsoleReporter::ReportRuns(结果);
   }
@@ -134,10 +181,7 @@ int main(int argc, char** argv) {
 
   比值报告 报告;
   benchmark::RunSpecifiedBenchmarks(&报告);
-  if (报告.时间.count("读入记录") && 报告.时间.count("只解析")) {
-    std::printf("records / pugixml alone: %.2f (goal at most 2)\n",
-                报告.时间["读入记录"] / 报告.时间["只解析"]);
-  }
+  if (报告.比值 > 0) std::printf("records / pugixml alone: %.2f (goal at most 2)\n", 报告.比值);
   if (报告.时间.count("读入记录") && 报告.时间.count("解析并遍历")) {
     std::printf("records / pugixml parse and walk of every attribute: %.2f\n",
                 报告.时间["读入记录"] / 报告.时间["解析并遍历"]);
