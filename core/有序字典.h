@@ -10,6 +10,7 @@
 // index is one array of slots probed in turn (no allocation per entry: the game's tables are built
 // at every start).
 #include <algorithm>
+#include <concepts>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -74,22 +76,18 @@ class 有序字典 {
   size_type size() const { return 项_.size(); }
   bool empty() const { return 项_.empty(); }
 
-  iterator find(const K& 键) {
-    if (项_.size() < 索引门槛) {
-      for (auto it = 项_.begin(); it != 项_.end(); ++it) {
-        if (it->first == 键) return it;
-      }
-      return 项_.end();
-    }
-    const std::size_t 散列 = Hash{}(键);
-    for (std::size_t i = 起点(散列);; i = (i + 1) & (索引_.size() - 1)) {
-      const 槽& 当前 = 索引_[i];
-      if (!当前.占用) return 项_.end();
-      if (当前.散列 == 散列 && 当前.项->first == 键) return 当前.项;
-    }
-  }
+  iterator find(const K& 键) { return 查找(键, [&] { return Hash{}(键); }); }
   const_iterator find(const K& 键) const { return const_cast<有序字典*>(this)->find(键); }
   bool contains(const K& 键) const { return find(键) != end(); }
+  // For string keys, the same by a string_view (which hashes as the string with its characters
+  // does), so that a reader checks a key before it makes the string.
+  template <class 视图>
+    requires std::same_as<视图, std::string_view> && std::same_as<K, std::string> &&
+             std::same_as<Hash, std::hash<std::string>>
+  bool contains(const 视图& 键) const {
+    auto* 自身 = const_cast<有序字典*>(this);
+    return 自身->查找(键, [&] { return std::hash<std::string_view>{}(键); }) != 自身->end();
+  }
 
   // The value under 键; std::out_of_range naming the key when there is none.
   V& at(const K& 键) {
@@ -140,6 +138,22 @@ class 有序字典 {
   }
 
  private:
+  // 散列 is only worked out when the index is searched.
+  template <class 键类, class 散列类>
+  iterator 查找(const 键类& 键, const 散列类& 散列于) {
+    if (项_.size() < 索引门槛) {
+      for (auto it = 项_.begin(); it != 项_.end(); ++it) {
+        if (it->first == 键) return it;
+      }
+      return 项_.end();
+    }
+    const std::size_t 散列 = 散列于();
+    for (std::size_t i = 起点(散列);; i = (i + 1) & (索引_.size() - 1)) {
+      const 槽& 当前 = 索引_[i];
+      if (!当前.占用) return 项_.end();
+      if (当前.散列 == 散列 && 当前.项->first == 键) return 当前.项;
+    }
+  }
   template <class 键类, class 值类>
   V& 追加(键类&& 键, 值类&& 值) {
     项_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<键类>(键)),

@@ -67,6 +67,17 @@ void 加入(有序字典<K, V>& 字典, K 键, V 值, const 元素类& 元素, c
   }
   字典.追加新键(std::move(键), std::move(值));
 }
+// A string key, made into a string once it is known to be new.
+template <class V, class 元素类, class 名称>
+void 加入(有序字典<std::string, V>& 字典, std::string_view 键, V 值, const 元素类& 元素,
+          const char* 键名, 名称&& 表名) {
+  if (字典.contains(键)) {
+    throw 表格错误("duplicate " + std::string(键名) + " " + 键文本(std::string(键)) + " in " +
+                       std::string(表名()),
+                   元素);
+  }
+  字典.追加新键(键, std::move(值));
+}
 
 template <class R, class 元素类>
 std::shared_ptr<R> 按名读取(const 元素类& 元素) {
@@ -82,7 +93,7 @@ std::shared_ptr<地图据点内卡牌刷新规则> 读取卡牌规则(const 元�
   if (规则->类型 != 0) return 规则;
   逐个子元素(元素, [&](const auto& 类别) {
     const float 概率 = 表格文本::小数(必需属性(类别, "概率"), 类别);
-    加入(*规则->道具概率, std::string(表格文本::名(类别)), 概率, 类别, "category",
+    加入(*规则->道具概率, 表格文本::名(类别), 概率, 类别, "category",
          [&] { return "the item probabilities of card rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
@@ -94,8 +105,8 @@ std::shared_ptr<地图据点刷新规则> 读取据点规则(const 元素类& �
   auto 规则 = 按名读取<地图据点刷新规则>(元素);
   逐个子元素(元素, [&](const auto& 卡牌) {
     auto 卡牌规则 = 读取卡牌规则(卡牌);
-    std::string 名字 = 卡牌规则->名字;
-    加入(规则->据点规则字典, std::move(名字), std::move(卡牌规则), 卡牌, "card rule 名字",
+    const std::string_view 名字 = 卡牌规则->名字;  // the record keeps its place when moved in
+    加入(规则->据点规则字典, 名字, std::move(卡牌规则), 卡牌, "card rule 名字",
          [&] { return "location rule \"" + 规则->名字 + "\""; });
   });
   return 规则;
@@ -134,8 +145,8 @@ void 资源::读取地图() {
         return;
       }
       auto 规则 = 读取据点规则(子);
-      std::string 名字 = 规则->名字;
-      加入(图->据点字典, std::move(名字), std::move(规则), 子, "location rule 名字",
+      const std::string_view 名字 = 规则->名字;
+      加入(图->据点字典, 名字, std::move(规则), 子, "location rule 名字",
            [&] { return "map " + std::to_string(图->索引); });
     });
     const std::int32_t 索引 = 图->索引;

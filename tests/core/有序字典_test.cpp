@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,6 +90,20 @@ TEST(有序字典, CopiesAndMovesKeepEveryEntryFindable) {
   for (int i = 0; i < 30; ++i) 移入["后" + std::to_string(i)] = i;
   EXPECT_EQ(&引用, &移入.at("键5"));
   EXPECT_THROW(移入.at("键6"), std::out_of_range);
+}
+
+// A string key looked up by a string_view is found exactly when the string is, whether the
+// dictionary is scanned or searched through its index.
+TEST(有序字典, StringKeysAreFoundByAViewAsByTheString) {
+  有序字典<std::string, int> 字典;
+  for (int i = 0; i < 30; ++i) {
+    for (int 问 = 0; 问 < 32; ++问) {
+      const std::string 键 = "卡牌" + std::to_string(问);
+      EXPECT_EQ(字典.contains(std::string_view(键)), 字典.contains(键)) << i << " " << 键;
+      EXPECT_EQ(字典.contains(std::string_view(键)), 问 < i) << i << " " << 键;
+    }
+    字典.insert("卡牌" + std::to_string(i), i);
+  }
 }
 
 }  // namespace
