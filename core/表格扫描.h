@@ -16,10 +16,10 @@
 // 扫描元素 and 扫描属性 answer the part of the parser's node and attribute interface the table
 // readers use (first_child, next_sibling, first_attribute, next_attribute, attribute,
 // offset_debug), so that one reader serves both; names and values are string_views into the text
-// (名, 值), which 表格文本 (data/字段赋值.h) reads alike from either kind. Every node they give is an
-// element.
+// (名, 值), which the readers take the same way from the parser's C strings. Every node they give
+// is an element.
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -154,7 +154,7 @@ void 字段名表::添加(const char* 名) {
 
 void 字段名表::排列() {
   // Multipliers from a fixed sequence, so that every run lays the names out alike; with four
-  // slots a name, a few tries find one.
+  // slots a name, the thirty-odd fields of the largest record need a few dozen tries.
   std::size_t 大小 = std::max<std::size_t>(16, std::bit_ceil(名单_.size() * 4));
   std::uint64_t 种子 = 0x2545F4914F6CDD1Dull;
   while (true) {

@@ -126,8 +126,8 @@ class 字段名表 {
     return -1;
   }
   // Past sixteen bytes the key leaves the middle out.
-  static bool 中段相同(const 项& 项, std::string_view 名) {
-    return std::memcmp(项.名 + 8, 名.data() + 8, 名.size() - 16) == 0;
+  static bool 中段相同(const 项& 候选, std::string_view 名) {
+    return std::memcmp(候选.名 + 8, 名.data() + 8, 名.size() - 16) == 0;
   }
   // Lays the names out again with a multiplier that gives each its own slot.
   void 排列();
