@@ -50,31 +50,22 @@ std::int32_t 必需整数(const 元素类& 元素, const char* 名) {
 
 template <class K>
 std::string 键文本(const K& 键) {
-  if constexpr (std::is_same_v<K, std::string>) {
-    return "\"" + 键 + "\"";
+  if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+    return "\"" + std::string(std::string_view(键)) + "\"";
   } else {
     return std::to_string(键);
   }
 }
 
 // Adds 值 under 键; a key already present is an error on 元素 naming the key and the table. The
-// table's name is only worked out for the message.
-template <class K, class V, class 元素类, class 名称>
-void 加入(有序字典<K, V>& 字典, K 键, V 值, const 元素类& 元素, const char* 键名, 名称&& 表名) {
+// table's name is only worked out for the message. A string key may come as a string_view: it is
+// made into a string once it is known to be new.
+template <class K, class V, class 键类, class 元素类, class 名称>
+void 加入(有序字典<K, V>& 字典, const 键类& 键, V 值, const 元素类& 元素, const char* 键名,
+          名称&& 表名) {
   if (字典.contains(键)) {
     throw 表格错误(
         "duplicate " + std::string(键名) + " " + 键文本(键) + " in " + std::string(表名()), 元素);
-  }
-  字典.追加新键(std::move(键), std::move(值));
-}
-// A string key, made into a string once it is known to be new.
-template <class V, class 元素类, class 名称>
-void 加入(有序字典<std::string, V>& 字典, std::string_view 键, V 值, const 元素类& 元素,
-          const char* 键名, 名称&& 表名) {
-  if (字典.contains(键)) {
-    throw 表格错误("duplicate " + std::string(键名) + " " + 键文本(std::string(键)) + " in " +
-                       std::string(表名()),
-                   元素);
   }
   字典.追加新键(键, std::move(值));
 }

@@ -44,16 +44,24 @@ void 读入记录(benchmark::State& 状态) {
   }
 }
 
-void 只解析(benchmark::State& 状态) {
-  for (auto _ : 状态) {
-    for (const auto& 表 : 文本) {
-      pugi::xml_document 文档;
-      文档.load_buffer(表->text.data(), 表->text.size(),
-                       pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
-                       pugi::encoding_utf8);
-      benchmark::DoNotOptimize(文档.first_child());
-    }
+// Parses each table with pugixml and hands the document to 看.
+template <class F>
+void 逐表解析(F&& 看) {
+  for (const auto& 表 : 文本) {
+    pugi::xml_document 文档;
+    文档.load_buffer(表->text.data(), 表->text.size(),
+                     pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
+                     pugi::encoding_utf8);
+    看(文档);
   }
+}
+
+void 解析各表() {
+  逐表解析([](const pugi::xml_document& 文档) { benchmark::DoNotOptimize(文档.first_child()); });
+}
+
+void 只解析(benchmark::State& 状态) {
+  for (auto _ : 状态) 解析各表();
 }
 
 // The least any reader does beyond parsing: visit every node and find the end of every attribute
@@ -70,13 +78,7 @@ void 遍历元素(const pugi::xml_node& 节点, size_t& 计数) {
 void 解析并遍历(benchmark::State& 状态) {
   for (auto _ : 状态) {
     size_t 计数 = 0;
-    for (const auto& 表 : 文本) {
-      pugi::xml_document 文档;
-      文档.load_buffer(表->text.data(), 表->text.size(),
-                       pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
-                       pugi::encoding_utf8);
-      遍历元素(文档, 计数);
-    }
+    逐表解析([&](const pugi::xml_document& 文档) { 遍历元素(文档, 计数); });
     benchmark::DoNotOptimize(计数);
   }
 }
@@ -88,25 +90,15 @@ void 轮流(benchmark::State& 状态) {
   时钟::duration 读入 = {};
   时钟::duration 解析 = {};
   bool 先读入 = true;
+  auto 计时 = [](auto&& 做) {
+    const auto 起 = 时钟::now();
+    做();
+    return 时钟::now() - 起;
+  };
   for (auto _ : 状态) {
     资源::单例() = 资源();
-    auto 计时 = [](auto&& 做) {
-      const auto 起 = 时钟::now();
-      做();
-      return 时钟::now() - 起;
-    };
     auto 读 = [&] { 读入 += 计时([] { 资源::单例().读取表格(); }); };
-    auto 析 = [&] {
-      解析 += 计时([] {
-        for (const auto& 表 : 文本) {
-          pugi::xml_document 文档;
-          文档.load_buffer(表->text.data(), 表->text.size(),
-                           pugi::parse_default | pugi::parse_comments | pugi::parse_pi,
-                           pugi::encoding_utf8);
-          benchmark::DoNotOptimize(文档.first_child());
-        }
-      });
-    };
+    auto 析 = [&] { 解析 += 计时(解析各表); };
     if (先读入) {
       读();
       析();
