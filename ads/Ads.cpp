@@ -81,7 +81,9 @@ void Ads::PlayAd(Callback success, Callback, Callback, Callback) {
   if (IsReady()) instance->showAutoAd(std::move(success));
 }
 
-bool Ads::免广告() { return 偏好::免广告(); }
+bool Ads::免广告() {
+  return 偏好::免广告();
+}
 
 engine::AdvertService* Ads::Service() {
   return engine::Engine::exists() ? engine::Engine::current().services().adverts.get() : nullptr;

@@ -17,6 +17,5 @@ void 广告次数显示::Start() {
 
 void 广告次数显示::更新() {
   if (!t) return;
-  t->set_text(
-      std::to_string(偏好::存储().GetInt(偏好::广告播放次数, 偏好::广告播放次数默认)));
+  t->set_text(std::to_string(偏好::存储().GetInt(偏好::广告播放次数, 偏好::广告播放次数默认)));
 }

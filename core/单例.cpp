@@ -8,7 +8,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-void 登记(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void 登记(std::function<void()> reset) {
+  Resets().push_back(std::move(reset));
+}
 
 void 全部() {
   for (auto& reset : Resets()) reset();

@@ -1,9 +1,9 @@
 #pragma once
 // The two singleton bases of the game's managers.
 //
-// 普通单例<T> creates its T on first use. 继承单例<T> puts its T, a behaviour, on a new scene object
-// named after the class that survives scene changes, and makes a fresh one if that component was
-// destroyed. Both are reset between test cases through 单例重置.
+// 普通单例<T> creates its T on first use. 继承单例<T> puts its T, a behaviour, on a new scene
+// object named after the class that survives scene changes, and makes a fresh one if that component
+// was destroyed. Both are reset between test cases through 单例重置.
 #include <functional>
 #include <memory>
 #include <vector>

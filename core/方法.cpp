@@ -9,7 +9,9 @@
 #include "engine/ui/rect_transform.h"
 
 namespace {
-engine::Random& 随机源() { return *engine::Engine::current().services().random; }
+engine::Random& 随机源() {
+  return *engine::Engine::current().services().random;
+}
 
 int 解析整数(std::string_view 文本, const std::string& 原文) {
   int 值 = 0;
@@ -29,9 +31,13 @@ std::pair<int, int> 拆分范围(const std::string& s) {
 }
 }  // namespace
 
-int 方法::随机数(int 最小值, int 最大值) { return 随机源().RangeInclusive(最小值, 最大值); }
+int 方法::随机数(int 最小值, int 最大值) {
+  return 随机源().RangeInclusive(最小值, 最大值);
+}
 
-float 方法::随机数(float 最小值, float 最大值) { return 随机源().Range(最小值, 最大值); }
+float 方法::随机数(float 最小值, float 最大值) {
+  return 随机源().Range(最小值, 最大值);
+}
 
 int 方法::切割属性(const std::string& s) {
   auto [a, b] = 拆分范围(s);
@@ -68,7 +74,9 @@ void 方法::清理(engine::GameObject* t, int v) {
   }
 }
 
-void 方法::退出游戏() { engine::Engine::current().services().app->Quit(); }
+void 方法::退出游戏() {
+  engine::Engine::current().services().app->Quit();
+}
 
 void 方法::一键加群() {
   const std::string 链接 = 配置::值("配置/社区", "群链接");
@@ -77,15 +85,21 @@ void 方法::一键加群() {
   }
 }
 
-bool 方法::命中(int 阈值, int 最小值, int 最大值) { return 随机数(最小值, 最大值) < 阈值; }
+bool 方法::命中(int 阈值, int 最小值, int 最大值) {
+  return 随机数(最小值, 最大值) < 阈值;
+}
 
-bool 方法::命中(float 阈值, float 最小值, float 最大值) { return 阈值 >= 随机数(最小值, 最大值); }
+bool 方法::命中(float 阈值, float 最小值, float 最大值) {
+  return 阈值 >= 随机数(最小值, 最大值);
+}
 
 bool 方法::判断数字(const std::string* f) {
   if (!f) return true;
   std::string_view 文本(*f);
-  while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.front()))) 文本.remove_prefix(1);
-  while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.back()))) 文本.remove_suffix(1);
+  while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.front())))
+    文本.remove_prefix(1);
+  while (!文本.empty() && std::isspace(static_cast<unsigned char>(文本.back())))
+    文本.remove_suffix(1);
   if (!文本.empty() && 文本.front() == '+') {
     文本.remove_prefix(1);
     if (!文本.empty() && 文本.front() == '-') return false;  // one sign at most
@@ -115,11 +129,16 @@ engine::Color 方法::颜色转换(const std::string& str) {
   }
   auto 通道 = [&](size_t i) { return static_cast<float>(位[i] * 16 + 位[i + 1]) / 255.f; };
   switch (位.size()) {
-    case 3: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 1.f};
-    case 4: return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 位[3] * 17 / 255.f};
-    case 6: return {通道(0), 通道(2), 通道(4), 1.f};
-    case 8: return {通道(0), 通道(2), 通道(4), 通道(6)};
-    default: return {0, 0, 0, 0};
+    case 3:
+      return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 1.f};
+    case 4:
+      return {位[0] * 17 / 255.f, 位[1] * 17 / 255.f, 位[2] * 17 / 255.f, 位[3] * 17 / 255.f};
+    case 6:
+      return {通道(0), 通道(2), 通道(4), 1.f};
+    case 8:
+      return {通道(0), 通道(2), 通道(4), 通道(6)};
+    default:
+      return {0, 0, 0, 0};
   }
 }
 
@@ -131,7 +150,9 @@ int64_t 方法::计算当前时间与参数时间的差(int64_t dt) {
   return std::llabs(engine::Engine::current().services().clock->NowLocalSeconds() - dt);
 }
 
-void 方法::设置游戏帧数(int v) { engine::Engine::current().set_target_frame_rate(v); }
+void 方法::设置游戏帧数(int v) {
+  engine::Engine::current().set_target_frame_rate(v);
+}
 
 void 方法::计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置) {
   if (!旋转元素 || (指向位置.x == 0 && 指向位置.y == 0)) return;
@@ -139,5 +160,6 @@ void 方法::计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Ve
   // Turn by the angle from where the up axis points on screen now to where it should point.
   const engine::ui::Vec2 上 = 矩形.worldMatrix().ApplyVector({0, 1});
   const float 转角 = std::atan2(指向位置.y, 指向位置.x) - std::atan2(上.y, 上.x);
-  矩形.set_localRotation(std::remainder(矩形.localRotation() + 转角 * 180.f / 3.14159265358979f, 360.f));
+  矩形.set_localRotation(
+      std::remainder(矩形.localRotation() + 转角 * 180.f / 3.14159265358979f, 360.f));
 }

@@ -1,6 +1,5 @@
 // 方法's routines that act on the window: switching scenes and the desktop resolution.
 #include "core/方法.h"
-
 #include "engine/resources/prefab.h"
 
 namespace {
@@ -28,8 +27,9 @@ engine::Task 方法::切换场景携程(std::string 场景, std::function<void()
 
 void 方法::设置分辨率() {
   auto& 偏好 = *engine::Engine::current().services().preferences;
-  engine::Engine::current().services().app->SetWindowMode(偏好.GetInt("分辨率1", 默认宽度), 偏好.GetInt("分辨率2", 默认高度),
-                                                         偏好.GetInt("窗口化", 1) == 1);
+  engine::Engine::current().services().app->SetWindowMode(偏好.GetInt("分辨率1", 默认宽度),
+                                                          偏好.GetInt("分辨率2", 默认高度),
+                                                          偏好.GetInt("窗口化", 1) == 1);
 }
 
 void 方法::设置分辨率(int 分辨率1, int 分辨率2, int 窗口化) {

@@ -10,8 +10,8 @@
 // index is one array of slots probed in turn (no allocation per entry: the game's tables are built
 // at every start).
 #include <algorithm>
-#include <concepts>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -76,14 +76,16 @@ class 有序字典 {
   size_type size() const { return 项_.size(); }
   bool empty() const { return 项_.empty(); }
 
-  iterator find(const K& 键) { return 查找(键, [&] { return Hash{}(键); }); }
+  iterator find(const K& 键) {
+    return 查找(键, [&] { return Hash{}(键); });
+  }
   const_iterator find(const K& 键) const { return const_cast<有序字典*>(this)->find(键); }
   bool contains(const K& 键) const { return find(键) != end(); }
   // For string keys, the same by a string_view (which hashes as the string with its characters
   // does), so that a reader checks a key before it makes the string.
   template <class 视图>
-    requires std::same_as<视图, std::string_view> && std::same_as<K, std::string> &&
-             std::same_as<Hash, std::hash<std::string>>
+  requires std::same_as<视图, std::string_view> && std::same_as<K, std::string> &&
+      std::same_as<Hash, std::hash<std::string>>
   bool contains(const 视图& 键) const {
     auto* 自身 = const_cast<有序字典*>(this);
     return 自身->查找(键, [&] { return std::hash<std::string_view>{}(键); }) != 自身->end();

@@ -6,7 +6,9 @@
 #include "engine/core/engine.h"
 
 namespace {
-engine::Preferences& 偏好() { return *engine::Engine::current().services().preferences; }
+engine::Preferences& 偏好() {
+  return *engine::Engine::current().services().preferences;
+}
 constexpr float 默认音量 = 5;
 }  // namespace
 
@@ -53,7 +55,8 @@ void 音效::播放背景音乐(const std::string& 名称) {
   });
 }
 
-void 音效::播放音效(const std::string& 名称, bool 循环, std::function<void(engine::AudioPlayer*)> 事件) {
+void 音效::播放音效(const std::string& 名称, bool 循环,
+                    std::function<void(engine::AudioPlayer*)> 事件) {
   if (!播放器2) 播放器2 = engine::GameObject::Create("音效播放器");
   engine::Ref<engine::AudioPlayer> 播放 = 播放器2->AddComponent<engine::AudioPlayer>();
   engine::Ref<音效> 自己(this);

@@ -15,9 +15,10 @@ class 音效 : public 继承单例<音效> {
  public:
   static constexpr const char* 类名 = "音效";
 
-  engine::Ref<engine::AudioPlayer> 播放器;        // the music player, on "音乐播放器"
-  engine::Ref<engine::GameObject> 播放器2;        // "音效播放器", holder of the effect players
-  std::vector<engine::Ref<engine::AudioPlayer>> 音效列表;  // effects that have started, oldest first
+  engine::Ref<engine::AudioPlayer> 播放器;  // the music player, on "音乐播放器"
+  engine::Ref<engine::GameObject> 播放器2;  // "音效播放器", holder of the effect players
+  std::vector<engine::Ref<engine::AudioPlayer>>
+      音效列表;  // effects that have started, oldest first
   float 音乐音量 = 5;
   float 音效音量 = 5;
 

@@ -136,7 +136,7 @@ class 字段名表 {
   // Long names whose key an earlier name already has (the same length, first and last eight
   // bytes): looked for when the slot of that key holds another name.
   std::vector<项> 同键_;
-  std::vector<项> 槽_;    // a power of two, at least four times the number of names
+  std::vector<项> 槽_;  // a power of two, at least four times the number of names
   std::uint64_t 乘数_ = 1;
   int 位移_ = 63;
   int 个数_ = 0;
@@ -246,9 +246,9 @@ class 字段赋值 {
     } else if constexpr (std::is_same_v<T, std::string>) {
       成员 = 表格文本::值(属性);
     } else {
-      throw 表格错误(
-          "attribute \"" + std::string(表格文本::名(属性)) + "\" names a field that is a map or a list",
-          元素);
+      throw 表格错误("attribute \"" + std::string(表格文本::名(属性)) +
+                         "\" names a field that is a map or a list",
+                     元素);
     }
   }
 };

@@ -9,7 +9,9 @@
 
 namespace 界面 {
 
-void 播放按钮音效() { 音效::单例().播放音效(按钮音效); }
+void 播放按钮音效() {
+  音效::单例().播放音效(按钮音效);
+}
 
 void 铺满(engine::GameObject& 对象, engine::GameObject& 父级) {
   对象.SetParent(&父级, false);
@@ -35,7 +37,9 @@ void 设置文本(engine::GameObject& 对象, const std::string& 文本) {
   字->set_text(文本);
 }
 
-engine::GameObject* 实例化(const std::string& 模板) { return 方法::单例().加载<engine::GameObject>(模板); }
+engine::GameObject* 实例化(const std::string& 模板) {
+  return 方法::单例().加载<engine::GameObject>(模板);
+}
 
 engine::GameObject& 子对象(engine::GameObject& 对象, const std::string& 路径) {
   engine::GameObject* 子 = 对象.FindPath(路径);

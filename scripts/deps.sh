@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build clang pkg-config
+  build-essential cmake ninja-build clang clang-format pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-noto-cjk fonts-noto-color-emoji
   libpugixml-dev libcereal-dev

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with g++ under AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test with CTest, then builds everything with clang as well (clang rejects
-# full-width punctuation typed into an identifier, which g++ accepts).
+# Installs what is missing, checks that every C++ file is formatted, builds with g++ under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test with CTest, then builds
+# everything with clang as well (clang rejects full-width punctuation typed into an identifier,
+# which g++ accepts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+bash scripts/format.sh --check
 
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

@@ -13,7 +13,8 @@
 class 存档字节 {
  public:
   存档字节() = default;
-  存档字节(存档字节&& 别的) noexcept
+  存档字节(存档字节&& 别的)
+  noexcept
       : 数据_(std::exchange(别的.数据_, nullptr)),
         长度_(std::exchange(别的.长度_, 0)),
         容量_(std::exchange(别的.容量_, 0)) {}

@@ -59,8 +59,8 @@ uint64_t 校验和计算::结果(std::string_view 尾) const {
   const std::string_view 余 = 尾.substr(全.加入(尾));
   const char* p = 余.data();
   const char* 末 = p + 余.size();
-  uint64_t h = 左旋(全.a_, 1) + 左旋(全.b_, 7) + 左旋(全.c_, 12) + 左旋(全.d_, 18) + 全.长度_ +
-               余.size();
+  uint64_t h =
+      左旋(全.a_, 1) + 左旋(全.b_, 7) + 左旋(全.c_, 12) + 左旋(全.d_, 18) + 全.长度_ + 余.size();
   while (末 - p >= 8) {
     h = 左旋(h ^ 轮(0, 读64(p)), 27) * 乘数1 + 乘数3;
     p += 8;

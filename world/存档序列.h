@@ -4,6 +4,7 @@
 // is saved and loaded field by field in that order, so a field added to the list is saved
 // without further code. Shared pointers keep their identity within one archive.
 // Included by world/存档编码.cpp only (cereal compiles slowly).
+#include <algorithm>
 #include <cereal/types/array.hpp>
 #include <cereal/types/memory.hpp>
 #include <cereal/types/optional.hpp>
@@ -11,7 +12,6 @@
 #include <cereal/types/tuple.hpp>
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>

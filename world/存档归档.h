@@ -34,7 +34,11 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   // writing while those bytes are still in the cache (存档编码::校验和 gives the same value).
   explicit 存档输出(存档字节& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0,
                     bool 求校验和 = false)
-      : OutputArchive(this), 目标_(目标), 求校验和_(求校验和), 已校验_(目标.size()), 编号_(预计对象) {
+      : OutputArchive(this),
+        目标_(目标),
+        求校验和_(求校验和),
+        已校验_(目标.size()),
+        编号_(预计对象) {
     目标_.预留(目标_.size() + 预计字节);
     写_ = 目标_.data() + 目标_.size();
     定末(0);

@@ -39,6 +39,7 @@ void BootGame(engine::Engine& 引擎) {
   engine::GameObject::Create("Ads")->AddComponent<Ads>();
   // The title page, on the bottom layer; when it starts it loads the tables and the save file.
   engine::GameObject* 标题页 = 方法::单例().加载<engine::GameObject>(首页::模板);
-  if (!标题页) throw std::runtime_error(std::string("the template \"") + 首页::模板 + "\" is missing");
+  if (!标题页)
+    throw std::runtime_error(std::string("the template \"") + 首页::模板 + "\" is missing");
   界面::铺满(*标题页, *UI::单例().层级[0].get());
 }

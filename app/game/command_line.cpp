@@ -6,10 +6,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n"
     "       lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n"
-    "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n";
+    "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font "
+    "FILE[:INDEX]]\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& errors) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::ostream& errors) {
   CommandLine line;
   auto fail = [&](const std::string& why) {
     errors << "lingxu: " << why << "\n" << kUsage;
@@ -21,8 +23,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.headless = true;
       continue;
     }
-    if (option != "--script" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
-        option != "--font") {
+    if (option != "--script" && option != "--data-dir" && option != "--seed" &&
+        option != "--screenshot" && option != "--font") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -43,6 +45,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.seed_given = true;
     }
   }
-  if (line.headless && !line.screenshot.empty()) return fail("--screenshot draws a window; it cannot be --headless");
+  if (line.headless && !line.screenshot.empty())
+    return fail("--screenshot draws a window; it cannot be --headless");
   return line;
 }

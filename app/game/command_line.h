@@ -12,7 +12,7 @@
 
 struct CommandLine {
   bool headless = false;
-  std::filesystem::path script;   // empty when not given
+  std::filesystem::path script;    // empty when not given
   std::filesystem::path data_dir;  // empty: a new temporary directory
   uint64_t seed = 1;
   bool seed_given = false;           // the window draws a fresh seed otherwise
@@ -21,4 +21,5 @@ struct CommandLine {
 };
 
 // Nothing, with the reason and the usage on errors, when the arguments are not understood.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::ostream& errors);
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::ostream& errors);

@@ -15,8 +15,9 @@ namespace 玩家状态 {
 namespace {
 
 template <class T>
-inline constexpr bool 是标量 = std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
-                              std::is_same_v<T, float> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+inline constexpr bool 是标量 =
+    std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
 
 template <class T>
 inline constexpr bool 是对 = false;
@@ -35,10 +36,18 @@ std::string 引号(const std::string& 文本) {
   std::string 结果 = "\"";
   for (const char c : 文本) {
     switch (c) {
-      case '"': 结果 += "\\\""; break;
-      case '\\': 结果 += "\\\\"; break;
-      case '\n': 结果 += "\\n"; break;
-      case '\t': 结果 += "\\t"; break;
+      case '"':
+        结果 += "\\\"";
+        break;
+      case '\\':
+        结果 += "\\\\";
+        break;
+      case '\n':
+        结果 += "\\n";
+        break;
+      case '\t':
+        结果 += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char 转义[8];
@@ -117,7 +126,9 @@ class JSON写 {
     } else if constexpr (是元组<T>) {
       流 << '[';
       bool 首 = true;
-      std::apply([&](const auto&... 各项) { ((流 << (首 ? "" : ","), 首 = false, this->值(各项)), ...); }, 值);
+      std::apply(
+          [&](const auto&... 各项) { ((流 << (首 ? "" : ","), 首 = false, this->值(各项)), ...); },
+          值);
       流 << ']';
     } else {
       对象(值);

@@ -108,8 +108,8 @@ void 轮流(benchmark::State& 状态) {
     }
     先读入 = !先读入;
   }
-  状态.counters["比值"] = std::chrono::duration<double>(读入).count() /
-                          std::chrono::duration<double>(解析).count();
+  状态.counters["比值"] =
+      std::chrono::duration<double>(读入).count() / std::chrono::duration<double>(解析).count();
 }
 
 BENCHMARK(轮流);

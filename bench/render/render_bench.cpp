@@ -49,7 +49,8 @@ void BuildScreen() {
     GameObject* label = Element("文本", card, {98, -8}, {100, 84});
     auto* text = label->AddComponent<engine::ui::Text>();
     text->set_fontSize(26);
-    text->set_text("灵石" + std::to_string(i) + "\n数量：<color=#43ff2a>" + std::to_string(i * 7) + "</color>");
+    text->set_text("灵石" + std::to_string(i) + "\n数量：<color=#43ff2a>" + std::to_string(i * 7) +
+                   "</color>");
   }
 }
 
@@ -79,13 +80,18 @@ void RenderFrame(benchmark::State& state, bool cached) {
       SDL_RenderFlush(desktop.window().renderer());
     }
     state.counters["of_16.7ms"] =
-        benchmark::Counter(double(state.iterations()) * 0.0167, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(double(state.iterations()) * 0.0167,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     desktop.Detach();
   }
 }
 
-void BM_FrameCached(benchmark::State& state) { RenderFrame(state, true); }
-void BM_FrameUncached(benchmark::State& state) { RenderFrame(state, false); }
+void BM_FrameCached(benchmark::State& state) {
+  RenderFrame(state, true);
+}
+void BM_FrameUncached(benchmark::State& state) {
+  RenderFrame(state, false);
+}
 
 BENCHMARK(BM_FrameCached)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameUncached)->Unit(benchmark::kMillisecond)->UseRealTime();

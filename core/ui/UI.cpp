@@ -11,7 +11,8 @@ UI::UI() {
   画布 = 新画布;
   for (size_t i = 0; i < 层级.size(); ++i) {
     engine::GameObject* 层 = 新画布->FindChild(层级名称[i]);
-    if (!层) throw std::runtime_error("the canvas template \"画布\" has no layer \"" + 层级名称[i] + "\"");
+    if (!层)
+      throw std::runtime_error("the canvas template \"画布\" has no layer \"" + 层级名称[i] + "\"");
     层级[i] = 层;
   }
 }
@@ -20,7 +21,8 @@ engine::GameObject& UI::层(int 父级索引) const {
   if (父级索引 < 0 || 父级索引 >= static_cast<int>(层级.size())) {
     throw std::out_of_range("UI: no layer " + std::to_string(父级索引) + ", the layers are 0 to 4");
   }
-  if (!层级[父级索引]) throw std::logic_error("UI: the layer \"" + 层级名称[父级索引] + "\" was destroyed");
+  if (!层级[父级索引])
+    throw std::logic_error("UI: the layer \"" + 层级名称[父级索引] + "\" was destroyed");
   return *层级[父级索引];
 }
 

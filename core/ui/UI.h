@@ -48,21 +48,22 @@ void UI::打开(const std::string& 名称, int 父级索引, std::function<void(
     return;
   }
   engine::Ref<engine::GameObject> 父级 = &层(父级索引);
-  方法::单例().加载<engine::GameObject>(名称, [this, 名称, 父级, 事件 = std::move(事件)](engine::GameObject* 对象) {
-    if (!对象) {
-      engine::log().Error("UI: no template \"" + 名称 + "\" to open");
-      return;
-    }
-    if (!父级) {
-      engine::GameObject::Destroy(对象);
-      return;
-    }
-    铺满(*对象, *父级);
-    T* 新面板 = 对象->AddComponent<T>();
-    if (事件) 事件(新面板);
-    对象->set_name(名称);
-    登记(名称, 新面板);
-  });
+  方法::单例().加载<engine::GameObject>(
+      名称, [this, 名称, 父级, 事件 = std::move(事件)](engine::GameObject* 对象) {
+        if (!对象) {
+          engine::log().Error("UI: no template \"" + 名称 + "\" to open");
+          return;
+        }
+        if (!父级) {
+          engine::GameObject::Destroy(对象);
+          return;
+        }
+        铺满(*对象, *父级);
+        T* 新面板 = 对象->AddComponent<T>();
+        if (事件) 事件(新面板);
+        对象->set_name(名称);
+        登记(名称, 新面板);
+      });
 }
 
 template <class T>

@@ -45,8 +45,9 @@ void 对象池::取出对象(const std::string& 名称, std::function<void(engin
     if (事件) 事件(对象);
     return;
   }
-  方法::单例().加载<engine::GameObject>(名称, [名称, 事件 = std::move(事件)](engine::GameObject* 对象) {
-    if (对象) 对象->set_name(名称);
-    if (事件) 事件(对象);
-  });
+  方法::单例().加载<engine::GameObject>(名称,
+                                        [名称, 事件 = std::move(事件)](engine::GameObject* 对象) {
+                                          if (对象) 对象->set_name(名称);
+                                          if (事件) 事件(对象);
+                                        });
 }

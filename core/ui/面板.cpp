@@ -48,4 +48,6 @@ void 面板::隐藏() {
   if (rt) rt->set_anchoredPosition(隐藏位置);
 }
 
-void 面板::关闭() { engine::GameObject::Destroy(g); }
+void 面板::关闭() {
+  engine::GameObject::Destroy(g);
+}

@@ -19,7 +19,8 @@ class AudioDevice {
   virtual void CloseChannel(Channel channel) = 0;
 
   // Starts the clip from its beginning, replacing whatever the channel played.
-  virtual void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
+  virtual void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume,
+                    bool loop) = 0;
   virtual void Pause(Channel channel) = 0;
   // Continues a paused channel where it was; nothing otherwise.
   virtual void Resume(Channel channel) = 0;

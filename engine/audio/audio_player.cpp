@@ -50,7 +50,9 @@ void AudioPlayer::Stop() {
   if (channel_) device_->Stop(*channel_);
 }
 
-bool AudioPlayer::isPlaying() const { return channel_ && device_->IsPlaying(*channel_); }
+bool AudioPlayer::isPlaying() const {
+  return channel_ && device_->IsPlaying(*channel_);
+}
 
 void AudioPlayer::OnDestroy() {
   if (channel_) device_->CloseChannel(*channel_);

@@ -30,9 +30,12 @@ AudioDevice::Channel HeadlessAudioDevice::OpenChannel() {
   return next_++;
 }
 
-void HeadlessAudioDevice::CloseChannel(Channel channel) { channels_.erase(channel); }
+void HeadlessAudioDevice::CloseChannel(Channel channel) {
+  channels_.erase(channel);
+}
 
-void HeadlessAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+void HeadlessAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume,
+                               bool loop) {
   State* state = Get(channel);
   if (!state) return;
   state->clip = std::move(clip);

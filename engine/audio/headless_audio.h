@@ -17,7 +17,8 @@ class HeadlessAudioDevice : public AudioDevice {
 
   Channel OpenChannel() override;
   void CloseChannel(Channel channel) override;
-  void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume,
+            bool loop) override;
   void Pause(Channel channel) override;
   void Resume(Channel channel) override;
   void Stop(Channel channel) override;
@@ -30,9 +31,9 @@ class HeadlessAudioDevice : public AudioDevice {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
     bool loop = false;
-    bool started = false;    // played and not stopped
+    bool started = false;  // played and not stopped
     bool paused = false;
-    int64_t start_us = 0;    // when the current play began, moved on by pauses
+    int64_t start_us = 0;  // when the current play began, moved on by pauses
     int64_t paused_at_us = 0;
   };
   const State* Find(Channel channel) const;

@@ -18,7 +18,9 @@ Driver::Driver(GameSetup setup) : setup_(std::move(setup)) {
   StartGame();
 }
 
-Driver::~Driver() { StopGame(); }
+Driver::~Driver() {
+  StopGame();
+}
 
 void Driver::StartGame() {
   Services services = setup_.services(setup_.data_dir, setup_.seed);
@@ -26,7 +28,8 @@ void Driver::StartGame() {
   if (clock_offset_ != 0 && services.clock) services.clock->Advance(clock_offset_);
   // Lines a backend logged while it was made count too.
   for (const auto& message : services.log->messages()) log_lines_.push_back(message.text);
-  services.log->Subscribe([this](const LogMessage& message) { log_lines_.push_back(message.text); });
+  services.log->Subscribe(
+      [this](const LogMessage& message) { log_lines_.push_back(message.text); });
   engine_ = std::make_unique<Engine>(std::move(services));
   for (const auto& root : setup_.resource_roots) engine_->resources().AddRoot(root);
   if (setup_.boot) setup_.boot(*engine_);
@@ -96,7 +99,9 @@ void Driver::TapAt(ui::Vec2 point) {
   engine_->Tick();
 }
 
-void Driver::Click(const std::string& path) { TapAt(TouchPoint(Require(path), path, Control::ButtonOrToggle)); }
+void Driver::Click(const std::string& path) {
+  TapAt(TouchPoint(Require(path), path, Control::ButtonOrToggle));
+}
 
 void Driver::Type(const std::string& path, const std::string& text) {
   GameObject& element = Require(path);
@@ -111,9 +116,13 @@ void Driver::Type(const std::string& path, const std::string& text) {
   engine_->Tick();
 }
 
-bool Driver::Exists(const std::string& path) { return Find(path) != nullptr; }
+bool Driver::Exists(const std::string& path) {
+  return Find(path) != nullptr;
+}
 
-bool Driver::Active(const std::string& path) { return Require(path).activeInHierarchy(); }
+bool Driver::Active(const std::string& path) {
+  return Require(path).activeInHierarchy();
+}
 
 int Driver::Count(const std::string& path) {
   int count = 0;
@@ -139,7 +148,8 @@ std::string Quoted(const std::string& text) {
 }
 
 void PrintTree(GameObject& object, int depth, std::ostringstream& out) {
-  out << std::string(2 * static_cast<size_t>(depth), ' ') << object.name() << (object.activeSelf() ? " active" : " inactive");
+  out << std::string(2 * static_cast<size_t>(depth), ' ') << object.name()
+      << (object.activeSelf() ? " active" : " inactive");
   if (auto text = ShownText(object)) out << " text=" << Quoted(*text);
   if (auto* control = object.GetComponent<ui::Selectable>()) {
     out << (control->IsInteractable() ? " interactable" : " not-interactable");
@@ -191,7 +201,9 @@ bool Driver::Logged(const std::string& fragment) const {
   return false;
 }
 
-std::string Driver::State() { return setup_.hooks.state ? setup_.hooks.state() : "null"; }
+std::string Driver::State() {
+  return setup_.hooks.state ? setup_.hooks.state() : "null";
+}
 
 std::string Driver::PlayerField(const std::string& field) {
   if (!setup_.hooks.player_field) {
@@ -204,7 +216,8 @@ std::string Driver::PlayerField(const std::string& field) {
 
 void Driver::Advert(AdvertAnswer answer) {
   if (!setup_.hooks.advert) {
-    throw StepFailed("there is no advertising service to answer: the game installs no advert hook yet");
+    throw StepFailed(
+        "there is no advertising service to answer: the game installs no advert hook yet");
   }
   setup_.hooks.advert(answer);
 }

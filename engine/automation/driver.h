@@ -89,8 +89,8 @@ class Driver {
 
   // Reads.
   bool Exists(const std::string& path);
-  bool Active(const std::string& path);            // active in the hierarchy
-  int Count(const std::string& path);              // active direct children
+  bool Active(const std::string& path);  // active in the hierarchy
+  int Count(const std::string& path);    // active direct children
   // Its input field's text, its own text's, or else that of the first active text below it.
   std::string Text(const std::string& path);
   // Its own graphic's alpha times that of every enclosing transparency group.

@@ -25,7 +25,11 @@ bool ValidUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    const size_t length = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
     if (length == 0 || i + length > text.size()) return false;
     for (size_t k = 1; k < length; ++k) {
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -38,7 +42,8 @@ bool ValidUtf8(std::string_view text) {
 std::optional<double> ParseNumber(const std::string& word) {
   double value = 0;
   auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+  if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+      !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
@@ -70,7 +75,9 @@ std::string Quote(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string Bool(bool value) { return value ? "true" : "false"; }
+std::string Bool(bool value) {
+  return value ? "true" : "false";
+}
 
 // Values are compared as numbers when both read as numbers ("5" and "5.0"), as text otherwise.
 bool SameValue(const std::string& actual, const std::string& expected) {
@@ -86,82 +93,127 @@ void Expect(bool ok, const std::string& what, const std::string& actual) {
 const std::map<std::string, StepKind>& Kinds() {
   using A = Arg;
   static const std::map<std::string, StepKind> kinds = {
-      {"frames", {{A::Int}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         d.Frames(static_cast<int>(*ParseInt(s.words[0])));
-       }}},
-      {"seconds", {{A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         d.Seconds(*ParseNumber(s.words[0]));
-       }}},
-      {"clock", {{A::Word}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         std::string word = s.words[0];
-         if (!word.empty() && word[0] == '+') word.erase(0, 1);
-         auto seconds = ParseInt(word);
-         if (!seconds) throw StepFailed("not a whole number of seconds: " + s.words[0]);
-         d.AdvanceClock(*seconds);
-       }}},
+      {"frames",
+       {{A::Int},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          d.Frames(static_cast<int>(*ParseInt(s.words[0])));
+        }}},
+      {"seconds",
+       {{A::Number},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          d.Seconds(*ParseNumber(s.words[0]));
+        }}},
+      {"clock",
+       {{A::Word},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          std::string word = s.words[0];
+          if (!word.empty() && word[0] == '+') word.erase(0, 1);
+          auto seconds = ParseInt(word);
+          if (!seconds) throw StepFailed("not a whole number of seconds: " + s.words[0]);
+          d.AdvanceClock(*seconds);
+        }}},
       {"restart", {{}, [](Driver& d, const ScriptStep&, std::ostream&) { d.Restart(); }}},
-      {"expect-active", {{A::Path, A::Bool}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const bool active = d.Active(s.words[0]);
-         Expect(Bool(active) == s.words[1], "active " + s.words[1], Bool(active));
-       }}},
-      {"expect-exists", {{A::Path, A::Bool}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const bool exists = d.Exists(s.words[0]);
-         Expect(Bool(exists) == s.words[1], exists ? "no such element" : "the element",
-                exists ? "one" : "none");
-       }}},
-      {"expect-count", {{A::Path, A::Int}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const int count = d.Count(s.words[0]);
-         Expect(count == *ParseInt(s.words[1]), s.words[1] + " active children", std::to_string(count));
-       }}},
-      {"expect-pref", {{A::Word, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const std::string value = d.Preference(s.words[0]);
-         Expect(SameValue(value, s.words[1]), s.words[0] + " = " + s.words[1], value);
-       }}},
-      {"expect-player", {{A::Word, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const std::string value = d.PlayerField(s.words[0]);
-         Expect(SameValue(value, s.words[1]), s.words[0] + " = " + s.words[1], value);
-       }}},
-      {"expect-log", {{A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         if (!d.Logged(s.words[0])) throw StepFailed("no logged line contains " + Quote(s.words[0]));
-       }}},
-      {"advert", {{A::Word}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         static const std::map<std::string, AdvertAnswer> answers = {
-             {"reward", AdvertAnswer::Reward}, {"close", AdvertAnswer::Close}, {"unready", AdvertAnswer::Unready}};
-         auto answer = answers.find(s.words[0]);
-         if (answer == answers.end()) throw StepFailed("the advert answers reward, close or unready, not " + s.words[0]);
-         d.Advert(answer->second);
-       }}},
-      {"click", {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.Click(s.words[0]); }}},
-      {"tap", {{A::Number, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         d.Tap(static_cast<float>(*ParseNumber(s.words[0])), static_cast<float>(*ParseNumber(s.words[1])));
-       }}},
-      {"hold", {{A::Number, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         d.Hold(static_cast<float>(*ParseNumber(s.words[0])), static_cast<float>(*ParseNumber(s.words[1])));
-       }}},
+      {"expect-active",
+       {{A::Path, A::Bool},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const bool active = d.Active(s.words[0]);
+          Expect(Bool(active) == s.words[1], "active " + s.words[1], Bool(active));
+        }}},
+      {"expect-exists",
+       {{A::Path, A::Bool},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const bool exists = d.Exists(s.words[0]);
+          Expect(Bool(exists) == s.words[1], exists ? "no such element" : "the element",
+                 exists ? "one" : "none");
+        }}},
+      {"expect-count",
+       {{A::Path, A::Int},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const int count = d.Count(s.words[0]);
+          Expect(count == *ParseInt(s.words[1]), s.words[1] + " active children",
+                 std::to_string(count));
+        }}},
+      {"expect-pref",
+       {{A::Word, A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const std::string value = d.Preference(s.words[0]);
+          Expect(SameValue(value, s.words[1]), s.words[0] + " = " + s.words[1], value);
+        }}},
+      {"expect-player",
+       {{A::Word, A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const std::string value = d.PlayerField(s.words[0]);
+          Expect(SameValue(value, s.words[1]), s.words[0] + " = " + s.words[1], value);
+        }}},
+      {"expect-log",
+       {{A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          if (!d.Logged(s.words[0]))
+            throw StepFailed("no logged line contains " + Quote(s.words[0]));
+        }}},
+      {"advert",
+       {{A::Word},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          static const std::map<std::string, AdvertAnswer> answers = {
+              {"reward", AdvertAnswer::Reward},
+              {"close", AdvertAnswer::Close},
+              {"unready", AdvertAnswer::Unready}};
+          auto answer = answers.find(s.words[0]);
+          if (answer == answers.end())
+            throw StepFailed("the advert answers reward, close or unready, not " + s.words[0]);
+          d.Advert(answer->second);
+        }}},
+      {"click",
+       {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.Click(s.words[0]); }}},
+      {"tap",
+       {{A::Number, A::Number},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          d.Tap(static_cast<float>(*ParseNumber(s.words[0])),
+                static_cast<float>(*ParseNumber(s.words[1])));
+        }}},
+      {"hold",
+       {{A::Number, A::Number},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          d.Hold(static_cast<float>(*ParseNumber(s.words[0])),
+                 static_cast<float>(*ParseNumber(s.words[1])));
+        }}},
       {"release", {{}, [](Driver& d, const ScriptStep&, std::ostream&) { d.Release(); }}},
-      {"type", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         d.Type(s.words[0], s.words[1]);
-       }}},
-      {"expect-text", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const std::string text = d.Text(s.words[0]);
-         Expect(text == s.words[1], "text " + Quote(s.words[1]), Quote(text));
-       }}},
-      {"expect-contains", {{A::Path, A::Text}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const std::string text = d.Text(s.words[0]);
-         Expect(text.find(s.words[1]) != std::string::npos, "a text containing " + Quote(s.words[1]), Quote(text));
-       }}},
-      {"expect-interactable", {{A::Path, A::Bool}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         const bool interactable = d.Interactable(s.words[0]);
-         Expect(Bool(interactable) == s.words[1], "interactable " + s.words[1], Bool(interactable));
-       }}},
-      {"expect-alpha", {{A::Path, A::Number}, [](Driver& d, const ScriptStep& s, std::ostream&) {
-         char actual[32], expected[32];
-         std::snprintf(actual, sizeof actual, "%.2f", d.Alpha(s.words[0]));
-         std::snprintf(expected, sizeof expected, "%.2f", *ParseNumber(s.words[1]));
-         Expect(std::string(actual) == expected, std::string("alpha ") + expected, actual);
-       }}},
-      {"print", {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream& out) { out << d.Print(s.words[0]); }}},
-      {"state", {{}, [](Driver& d, const ScriptStep&, std::ostream& out) { out << d.State() << "\n"; }}},
+      {"type",
+       {{A::Path, A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) { d.Type(s.words[0], s.words[1]); }}},
+      {"expect-text",
+       {{A::Path, A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const std::string text = d.Text(s.words[0]);
+          Expect(text == s.words[1], "text " + Quote(s.words[1]), Quote(text));
+        }}},
+      {"expect-contains",
+       {{A::Path, A::Text},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const std::string text = d.Text(s.words[0]);
+          Expect(text.find(s.words[1]) != std::string::npos,
+                 "a text containing " + Quote(s.words[1]), Quote(text));
+        }}},
+      {"expect-interactable",
+       {{A::Path, A::Bool},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const bool interactable = d.Interactable(s.words[0]);
+          Expect(Bool(interactable) == s.words[1], "interactable " + s.words[1],
+                 Bool(interactable));
+        }}},
+      {"expect-alpha",
+       {{A::Path, A::Number},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          char actual[32], expected[32];
+          std::snprintf(actual, sizeof actual, "%.2f", d.Alpha(s.words[0]));
+          std::snprintf(expected, sizeof expected, "%.2f", *ParseNumber(s.words[1]));
+          Expect(std::string(actual) == expected, std::string("alpha ") + expected, actual);
+        }}},
+      {"print",
+       {{A::Path},
+        [](Driver& d, const ScriptStep& s, std::ostream& out) { out << d.Print(s.words[0]); }}},
+      {"state",
+       {{}, [](Driver& d, const ScriptStep&, std::ostream& out) { out << d.State() << "\n"; }}},
   };
   return kinds;
 }
@@ -169,17 +221,23 @@ const std::map<std::string, StepKind>& Kinds() {
 bool ValidWord(Arg arg, const std::string& word) {
   switch (arg) {
     case Arg::Path:
-    case Arg::Word: return !word.empty();
-    case Arg::Int: return ParseInt(word).has_value();
-    case Arg::Number: return ParseNumber(word).has_value();
-    case Arg::Bool: return word == "true" || word == "false";
-    case Arg::Text: return true;
+    case Arg::Word:
+      return !word.empty();
+    case Arg::Int:
+      return ParseInt(word).has_value();
+    case Arg::Number:
+      return ParseNumber(word).has_value();
+    case Arg::Bool:
+      return word == "true" || word == "false";
+    case Arg::Text:
+      return true;
   }
   return false;
 }
 
 // Splits the line into a step; nothing, with the reason in why, when it is malformed.
-std::optional<ScriptStep> ParseLine(int number, const std::string& line, const Hooks& hooks, std::string& why) {
+std::optional<ScriptStep> ParseLine(int number, const std::string& line, const Hooks& hooks,
+                                    std::string& why) {
   ScriptStep step;
   step.line = number;
   const size_t space = line.find(' ');
@@ -201,7 +259,8 @@ std::optional<ScriptStep> ParseLine(int number, const std::string& line, const H
   const bool free_text = !args.empty() && args.back() == Arg::Text;
   if (!free_text) {
     // Without free text, " #" starts a comment and trailing blanks do not count.
-    if (size_t comment = rest.find('#'); comment != std::string::npos && (comment == 0 || rest[comment - 1] == ' ')) {
+    if (size_t comment = rest.find('#');
+        comment != std::string::npos && (comment == 0 || rest[comment - 1] == ' ')) {
       rest.erase(comment);
     }
     rest.erase(rest.find_last_not_of(' ') + 1);
@@ -251,7 +310,8 @@ std::optional<Script> ParseScript(std::string_view text, const Hooks& hooks, std
   size_t start = 0;
   while (start <= text.size()) {
     const size_t end = text.find('\n', start);
-    std::string line(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    std::string line(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     start = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -269,7 +329,8 @@ std::optional<Script> ParseScript(std::string_view text, const Hooks& hooks, std
   return script;
 }
 
-std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks& hooks, std::ostream& errors) {
+std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks& hooks,
+                                 std::ostream& errors) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     errors << "cannot read the script " << file.string() << "\n";

@@ -43,7 +43,8 @@ inline constexpr int kScriptUnreadable = 2;
 // reason, with its line, goes to errors. Steps added by hooks are known steps.
 std::optional<Script> ParseScript(std::string_view text, const Hooks& hooks, std::ostream& errors);
 // Reads and parses a file; nothing when it cannot be read or parsed.
-std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks& hooks, std::ostream& errors);
+std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks& hooks,
+                                 std::ostream& errors);
 
 // Runs the steps in order. The first failing step ends the run: "line N: STEP: why" goes to
 // errors and the result is kScriptFailed. print and state write to out.

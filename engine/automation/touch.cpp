@@ -81,7 +81,8 @@ ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control contro
   GameObject* hit = ui::EventSystem::current().Raycast(centre);
   Component* taker = PressHandler(hit);
   if (taker != target) {
-    if (!hit) throw StepFailed("nothing takes a touch at the centre of " + path + " " + Point(centre));
+    if (!hit)
+      throw StepFailed("nothing takes a touch at the centre of " + path + " " + Point(centre));
     GameObject& cover = taker ? taker->gameObject() : *hit;
     throw StepFailed(path + " is covered at " + Point(centre) + " by " + cover.PathName());
   }

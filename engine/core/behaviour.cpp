@@ -7,8 +7,12 @@
 
 namespace engine {
 
-int64_t CurrentFrame() { return Engine::exists() ? Engine::current().frame() : 0; }
-int64_t CurrentTimeUs() { return Engine::exists() ? Engine::current().timeUs() : 0; }
+int64_t CurrentFrame() {
+  return Engine::exists() ? Engine::current().frame() : 0;
+}
+int64_t CurrentTimeUs() {
+  return Engine::exists() ? Engine::current().timeUs() : 0;
+}
 
 void Task::promise_type::unhandled_exception() {
   try {
@@ -20,24 +24,31 @@ void Task::promise_type::unhandled_exception() {
   }
 }
 
-Behaviour::~Behaviour() { StopAllCoroutines(); }
+Behaviour::~Behaviour() {
+  StopAllCoroutines();
+}
 
 void Behaviour::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (gameObject().activeInHierarchy()) {
-    if (enabled) OnEnable();
-    else OnDisable();
+    if (enabled)
+      OnEnable();
+    else
+      OnDisable();
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject().activeInHierarchy();
+}
 
 int Behaviour::StartCoroutine(Task task) {
   Task::Handle handle = task.release();
   if (!handle) return 0;
   if (destroying() || !gameObject().activeInHierarchy()) {
-    log().Error("coroutine not started: \"" + gameObject().PathName() + "\" is inactive or destroyed");
+    log().Error("coroutine not started: \"" + gameObject().PathName() +
+                "\" is inactive or destroyed");
     handle.destroy();
     return 0;
   }
@@ -46,7 +57,8 @@ int Behaviour::StartCoroutine(Task task) {
   Ref<Component> self(this);
   handle.resume();
   if (!self) return id;  // cannot happen with deferred destruction, kept for safety
-  auto it = std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
+  auto it =
+      std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
   if (it != coroutines_.end() && it->handle.done()) {
     it->handle.destroy();
     coroutines_.erase(it);
@@ -55,7 +67,8 @@ int Behaviour::StartCoroutine(Task task) {
 }
 
 void Behaviour::StopCoroutine(int id) {
-  auto it = std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
+  auto it =
+      std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
   if (it == coroutines_.end()) return;
   Task::Handle handle = it->handle;
   coroutines_.erase(it);
@@ -75,7 +88,8 @@ void Behaviour::ResumeDue() {
   for (auto& entry : coroutines_) ids.push_back(entry.id);
   for (int id : ids) {
     // Re-check every time: resuming one coroutine may have stopped another.
-    auto it = std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
+    auto it =
+        std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
     if (it == coroutines_.end()) continue;
     auto& promise = it->handle.promise();
     if (frame < promise.wake_frame || now < promise.wake_us) continue;

@@ -23,7 +23,9 @@ class Task {
     int64_t wake_us = 0;
     std::function<bool()> wake_when;  // optional condition, polled every frame
 
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Task get_return_object() {
+      return Task(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -86,10 +88,16 @@ struct Until {
   void await_resume() const noexcept {}
 };
 
-inline NextFrame next_frame() { return {}; }
+inline NextFrame next_frame() {
+  return {};
+}
 // Rounded to the microsecond; a wait of zero or less does not suspend.
-inline Seconds seconds(double s) { return {static_cast<int64_t>(s * 1e6 + 0.5)}; }
+inline Seconds seconds(double s) {
+  return {static_cast<int64_t>(s * 1e6 + 0.5)};
+}
 // Resumes on the first frame (after this one) on which the condition holds.
-inline Until wait_until(std::function<bool()> condition) { return {std::move(condition)}; }
+inline Until wait_until(std::function<bool()> condition) {
+  return {std::move(condition)};
+}
 
 }  // namespace engine

@@ -44,9 +44,13 @@ Engine& Engine::current() {
   return *g_engine;
 }
 
-bool Engine::exists() { return g_engine != nullptr; }
+bool Engine::exists() {
+  return g_engine != nullptr;
+}
 
-void Engine::Tick() { Tick(fixed_frame_us_); }
+void Engine::Tick() {
+  Tick(fixed_frame_us_);
+}
 
 void Engine::Tick(int64_t frame_us) {
   delta_us_ = frame_us;

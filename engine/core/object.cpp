@@ -8,7 +8,9 @@
 
 namespace engine {
 
-bool Component::destroying() const { return destroy_requested_ || (object_ && object_->destroying()); }
+bool Component::destroying() const {
+  return destroy_requested_ || (object_ && object_->destroying());
+}
 
 void Component::Destroy(Component* component) {
   if (!component || component->destroy_requested_) return;
@@ -126,7 +128,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 std::unique_ptr<GameObject> GameObject::Detach() {
   if (!parent_) return Scene::current().TakeRoot(this);
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
@@ -184,7 +187,9 @@ void GameObject::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + static_cast<long>(to), std::move(self));
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 bool GameObject::IsDescendantOf(const GameObject* ancestor) const {
   for (const GameObject* o = parent_; o; o = o->parent_) {

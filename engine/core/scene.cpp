@@ -10,7 +10,9 @@ namespace {
 Scene* g_current = nullptr;
 }
 
-Scene::Scene() { g_current = this; }
+Scene::Scene() {
+  g_current = this;
+}
 
 Scene::~Scene() {
   Clear();
@@ -22,7 +24,9 @@ Scene& Scene::current() {
   return *g_current;
 }
 
-bool Scene::exists() { return g_current != nullptr; }
+bool Scene::exists() {
+  return g_current != nullptr;
+}
 
 std::vector<GameObject*> Scene::roots() const {
   std::vector<GameObject*> list;
@@ -31,7 +35,9 @@ std::vector<GameObject*> Scene::roots() const {
   return list;
 }
 
-Scene::ConstructionScope::ConstructionScope() { ++Scene::current().construction_depth_; }
+Scene::ConstructionScope::ConstructionScope() {
+  ++Scene::current().construction_depth_;
+}
 
 Scene::ConstructionScope::~ConstructionScope() {
   if (closed_) return;
@@ -57,7 +63,8 @@ void Scene::AddRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [object](auto& r) { return r.get() == object; });
   if (it == roots_.end()) throw std::logic_error("\"" + object->name() + "\" is not a scene root");
   std::unique_ptr<GameObject> taken = std::move(*it);
   roots_.erase(it);
@@ -142,12 +149,17 @@ void Scene::RunCoroutines() {
   }
 }
 
-void Scene::QueueDestroy(GameObject* object) { destroy_objects_.emplace_back(object); }
-void Scene::QueueDestroy(Component* component) { destroy_components_.emplace_back(component); }
+void Scene::QueueDestroy(GameObject* object) {
+  destroy_objects_.emplace_back(object);
+}
+void Scene::QueueDestroy(Component* component) {
+  destroy_components_.emplace_back(component);
+}
 
 void Scene::RunDestruction() {
   // A destroy step may destroy more; keep going until nothing is left for this frame.
-  for (int round = 0; round < 64 && (!destroy_objects_.empty() || !destroy_components_.empty()); ++round) {
+  for (int round = 0; round < 64 && (!destroy_objects_.empty() || !destroy_components_.empty());
+       ++round) {
     auto components = std::move(destroy_components_);
     destroy_components_.clear();
     for (auto& entry : components) {
@@ -171,7 +183,8 @@ void Scene::DestroyComponentNow(Component* component) {
   }
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->StopAllCoroutines();
   auto& list = component->gameObject().components_;
-  auto it = std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
   if (it != list.end()) list.erase(it);
 }
 

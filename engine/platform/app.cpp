@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::string App::Version() const { return LINGXU_VERSION; }
+std::string App::Version() const {
+  return LINGXU_VERSION;
+}
 
 }  // namespace engine

@@ -37,7 +37,9 @@ class App {
     int width = 0, height = 0;
     bool windowed = true;
   };
-  virtual void SetWindowMode(int width, int height, bool windowed) { window_mode_ = {width, height, windowed}; }
+  virtual void SetWindowMode(int width, int height, bool windowed) {
+    window_mode_ = {width, height, windowed};
+  }
   const WindowMode& windowMode() const { return window_mode_; }
 
  protected:

@@ -41,8 +41,11 @@ LocalDateTime Clock::BreakDown(int64_t s) {
   const unsigned d = doy - (153 * mp + 2) / 5 + 1;
   const unsigned m = mp < 10 ? mp + 3 : mp - 9;
   const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
-  return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
-          static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60),
+  return {static_cast<int>(y),
+          static_cast<int>(m),
+          static_cast<int>(d),
+          static_cast<int>(rest / 3600),
+          static_cast<int>(rest % 3600 / 60),
           static_cast<int>(rest % 60)};
 }
 
@@ -60,15 +63,33 @@ std::string Clock::Format(int64_t local_seconds, const std::string& format) {
       continue;
     }
     switch (format[++i]) {
-      case 'Y': std::snprintf(buffer, sizeof buffer, "%04d", t.year); break;
-      case 'm': std::snprintf(buffer, sizeof buffer, "%02d", t.month); break;
-      case 'd': std::snprintf(buffer, sizeof buffer, "%02d", t.day); break;
-      case 'H': std::snprintf(buffer, sizeof buffer, "%02d", t.hour); break;
-      case 'I': std::snprintf(buffer, sizeof buffer, "%02d", t.hour % 12 == 0 ? 12 : t.hour % 12); break;
-      case 'M': std::snprintf(buffer, sizeof buffer, "%02d", t.minute); break;
-      case 'S': std::snprintf(buffer, sizeof buffer, "%02d", t.second); break;
-      case '%': std::snprintf(buffer, sizeof buffer, "%%"); break;
-      default: std::snprintf(buffer, sizeof buffer, "%%%c", format[i]); break;
+      case 'Y':
+        std::snprintf(buffer, sizeof buffer, "%04d", t.year);
+        break;
+      case 'm':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.month);
+        break;
+      case 'd':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.day);
+        break;
+      case 'H':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.hour);
+        break;
+      case 'I':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.hour % 12 == 0 ? 12 : t.hour % 12);
+        break;
+      case 'M':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.minute);
+        break;
+      case 'S':
+        std::snprintf(buffer, sizeof buffer, "%02d", t.second);
+        break;
+      case '%':
+        std::snprintf(buffer, sizeof buffer, "%%");
+        break;
+      default:
+        std::snprintf(buffer, sizeof buffer, "%%%c", format[i]);
+        break;
     }
     out += buffer;
   }

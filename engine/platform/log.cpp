@@ -6,11 +6,16 @@ namespace engine {
 
 const char* ToString(LogType type) {
   switch (type) {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
-    case LogType::Assert: return "assert";
+    case LogType::Info:
+      return "info";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Error:
+      return "error";
+    case LogType::Exception:
+      return "exception";
+    case LogType::Assert:
+      return "assert";
   }
   return "?";
 }

@@ -13,10 +13,14 @@ namespace {
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -30,10 +34,17 @@ std::string Unescape(std::string_view text) {
     }
     if (++i == text.size()) throw std::runtime_error("dangling escape");
     switch (text[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      default: throw std::runtime_error("unknown escape");
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      default:
+        throw std::runtime_error("unknown escape");
     }
   }
   return out;
@@ -47,7 +58,8 @@ std::string FormatFloat(float value) {
 
 }  // namespace
 
-Preferences::Preferences(std::shared_ptr<Files> files, Log& log) : files_(std::move(files)), log_(log) {
+Preferences::Preferences(std::shared_ptr<Files> files, Log& log)
+    : files_(std::move(files)), log_(log) {
   Load();
 }
 
@@ -82,19 +94,23 @@ void Preferences::Load() {
         case 'f': {
           size_t used = 0;
           const float parsed = std::stof(value, &used);
-          if (used != value.size()) throw std::runtime_error("line " + std::to_string(number) + " has a bad float");
+          if (used != value.size())
+            throw std::runtime_error("line " + std::to_string(number) + " has a bad float");
           loaded[key] = parsed;
           break;
         }
-        case 's': loaded[key] = value; break;
-        default: throw std::runtime_error("line " + std::to_string(number) + " has an unknown type");
+        case 's':
+          loaded[key] = value;
+          break;
+        default:
+          throw std::runtime_error("line " + std::to_string(number) + " has an unknown type");
       }
     }
   } catch (const std::exception& error) {
     const std::string aside = std::string(kFileName) + ".unreadable";
     files_->Move(kFileName, aside);
-    log_.Warning(std::string("preferences file ") + kFileName + " could not be read (" + error.what() +
-                 "); kept as " + aside + ", starting with defaults");
+    log_.Warning(std::string("preferences file ") + kFileName + " could not be read (" +
+                 error.what() + "); kept as " + aside + ", starting with defaults");
     return;
   }
   values_ = std::move(loaded);
@@ -111,7 +127,8 @@ void Preferences::Store() const {
       text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
     }
   }
-  if (!files_->WriteAtomic(kFileName, text)) log_.Error(std::string("could not write ") + kFileName);
+  if (!files_->WriteAtomic(kFileName, text))
+    log_.Error(std::string("could not write ") + kFileName);
 }
 
 const Preferences::Value* Preferences::Find(const std::string& key) const {

@@ -16,8 +16,8 @@
 
 namespace engine {
 
-class AudioDevice;     // engine/audio
-class AdvertService;   // engine/platform/advert_service.h
+class AudioDevice;    // engine/audio
+class AdvertService;  // engine/platform/advert_service.h
 
 struct Services {
   std::shared_ptr<Log> log;

@@ -25,7 +25,8 @@ Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::mov
 
 const Resources::Kind& Resources::KindOf(std::type_index kind) const {
   auto it = kinds_.find(kind);
-  if (it == kinds_.end()) throw std::logic_error(std::string("no reader registered for ") + kind.name());
+  if (it == kinds_.end())
+    throw std::logic_error(std::string("no reader registered for ") + kind.name());
   return it->second;
 }
 

@@ -55,7 +55,9 @@ class Resources {
     kinds_[typeid(T)] = {std::move(extensions), std::move(reader)};
   }
   template <class T>
-  bool HasKind() const { return kinds_.count(typeid(T)) > 0; }
+  bool HasKind() const {
+    return kinds_.count(typeid(T)) > 0;
+  }
 
   // Immediate load through the cache; null when there is no such resource.
   template <class T>
@@ -84,7 +86,8 @@ class Resources {
 
   std::shared_ptr<Asset> LoadKind(std::type_index kind, const std::string& path);
   std::shared_ptr<LoadRequest> RequestKind(std::type_index kind, const std::string& path);
-  std::optional<std::filesystem::path> ResolveKind(std::type_index kind, const std::string& path) const;
+  std::optional<std::filesystem::path> ResolveKind(std::type_index kind,
+                                                   const std::string& path) const;
 
  private:
   struct Kind {

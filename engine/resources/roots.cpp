@@ -3,7 +3,8 @@
 namespace engine {
 
 std::vector<std::filesystem::path> DefaultResourceRoots() {
-  return {std::filesystem::path(LINGXU_GENERATED_RESOURCES), std::filesystem::path(LINGXU_SOURCE_RESOURCES)};
+  return {std::filesystem::path(LINGXU_GENERATED_RESOURCES),
+          std::filesystem::path(LINGXU_SOURCE_RESOURCES)};
 }
 
 }  // namespace engine

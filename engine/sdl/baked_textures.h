@@ -28,7 +28,7 @@ class BakedTextures {
   struct Piece {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    int ascent = 0;  // text: pixels from the top to the baseline
+    int ascent = 0;       // text: pixels from the top to the baseline
     bool opaque = false;  // every pixel fully covers what lies below
     uint64_t id = 0;      // never given to another piece
   };
@@ -63,7 +63,8 @@ class BakedTextures {
   const Piece* Find(const std::string& key);
   // The surface in the output's format, a copy of rows away from a copy onto the output.
   SDL_Surface* Native(SDL_Surface* surface) const;
-  static SDL_Surface* PictureSurface(SDL_Surface* picture, int w, int h, float fill, SDL_Color tint);
+  static SDL_Surface* PictureSurface(SDL_Surface* picture, int w, int h, float fill,
+                                     SDL_Color tint);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;

@@ -63,7 +63,9 @@ Desktop::Desktop(DesktopOptions options)
       renderer_(window_.renderer(), *fonts_),
       input_(window_) {}
 
-Desktop::~Desktop() { Detach(); }
+Desktop::~Desktop() {
+  Detach();
+}
 
 Services Desktop::MakeServices() {
   Services services;
@@ -71,7 +73,8 @@ Services Desktop::MakeServices() {
   services.files = std::make_shared<Files>(data_dir_);
   services.preferences = std::make_shared<Preferences>(services.files, *services.log);
   services.clock = std::make_shared<Clock>();
-  services.random = std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
+  services.random =
+      std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
   services.app = std::make_shared<SdlApp>(window_);
   std::string why;
   if (auto audio = MixerAudioDevice::Open(why)) {
@@ -88,7 +91,8 @@ void Desktop::Attach(Engine& engine) {
   engine_ = &engine;
   RegisterSdlImageKind(engine.resources());
   if (auto icon = engine.resources().Load<ImageAsset>(kIconPath)) {
-    if (auto* picture = dynamic_cast<SdlImage*>(icon.get())) SDL_SetWindowIcon(window_.handle(), picture->surface());
+    if (auto* picture = dynamic_cast<SdlImage*>(icon.get()))
+      SDL_SetWindowIcon(window_.handle(), picture->surface());
   }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
@@ -128,14 +132,17 @@ void Desktop::Run(Engine& engine) {
 void Desktop::Screenshot(const std::filesystem::path& file) {
   Render();
   const ScreenSize size = window_.OutputSize();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
-  const bool read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                         surface->pitch) == 0;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface)
+    throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
+  const bool read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) == 0;
   const bool saved = read && IMG_SavePNG(surface, file.c_str()) == 0;
   const std::string reason = read ? IMG_GetError() : SDL_GetError();
   SDL_FreeSurface(surface);
-  if (!saved) throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);
+  if (!saved)
+    throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);
 }
 
 }  // namespace engine::sdl

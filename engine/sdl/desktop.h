@@ -18,11 +18,11 @@
 namespace engine::sdl {
 
 struct DesktopOptions {
-  std::filesystem::path data_dir;   // saves and preferences; empty: the platform's per-user folder
-  std::optional<uint64_t> seed;     // the random generator's seed; empty: a fresh one every run
-  std::string font;                 // a font file (FILE[:INDEX]) in place of fontconfig's choice
-  bool offscreen = false;           // hidden window, software renderer (screenshots, tests)
-  int width = 540, height = 1080;   // window size in points
+  std::filesystem::path data_dir;  // saves and preferences; empty: the platform's per-user folder
+  std::optional<uint64_t> seed;    // the random generator's seed; empty: a fresh one every run
+  std::string font;                // a font file (FILE[:INDEX]) in place of fontconfig's choice
+  bool offscreen = false;          // hidden window, software renderer (screenshots, tests)
+  int width = 540, height = 1080;  // window size in points
 };
 
 class Desktop {

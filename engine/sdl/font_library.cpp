@@ -20,7 +20,8 @@ FontFace ParseOverride(const std::string& text) {
 }  // namespace
 
 FontLibrary::FontLibrary(const std::string& override_file) {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   if (!override_file.empty()) {
     regular_ = ParseOverride(override_file);
   } else if (auto found = FindChineseFont(false)) {
@@ -45,8 +46,8 @@ FontLibrary::~FontLibrary() {
 TTF_Font* FontLibrary::Open(const FontFace& face, int pixels, bool embolden) {
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
   if (!font) {
-    throw std::runtime_error("cannot open font " + face.file.string() + " (face " + std::to_string(face.index) +
-                             "): " + TTF_GetError());
+    throw std::runtime_error("cannot open font " + face.file.string() + " (face " +
+                             std::to_string(face.index) + "): " + TTF_GetError());
   }
   if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   return font;

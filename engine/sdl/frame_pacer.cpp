@@ -7,7 +7,9 @@
 namespace engine::sdl {
 
 FramePacer::FramePacer()
-    : frame_start_(SDL_GetPerformanceCounter()), deadline_(frame_start_), frequency_(SDL_GetPerformanceFrequency()) {}
+    : frame_start_(SDL_GetPerformanceCounter()),
+      deadline_(frame_start_),
+      frequency_(SDL_GetPerformanceFrequency()) {}
 
 int64_t FramePacer::EndFrame(int fps) {
   if (fps <= 0) fps = 60;

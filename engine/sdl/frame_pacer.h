@@ -8,8 +8,9 @@ namespace engine::sdl {
 class FramePacer {
  public:
   FramePacer();
-  // Sleeps until the frame's end at 1/fps (fps <= 0 counts as 60), then starts the next one. Returns the measured duration of the frame just ended, in microseconds, clamped
-  // to a quarter second so that a stall (a dragged window) does not leap game time.
+  // Sleeps until the frame's end at 1/fps (fps <= 0 counts as 60), then starts the next one.
+  // Returns the measured duration of the frame just ended, in microseconds, clamped to a quarter
+  // second so that a stall (a dragged window) does not leap game time.
   int64_t EndFrame(int fps);
 
  private:

@@ -29,7 +29,8 @@ const GlyphRun& GlyphRunCache::Get(const std::string& utf8, int pixels, bool bol
   key.push_back(bold ? 'b' : 'r');
   key.append(utf8);
   auto it = runs_.find(key);
-  if (it == runs_.end()) it = runs_.emplace(std::move(key), Entry{Render(utf8, pixels, bold), 0}).first;
+  if (it == runs_.end())
+    it = runs_.emplace(std::move(key), Entry{Render(utf8, pixels, bold), 0}).first;
   it->second.last_used = frame_;
   return it->second.run;
 }

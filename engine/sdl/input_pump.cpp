@@ -43,7 +43,8 @@ void InputPump::UpdateTextInput(ui::EventSystem& events) {
       const ScreenSize size = window_.OutputSize();
       SDL_Rect rect{int(bounds->x / window_.PixelRatioX()),
                     int((float(size.height) - bounds->yMax()) / window_.PixelRatioY()),
-                    int(bounds->width / window_.PixelRatioX()), int(bounds->height / window_.PixelRatioY())};
+                    int(bounds->width / window_.PixelRatioX()),
+                    int(bounds->height / window_.PixelRatioY())};
       SDL_SetTextInputRect(&rect);
     }
     SDL_StartTextInput();
@@ -65,7 +66,8 @@ void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && mouse_down_) {
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID &&
+          mouse_down_) {
         mouse_down_ = false;
         events.PointerUp(FromWindow(float(event.button.x), float(event.button.y)), kMousePointer);
       }
@@ -101,9 +103,11 @@ void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app
       events.TypeText(event.text.text);
       break;
     case SDL_KEYDOWN:
-      if (!text_input_ || !composition_.empty()) break;  // the input method owns keys while composing
+      if (!text_input_ || !composition_.empty())
+        break;  // the input method owns keys while composing
       if (event.key.keysym.sym == SDLK_BACKSPACE) events.Backspace();
-      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) events.Submit();
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        events.Submit();
       break;
     default:
       break;

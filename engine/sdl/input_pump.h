@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's events into the UI's input: the mouse and touches as pointers (screen pixels,
-// y up; the UI follows one at a time), with multi-touch off only the first finger down, typed text with the input method's composition, backspace and enter for the focused
-// field, and closing the window as quitting.
+// y up; the UI follows one at a time), with multi-touch off only the first finger down, typed text
+// with the input method's composition, backspace and enter for the focused field, and closing the
+// window as quitting.
 #include <SDL.h>
 
 #include <map>

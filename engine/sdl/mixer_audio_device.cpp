@@ -11,7 +11,9 @@ namespace engine::sdl {
 namespace {
 constexpr int kInitialMixerChannels = 32;
 
-int MixerVolume(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+  return int(std::lround(volume * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
@@ -73,7 +75,8 @@ int MixerAudioDevice::FreeMixerChannel() {
   return count;
 }
 
-void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume,
+                            bool loop) {
   auto it = channels_.find(channel);
   if (it == channels_.end() || !clip) return;
   State& state = it->second;
@@ -125,7 +128,8 @@ void MixerAudioDevice::SetVolume(Channel channel, float volume) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return;
   it->second.volume = volume;
-  if (const int mixer = Owned(channel, it->second); mixer >= 0) Mix_Volume(mixer, MixerVolume(volume));
+  if (const int mixer = Owned(channel, it->second); mixer >= 0)
+    Mix_Volume(mixer, MixerVolume(volume));
 }
 
 void MixerAudioDevice::SetLoop(Channel channel, bool loop) {

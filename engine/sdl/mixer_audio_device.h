@@ -22,7 +22,8 @@ class MixerAudioDevice final : public AudioDevice {
 
   Channel OpenChannel() override;
   void CloseChannel(Channel channel) override;
-  void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+  void Play(Channel channel, std::shared_ptr<const AudioClip> clip, float volume,
+            bool loop) override;
   void Pause(Channel channel) override;
   void Resume(Channel channel) override;
   void Stop(Channel channel) override;

@@ -9,17 +9,24 @@
 namespace engine::sdl {
 namespace {
 
-Uint8 Channel(float value) { return Uint8(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+Uint8 Channel(float value) {
+  return Uint8(std::lround(std::clamp(value, 0.f, 1.f) * 255));
+}
 
-SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-int PixelSize(float font_size) { return std::max(1, int(std::lround(font_size))); }
+int PixelSize(float font_size) {
+  return std::max(1, int(std::lround(font_size)));
+}
 
 // What the software renderer draws into; pieces blended ahead of time are blended in it.
 Uint32 OutputFormat(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  if (window && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+  if (window && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
   }
   return SDL_PIXELFORMAT_ARGB8888;
@@ -28,7 +35,8 @@ Uint32 OutputFormat(SDL_Renderer* renderer) {
 SDL_Rect ClipOf(const ui::DrawCommand& command, int height) {
   const ui::Rect& c = command.clip;
   const float top = float(height) - (c.y + c.height);
-  return {int(std::floor(c.x)), int(std::floor(top)), int(std::ceil(c.x + c.width) - std::floor(c.x)),
+  return {int(std::floor(c.x)), int(std::floor(top)),
+          int(std::ceil(c.x + c.width) - std::floor(c.x)),
           int(std::ceil(top + c.height) - std::floor(top))};
 }
 
@@ -41,7 +49,8 @@ constexpr size_t kMostCovering = 256;
 constexpr size_t kMostComposed = 12;
 
 bool Inside(const BakedTextures::Placed& layer, const SDL_Rect& area) {
-  return layer.x >= area.x && layer.y >= area.y && layer.x + layer.piece->width <= area.x + area.w &&
+  return layer.x >= area.x && layer.y >= area.y &&
+         layer.x + layer.piece->width <= area.x + area.w &&
          layer.y + layer.piece->height <= area.y + area.h;
 }
 
@@ -53,7 +62,10 @@ Color RunColour(const Color& tint, bool outline, const ui::TextRun& run) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), textures_(renderer), glyphs_(renderer, fonts), baked_(renderer, fonts, OutputFormat(renderer)) {
+    : renderer_(renderer),
+      textures_(renderer),
+      glyphs_(renderer, fonts),
+      baked_(renderer, fonts, OutputFormat(renderer)) {
   SDL_RendererInfo info;
   // Tinting and scaling at every copy is what the software renderer does slowly; it gets pieces
   // baked at their drawn size and colour instead.
@@ -105,8 +117,10 @@ int Renderer::TintsOf(const ui::DrawCommand& command, Tint (&tints)[5]) {
   if (command.outline) {
     const float dx = command.outlineDistance.x, dy = command.outlineDistance.y;
     Color colour = command.outlineColor;
-    if (command.kind != ui::DrawCommand::Kind::Text) colour.a *= command.color.a;  // fades with its element
-    for (const ui::Vec2 offset : {ui::Vec2{dx, dy}, ui::Vec2{dx, -dy}, ui::Vec2{-dx, dy}, ui::Vec2{-dx, -dy}}) {
+    if (command.kind != ui::DrawCommand::Kind::Text)
+      colour.a *= command.color.a;  // fades with its element
+    for (const ui::Vec2 offset :
+         {ui::Vec2{dx, dy}, ui::Vec2{dx, -dy}, ui::Vec2{-dx, dy}, ui::Vec2{-dx, -dy}}) {
       tints[count++] = {colour, offset, true};
     }
   }
@@ -139,8 +153,8 @@ void Renderer::DrawCommand(const ui::DrawList& list, const ui::DrawCommand& comm
   }
 }
 
-void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
-                    const Color& colour) {
+void Renderer::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target,
+                    const ui::DrawCommand& command, const Color& colour) {
   SDL_SetTextureColorMod(texture, Channel(colour.r), Channel(colour.g), Channel(colour.b));
   SDL_SetTextureAlphaMod(texture, Channel(colour.a));
   if (command.rotation == 0) {
@@ -170,8 +184,8 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
     return;
   }
   if (command.rotation == 0) {  // the common case without a texture
-    SDL_SetRenderDrawColor(renderer_, Channel(tint.colour.r), Channel(tint.colour.g), Channel(tint.colour.b),
-                           Channel(tint.colour.a));
+    SDL_SetRenderDrawColor(renderer_, Channel(tint.colour.r), Channel(tint.colour.g),
+                           Channel(tint.colour.b), Channel(tint.colour.a));
     SDL_RenderFillRectF(renderer_, &target);
     return;
   }
@@ -192,23 +206,26 @@ void Renderer::BakedLayers(const ui::DrawList& list, const ui::DrawCommand& comm
       if (piece) layers.push_back({piece, place.x, place.y});
       continue;
     }
-    const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
+    const size_t end =
+        std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
     for (size_t i = command.firstRun; i < end; ++i) {
       const ui::TextRun& run = list.runs[i];
       const Color colour = RunColour(tint.colour, tint.outline, run);
       if (colour.a <= 0 || run.text.empty()) continue;
       const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
       if (!piece.texture) continue;
-      layers.push_back({&piece, int(std::lround(run.origin.x + tint.offset.x)),
-                        int(std::lround(float(height_) - run.origin.y - tint.offset.y)) - piece.ascent});
+      layers.push_back(
+          {&piece, int(std::lround(run.origin.x + tint.offset.x)),
+           int(std::lround(float(height_) - run.origin.y - tint.offset.y)) - piece.ascent});
     }
   }
 }
 
-const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
-                                                 SDL_Rect& place) {
+const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command, const Tint& tint,
+                                                 float fill, SDL_Rect& place) {
   const SDL_FRect target = ToScreen(command.rect);
-  const int x = int(std::lround(target.x + tint.offset.x)), y = int(std::lround(target.y - tint.offset.y));
+  const int x = int(std::lround(target.x + tint.offset.x)),
+            y = int(std::lround(target.y - tint.offset.y));
   const int w = int(std::lround(target.x + target.w)) - int(std::lround(target.x));
   const int h = int(std::lround(target.y + target.h)) - int(std::lround(target.y));
   if (w <= 0 || h <= 0) return nullptr;
@@ -227,12 +244,13 @@ const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command,
 
 SDL_Rect Renderer::OpaqueArea(const ui::DrawCommand& command) {
   const float fill = std::clamp(command.fill, 0.f, 1.f);
-  if (!baking_ || command.rotation != 0 || command.kind == ui::DrawCommand::Kind::Text || fill <= 0 ||
-      Channel(command.color.a) != 255) {
+  if (!baking_ || command.rotation != 0 || command.kind == ui::DrawCommand::Kind::Text ||
+      fill <= 0 || Channel(command.color.a) != 255) {
     return {};
   }
   SDL_Rect place;
-  const BakedTextures::Piece* piece = BakedShape(command, {command.color, {0, 0}, false}, fill, place);
+  const BakedTextures::Piece* piece =
+      BakedShape(command, {command.color, {0, 0}, false}, fill, place);
   if (!piece || !piece->opaque) return {};
   if (command.clipped) {
     const SDL_Rect clip = ClipOf(command, height_);
@@ -270,7 +288,8 @@ size_t Renderer::DrawComposed(const ui::DrawList& list, size_t first) {
     BakedLayers(list, command, layers_);
     size_t inside = 0;
     for (; inside < layers_.size() && Inside(layers_[inside], area); ++inside) {
-      group_.push_back({layers_[inside].piece, layers_[inside].x - area.x, layers_[inside].y - area.y});
+      group_.push_back(
+          {layers_[inside].piece, layers_[inside].x - area.x, layers_[inside].y - area.y});
     }
     if (inside < layers_.size()) {
       // A command that draws nothing inside is left out whole, and may start a group of its own.
@@ -293,7 +312,8 @@ size_t Renderer::DrawComposed(const ui::DrawList& list, size_t first) {
 }
 
 void Renderer::ClearAround(const ui::DrawList& list, int width) {
-  SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g), Channel(background_.b), 255);
+  SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g),
+                         Channel(background_.b), 255);
   covered_.clear();
   const SDL_Rect screen{0, 0, width, height_};
   for (const auto& command : list.commands) {
@@ -342,8 +362,10 @@ void Renderer::ClearAround(const ui::DrawList& list, int width) {
   }
 }
 
-void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint) {
-  const size_t end = std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
+void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command,
+                        const Tint& tint) {
+  const size_t end =
+      std::min<size_t>(list.runs.size(), size_t(command.firstRun) + command.runCount);
   for (size_t i = command.firstRun; i < end; ++i) {
     const ui::TextRun& run = list.runs[i];
     const Color colour = RunColour(tint.colour, tint.outline, run);
@@ -351,8 +373,8 @@ void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command
     const GlyphRun& glyphs = glyphs_.Get(run.text, PixelSize(run.fontSize), run.bold);
     if (!glyphs.texture) continue;
     const SDL_FRect target{run.origin.x + tint.offset.x,
-                           float(height_) - run.origin.y - float(glyphs.ascent) - tint.offset.y, float(glyphs.width),
-                           float(glyphs.height)};
+                           float(height_) - run.origin.y - float(glyphs.ascent) - tint.offset.y,
+                           float(glyphs.width), float(glyphs.height)};
     Copy(glyphs.texture, nullptr, target, command, colour);
   }
 }
@@ -374,7 +396,8 @@ void Renderer::DrawComposition(const std::string& text, ui::Vec2 at, float pixel
   SDL_SetTextureAlphaMod(glyphs.texture, 255);
   SDL_RenderCopyF(renderer_, glyphs.texture, nullptr, &target);
   // underline, as input methods mark text still being composed
-  SDL_RenderDrawLineF(renderer_, target.x, target.y + target.h - 2, target.x + target.w, target.y + target.h - 2);
+  SDL_RenderDrawLineF(renderer_, target.x, target.y + target.h - 2, target.x + target.w,
+                      target.y + target.h - 2);
 }
 
 }  // namespace engine::sdl

@@ -51,16 +51,16 @@ class Renderer {
   void DrawCommand(const ui::DrawList& list, const ui::DrawCommand& command);
   void DrawShape(const ui::DrawCommand& command, const Tint& tint);
   void DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command, const Tint& tint);
-  void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target, const ui::DrawCommand& command,
-            const Color& colour);
+  void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target,
+            const ui::DrawCommand& command, const Color& colour);
   SDL_FRect ToScreen(const ui::Rect& rect) const;
   // Software renderer, unrotated: the baked pieces that draw the command, at whole pixels, added
   // to `layers` in drawing order.
   void BakedLayers(const ui::DrawList& list, const ui::DrawCommand& command,
                    std::vector<BakedTextures::Placed>& layers);
   // The baked piece of a shape and where it goes; null when nothing is drawn.
-  const BakedTextures::Piece* BakedShape(const ui::DrawCommand& command, const Tint& tint, float fill,
-                                         SDL_Rect& place);
+  const BakedTextures::Piece* BakedShape(const ui::DrawCommand& command, const Tint& tint,
+                                         float fill, SDL_Rect& place);
   // The screen pixels a command replaces outright, whatever lay below; empty when none.
   SDL_Rect OpaqueArea(const ui::DrawCommand& command);
   // An opaque flat rectangle and what the commands after it draw inside it, as one piece
@@ -76,7 +76,7 @@ class Renderer {
   BakedTextures baked_;  // the software renderer's pieces at their drawn size and colour
   bool baking_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
-  int height_ = 0;               // output height of the frame being drawn
+  int height_ = 0;                // output height of the frame being drawn
   // ClearAround's working space, kept between frames
   std::vector<SDL_Rect> covered_, gaps_;
   std::vector<int> edges_;

@@ -11,7 +11,9 @@ SdlImage::SdlImage(SDL_Surface* surface) : surface_(surface) {
   height = surface->h;
 }
 
-SdlImage::~SdlImage() { SDL_FreeSurface(surface_); }
+SdlImage::~SdlImage() {
+  SDL_FreeSurface(surface_);
+}
 
 std::shared_ptr<Asset> ReadSdlImage(const std::filesystem::path& file) {
   SDL_Surface* decoded = IMG_Load(file.c_str());

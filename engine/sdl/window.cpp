@@ -23,8 +23,10 @@ Window::Window(const WindowOptions& options) {
     throw std::runtime_error("cannot open the window: " + reason);
   }
   SDL_SetWindowMinimumSize(window_, 180, 360);
-  renderer_ = SDL_CreateRenderer(window_, -1, options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-  if (!renderer_ && !options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(
+      window_, -1, options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (!renderer_ && !options.software)
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     const std::string reason = SDL_GetError();
     SDL_DestroyWindow(window_);

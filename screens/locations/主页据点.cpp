@@ -47,7 +47,9 @@ void 主页据点::初始化() {
   StartCoroutine(更新据点卡牌列表());
 }
 
-void 主页据点::更新据点列表() { StartCoroutine(更新据点卡牌列表()); }
+void 主页据点::更新据点列表() {
+  StartCoroutine(更新据点卡牌列表());
+}
 
 // Walks the indices the list held when the routine began: a location removed meanwhile is
 // skipped, and one added meanwhile is left to the refresh that its change starts.
@@ -84,8 +86,10 @@ void 主页据点::更新据点UI(std::shared_ptr<据点> r, engine::GameObject*
   if (r->类型 == 据点类型::载具) {
     行为 = o->AddComponent<载具据点>();
   } else {
-    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/划掉小时"), "　" + std::to_string(r->路程) + "月　");
-    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/当前小时"), std::to_string(主页据点父::折后路程(*r)) + "月");
+    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/划掉小时"),
+                   "　" + std::to_string(r->路程) + "月　");
+    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/当前小时"),
+                   std::to_string(主页据点父::折后路程(*r)) + "月");
     if (据点类型::是建筑(r->类型)) {
       行为 = o->AddComponent<建筑据点>();
     } else if (据点类型::是尸潮(r->类型)) {
@@ -99,7 +103,8 @@ void 主页据点::更新探索度文本() {
   const auto 角色 = wj();
   if (!角色 || !角色->所在地图) return;
   const auto& 地图 = *角色->所在地图;
-  获取组件<engine::ui::Text>("探索度")->set_text(地图.名字 + "探索度：" + 数字文本::百分比(地图.探索进度()));
+  获取组件<engine::ui::Text>("探索度")->set_text(地图.名字 + "探索度：" +
+                                                 数字文本::百分比(地图.探索进度()));
   更新探索按钮();
 }
 
@@ -166,7 +171,8 @@ engine::Task 主页据点::飞行(engine::Ref<engine::GameObject> 图标) {
     if (!图标) co_return;
     已过 += engine::Engine::current().deltaUs();
     if (已过 >= 图标飞行微秒) break;
-    const float 比 = std::clamp(static_cast<float>(已过) / static_cast<float>(图标飞行微秒), 0.0f, 1.0f);
+    const float 比 =
+        std::clamp(static_cast<float>(已过) / static_cast<float>(图标飞行微秒), 0.0f, 1.0f);
     矩形.set_anchoredPosition({起点.x + (0 - 起点.x) * 比, 起点.y + (0 - 起点.y) * 比});
   }
   engine::GameObject::Destroy(图标.get());

@@ -51,7 +51,8 @@ void 僵尸据点::绕过(const std::shared_ptr<据点>& r) {
     auto& 地图 = *角色->所在地图;
     地图.领主索引列表.push_back(r->领主索引);
     auto& 已出现 = 地图.已出现领主;
-    if (auto 位置 = std::find(已出现.begin(), 已出现.end(), r->领主索引); 位置 != 已出现.end()) 已出现.erase(位置);
+    if (auto 位置 = std::find(已出现.begin(), 已出现.end(), r->领主索引); 位置 != 已出现.end())
+      已出现.erase(位置);
   }
   // Off the list before paying: spending time writes the save, and only the first write of a
   // frame reaches the file.

@@ -2,7 +2,9 @@
 
 #include "screens/界面.h"
 
-void 删除据点::初始化(std::function<void()> 确定) { 确定_ = std::move(确定); }
+void 删除据点::初始化(std::function<void()> 确定) {
+  确定_ = std::move(确定);
+}
 
 void 删除据点::点击(const std::string& 名称) {
   if (名称 == "取消") {

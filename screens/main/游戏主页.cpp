@@ -5,17 +5,17 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/widgets/图标移动.h"
 #include "core/方法.h"
 #include "core/音效.h"
-#include "core/widgets/图标移动.h"
 #include "data/资源.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
 #include "screens/界面.h"
 #include "world/存档.h"
-#include "world/深拷贝.h"
 #include "world/数字文本.h"
+#include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {
@@ -143,32 +143,39 @@ void 游戏主页::修理() {
 
 void 游戏主页::更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限) {
   const int 夹后 = std::clamp(值, 0, std::max(上限, 0));
-  获取组件<engine::ui::Image>(条)->set_fillAmount(上限 > 0 ? static_cast<float>(夹后) / static_cast<float>(上限) : 0.0f);
+  获取组件<engine::ui::Image>(条)->set_fillAmount(
+      上限 > 0 ? static_cast<float>(夹后) / static_cast<float>(上限) : 0.0f);
   获取组件<engine::ui::Text>(文本)->set_text(替换(格式, 夹后, 上限));
 }
 
 void 游戏主页::更新生存时间UI() {
-  if (const auto 角色 = wj()) 获取组件<engine::ui::Text>("生存时间")->set_text("修炼时间\n" + 角色->时间文本());
+  if (const auto 角色 = wj())
+    获取组件<engine::ui::Text>("生存时间")->set_text("修炼时间\n" + 角色->时间文本());
 }
 
 void 游戏主页::更新生命UI() {
-  if (const auto 角色 = wj()) 更新条("生命条", "生命文本", "生命：{0}/{1}", 角色->_生命, 角色->生命上限);
+  if (const auto 角色 = wj())
+    更新条("生命条", "生命文本", "生命：{0}/{1}", 角色->_生命, 角色->生命上限);
 }
 
 void 游戏主页::更新疲劳UI() {
-  if (const auto 角色 = wj()) 更新条("疲劳条", "疲劳文本", "精力：{0}/{1}", 角色->_疲劳, 角色->疲劳上限);
+  if (const auto 角色 = wj())
+    更新条("疲劳条", "疲劳文本", "精力：{0}/{1}", 角色->_疲劳, 角色->疲劳上限);
 }
 
 void 游戏主页::更新饥饿UI() {
-  if (const auto 角色 = wj()) 更新条("饥饿条", "饥饿文本", "灵力：{0}/{1}", 角色->_饥饿, 角色->饥饿上限);
+  if (const auto 角色 = wj())
+    更新条("饥饿条", "饥饿文本", "灵力：{0}/{1}", 角色->_饥饿, 角色->饥饿上限);
 }
 
 void 游戏主页::更新水分UI() {
-  if (const auto 角色 = wj()) 更新条("水分条", "水分文本", "体力：{0}/{1}", 角色->_水分, 角色->水分上限);
+  if (const auto 角色 = wj())
+    更新条("水分条", "水分文本", "体力：{0}/{1}", 角色->_水分, 角色->水分上限);
 }
 
 void 游戏主页::更新声望UI() {
-  if (const auto 角色 = wj()) 获取组件<engine::ui::Text>("声望")->set_text("正邪：" + std::to_string(角色->声望));
+  if (const auto 角色 = wj())
+    获取组件<engine::ui::Text>("声望")->set_text("正邪：" + std::to_string(角色->声望));
 }
 
 void 游戏主页::更新载具UI() {
@@ -183,10 +190,11 @@ void 游戏主页::更新载具UI() {
   }
   const 道具& 车 = *角色->载具;
   修理按钮->SetActive(true);
-  载具文本->set_text(车.名字 + "　速度：" + 数字文本::小数(车.速度()) + "　战力：" + std::to_string(车.撞击) + "\n" +
-                     "耐久：" + std::to_string(车.耐久) + "/" + std::to_string(车.耐久上限) + "\n" + "空间：" +
-                     std::to_string(角色->当前载重()) + "/" + std::to_string(车.计算后载重上限()) + "\n" +
-                     "消耗：" + std::to_string(车.油耗) + "/月");
+  载具文本->set_text(车.名字 + "　速度：" + 数字文本::小数(车.速度()) + "　战力：" +
+                     std::to_string(车.撞击) + "\n" + "耐久：" + std::to_string(车.耐久) + "/" +
+                     std::to_string(车.耐久上限) + "\n" + "空间：" +
+                     std::to_string(角色->当前载重()) + "/" + std::to_string(车.计算后载重上限()) +
+                     "\n" + "消耗：" + std::to_string(车.油耗) + "/月");
   const float 手工 = static_cast<float>(角色->手工);
   const float 每件 = (手工 / (手工 + 100.0f) + 1.0f) * static_cast<float>(每件修复耐久);
   const int 需要 = static_cast<int>(std::floor(static_cast<float>(车.耐久上限 - 车.耐久) / 每件));
@@ -216,7 +224,8 @@ void 游戏主页::创建道具(std::shared_ptr<道具> d, engine::GameObject* o
   engine::GameObject* 图标 = 界面::实例化(图标模板);
   if (!图标) return;
   if (v == 1) {
-    if (auto* 数量 = 图标->FindChild("数量文本")) 界面::设置文本(*数量, "*" + std::to_string(d->数量));
+    if (auto* 数量 = 图标->FindChild("数量文本"))
+      界面::设置文本(*数量, "*" + std::to_string(d->数量));
   }
   if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
     图->set_sprite("图片/" + std::to_string(d->索引));

@@ -41,7 +41,10 @@ void 新建游戏::更新属性UI(const std::string& v, int v1) {
     界面::放入(*对象, *获取对象("属性列表"));
     engine::GameObject& 文本 = 界面::子对象(*对象, "文本");
     engine::GameObject& 按钮 = 界面::子对象(*对象, "文本/按钮");
-    行 = 属性UI.emplace(v, 属性行{文本.GetComponent<engine::ui::Text>(), 按钮.GetComponent<engine::ui::Button>()}).first;
+    行 = 属性UI
+             .emplace(v, 属性行{文本.GetComponent<engine::ui::Text>(),
+                                按钮.GetComponent<engine::ui::Button>()})
+             .first;
     engine::Ref<新建游戏> 自己(this);
     文本.GetComponent<engine::ui::Button>()->onClick().AddListener([自己, v] {
       if (自己) 自己->显示介绍(v);
@@ -95,7 +98,8 @@ void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& r, 
   std::string 标题 = r->名称;
   if (!r->免费 && !r->已激活) 标题 += "　　(点击广告激活)";
   界面::设置文本(界面::子对象(*o, "礼包文本"), 标题 + "\n" + r->礼包物品介绍);
-  if (auto* 透明 = o->GetComponent<engine::ui::CanvasGroup>()) 透明->set_alpha(r->已激活 ? 1.0f : 0.2f);
+  if (auto* 透明 = o->GetComponent<engine::ui::CanvasGroup>())
+    透明->set_alpha(r->已激活 ? 1.0f : 0.2f);
 }
 
 void 新建游戏::重新随机(int 最小, int 最大) {

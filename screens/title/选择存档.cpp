@@ -22,8 +22,9 @@ void 选择存档::初始化存档UI() {
   方法::单例().清理(列表, 0);
   std::vector<std::pair<std::string, std::shared_ptr<玩家>>> 存档;
   for (const auto& [键, 角色] : cd->存档字典) 存档.emplace_back(键, 角色);
-  std::stable_sort(存档.begin(), 存档.end(),
-                   [](const auto& 甲, const auto& 乙) { return 甲.second->权重 > 乙.second->权重; });
+  std::stable_sort(存档.begin(), 存档.end(), [](const auto& 甲, const auto& 乙) {
+    return 甲.second->权重 > 乙.second->权重;
+  });
   engine::Ref<选择存档> 自己(this);
   for (const auto& [键, 角色] : 存档) {
     engine::GameObject* 项 = 界面::实例化(存档模板);
@@ -33,19 +34,25 @@ void 选择存档::初始化存档UI() {
                    "生存时间：" + 角色->时间文本() + "\n" + "主角等级：" +
                        std::to_string(角色->等级 ? 角色->等级->等级 : 0) + "级");
     const std::string 项键 = 键;
-    界面::子对象(*项, "继续按钮").GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 项键] {
-      if (!自己) return;
-      界面::播放按钮音效();
-      自己->继续(项键);
-    });
+    界面::子对象(*项, "继续按钮")
+        .GetComponent<engine::ui::Button>()
+        ->onClick()
+        .AddListener([自己, 项键] {
+          if (!自己) return;
+          界面::播放按钮音效();
+          自己->继续(项键);
+        });
     engine::Ref<engine::GameObject> 项对象(项);
-    界面::子对象(*项, "删档按钮").GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 项键, 项对象] {
-      if (!自己) return;
-      界面::播放按钮音效();
-      自己->删除存档索引 = 项键;
-      自己->删除存档对象 = 项对象;
-      界面::移到(*自己->获取对象("删档面板"), 自己->显示位置);
-    });
+    界面::子对象(*项, "删档按钮")
+        .GetComponent<engine::ui::Button>()
+        ->onClick()
+        .AddListener([自己, 项键, 项对象] {
+          if (!自己) return;
+          界面::播放按钮音效();
+          自己->删除存档索引 = 项键;
+          自己->删除存档对象 = 项对象;
+          界面::移到(*自己->获取对象("删档面板"), 自己->显示位置);
+        });
   }
 }
 
@@ -56,7 +63,8 @@ void 选择存档::继续(const std::string& 键) {
   方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己, 键](engine::GameObject* 页面) {
     if (!页面) return;
     // While the page loads the slot may have been deleted, or another slot continued instead.
-    if (!自己 || !自己->g->parent() || 自己->cd->存档索引 != 键 || !自己->cd->存档字典.contains(键)) {
+    if (!自己 || !自己->g->parent() || 自己->cd->存档索引 != 键 ||
+        !自己->cd->存档字典.contains(键)) {
       engine::GameObject::Destroy(页面);
       return;
     }

@@ -48,7 +48,7 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
   int rewards = 0;
   int64_t reward_frame = -1;
   Ads::PlayAd([&] { ++rewards, reward_frame = eng().frame(); }, nullptr, nullptr, nullptr);
-  EXPECT_EQ(rewards, 0);  // never inside the button press
+  EXPECT_EQ(rewards, 0);                 // never inside the button press
   Ads::PlayAd([&] { rewards += 100; });  // a second tap while the video is on screen
   EXPECT_EQ(service_->shows(), 1);
 

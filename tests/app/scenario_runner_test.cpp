@@ -23,7 +23,8 @@ namespace automation = engine::automation;
 // The fixture screen: a title that reports what was pressed, and one element for each way a
 // touch can succeed or fail. Centres in canvas units (1080 x 2160, origin lower-left): 按钮 at
 // (540, 1780), the list's rows 200 apart from its top at 1080 - 300.
-constexpr const char* kScene = R"(<Element anchorMin="0,0" anchorMax="1,1" offsetMin="0,0" offsetMax="0,0">
+constexpr const char* kScene =
+    R"(<Element anchorMin="0,0" anchorMax="1,1" offsetMin="0,0" offsetMax="0,0">
   <Element name="标题" anchoredPosition="0,900" sizeDelta="800,100"><Text text="灵墟"/></Element>
   <Element name="按钮" anchoredPosition="0,700" sizeDelta="300,120">
     <Image/><Button/>
@@ -55,8 +56,10 @@ constexpr const char* kScene = R"(<Element anchorMin="0,0" anchorMax="1,1" offse
 std::string SceneText() {
   std::string rows;
   for (int i = 0; i < 10; ++i) {
-    rows += "<Element name=\"条目" + std::to_string(i) + "\" anchorMin=\"0.5,1\" anchorMax=\"0.5,1\" anchoredPosition=\"0," +
-            std::to_string(-100 - 200 * i) + "\" sizeDelta=\"500,150\"><Image/><Button/></Element>\n";
+    rows += "<Element name=\"条目" + std::to_string(i) +
+            "\" anchorMin=\"0.5,1\" anchorMax=\"0.5,1\" anchoredPosition=\"0," +
+            std::to_string(-100 - 200 * i) +
+            "\" sizeDelta=\"500,150\"><Image/><Button/></Element>\n";
   }
   std::string scene = kScene;
   scene.replace(scene.find("ROWS"), 4, rows);
@@ -88,7 +91,8 @@ class 测试场景 : public 面板 {
 class ScenarioRunner : public ::testing::Test {
  protected:
   ScenarioRunner() {
-    dir_ = std::filesystem::temp_directory_path() / ("lingxu-runner-" + std::to_string(std::random_device{}()));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lingxu-runner-" + std::to_string(std::random_device{}()));
     fixture_files::WriteText(dir_ / "content/预制体/测试/场景.xml", SceneText());
     std::filesystem::create_directories(dir_ / "data");
   }
@@ -137,47 +141,47 @@ TEST_F(ScenarioRunner, EveryStepKindDrivesTheFixtureScreen) {
   };
   setup.hooks.state = [] { return std::string("{\"生命\":88}"); };
   setup.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
-  const int code = Run(
-      "frames 2\n"
-      "expect-text 标题 灵墟\n"
-      "expect-text 按钮 开始\n"
-      "click 按钮\n"
-      "expect-text 标题 按了1次\n"
-      "expect-contains 标题 1次\n"
-      "expect-log 按钮按下\n"
-      "tap 540 1780\n"
-      "expect-text 标题 按了2次\n"
-      "hold 540 1780\n"
-      "expect-text 标题 按了2次\n"
-      "release\n"
-      "expect-text 标题 按了3次\n"
-      "click 开关\n"
-      "expect-text 标题 开关开\n"
-      "type 输入 道友 你好\n"
-      "expect-text 输入 道友 你好\n"
-      "expect-active 隐藏 false\n"
-      "expect-active 按钮/文本 true\n"
-      "expect-exists 没有 false\n"
-      "expect-exists 列表/条目9 true\n"
-      "expect-interactable 禁用 false\n"
-      "expect-interactable 按钮 true\n"
-      "expect-alpha 半透明/图 0.25\n"
-      "expect-alpha 标题 1\n"
-      "expect-count 列表/内容 10\n"
-      "click 列表/条目7\n"
-      "expect-text 标题 第七条\n"
-      "expect-pref 条目 7\n"
-      "expect-player 生命 88\n"
-      "advert reward\n"
-      "seconds 0.5\n"
-      "clock +60\n"
-      "print 按钮\n"
-      "state\n"
-      "restart\n"
-      "frames 2\n"
-      "expect-text 标题 灵墟\n"
-      "expect-pref 条目 7\n",
-      std::move(setup));
+  const int code =
+      Run("frames 2\n"
+          "expect-text 标题 灵墟\n"
+          "expect-text 按钮 开始\n"
+          "click 按钮\n"
+          "expect-text 标题 按了1次\n"
+          "expect-contains 标题 1次\n"
+          "expect-log 按钮按下\n"
+          "tap 540 1780\n"
+          "expect-text 标题 按了2次\n"
+          "hold 540 1780\n"
+          "expect-text 标题 按了2次\n"
+          "release\n"
+          "expect-text 标题 按了3次\n"
+          "click 开关\n"
+          "expect-text 标题 开关开\n"
+          "type 输入 道友 你好\n"
+          "expect-text 输入 道友 你好\n"
+          "expect-active 隐藏 false\n"
+          "expect-active 按钮/文本 true\n"
+          "expect-exists 没有 false\n"
+          "expect-exists 列表/条目9 true\n"
+          "expect-interactable 禁用 false\n"
+          "expect-interactable 按钮 true\n"
+          "expect-alpha 半透明/图 0.25\n"
+          "expect-alpha 标题 1\n"
+          "expect-count 列表/内容 10\n"
+          "click 列表/条目7\n"
+          "expect-text 标题 第七条\n"
+          "expect-pref 条目 7\n"
+          "expect-player 生命 88\n"
+          "advert reward\n"
+          "seconds 0.5\n"
+          "clock +60\n"
+          "print 按钮\n"
+          "state\n"
+          "restart\n"
+          "frames 2\n"
+          "expect-text 标题 灵墟\n"
+          "expect-pref 条目 7\n",
+          std::move(setup));
   EXPECT_EQ(code, automation::kScriptPassed) << errors_.str();
   EXPECT_EQ(out_.str(),
             "按钮 active interactable\n"
@@ -210,18 +214,23 @@ TEST_F(ScenarioRunner, TouchesAPlayerCouldNotMakeFailSayingWhy) {
   }
   // One finger at a time.
   EXPECT_EQ(Run("frames 2\nhold 540 1780\nclick 按钮\n", Game()), automation::kScriptFailed);
-  EXPECT_NE(errors_.str().find("line 3: click 按钮: the pointer is held: release it first"), std::string::npos)
+  EXPECT_NE(errors_.str().find("line 3: click 按钮: the pointer is held: release it first"),
+            std::string::npos)
       << errors_.str();
 }
 
 // The executable itself: exit codes 0, 1 and 2, the failing step's line on stderr.
 TEST(LingxuExecutable, ExitCodesOfPassingFailingAndUnreadableScripts) {
-  const auto dir = std::filesystem::temp_directory_path() / ("lingxu-exe-" + std::to_string(std::random_device{}()));
-  fixture_files::WriteText(dir / "pass.txt", "# the canvas and its layers\nframes 2\nexpect-count 画布 5\nexpect-exists 画布/弹层 true\n");
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("lingxu-exe-" + std::to_string(std::random_device{}()));
+  fixture_files::WriteText(
+      dir / "pass.txt",
+      "# the canvas and its layers\nframes 2\nexpect-count 画布 5\nexpect-exists 画布/弹层 true\n");
   fixture_files::WriteText(dir / "fail.txt", "frames 1\nexpect-exists 画布/没有 true\nframes 1\n");
   fixture_files::WriteText(dir / "bad.txt", "frames 1\nfly away\n");
   auto run = [&](const std::string& arguments) {
-    const std::string command = std::string(LINGXU_EXECUTABLE) + " " + arguments + " 2> " + (dir / "stderr.txt").string();
+    const std::string command =
+        std::string(LINGXU_EXECUTABLE) + " " + arguments + " 2> " + (dir / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   };
@@ -234,10 +243,13 @@ TEST(LingxuExecutable, ExitCodesOfPassingFailingAndUnreadableScripts) {
   EXPECT_EQ(run(script + "/pass.txt --data-dir " + (dir / "data").string()), 0) << stderr_text();
   EXPECT_TRUE(std::filesystem::exists(dir / "data"));
   EXPECT_EQ(run(script + "/fail.txt"), 1);
-  EXPECT_NE(stderr_text().find("line 2: expect-exists 画布/没有 true: expected the element, found none"), std::string::npos)
+  EXPECT_NE(
+      stderr_text().find("line 2: expect-exists 画布/没有 true: expected the element, found none"),
+      std::string::npos)
       << stderr_text();
   EXPECT_EQ(run(script + "/bad.txt"), 2);
-  EXPECT_NE(stderr_text().find("line 2: fly away: unknown step \"fly\""), std::string::npos) << stderr_text();
+  EXPECT_NE(stderr_text().find("line 2: fly away: unknown step \"fly\""), std::string::npos)
+      << stderr_text();
   EXPECT_EQ(run(script + "/missing.txt"), 2);
   EXPECT_EQ(run("--headless"), 2);
   EXPECT_EQ(run("--frobnicate"), 2);

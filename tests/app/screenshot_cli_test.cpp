@@ -23,9 +23,12 @@ struct PngSize {
 PngSize ReadPngSize(const fs::path& file) {
   unsigned char header[24] = {};
   std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[12] != 'I') return {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' ||
+      header[12] != 'I')
+    return {};
   auto big = [&](int at) {
-    return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 | header[at + 3];
+    return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 |
+           uint32_t(header[at + 2]) << 8 | header[at + 3];
   };
   return {big(16), big(20)};
 }
@@ -42,9 +45,10 @@ class ScreenshotCommand : public ::testing::Test {
   }
   int Run(const std::string& script_text) {
     std::ofstream(dir_ / "script.txt") << script_text;
-    const std::string command = std::string(LINGXU_EXECUTABLE) + " --screenshot " + (dir_ / "shot.png").string() +
-                                " --script " + (dir_ / "script.txt").string() + " --data-dir " +
-                                (dir_ / "data").string() + " --seed 3 2> " + (dir_ / "stderr.txt").string();
+    const std::string command =
+        std::string(LINGXU_EXECUTABLE) + " --screenshot " + (dir_ / "shot.png").string() +
+        " --script " + (dir_ / "script.txt").string() + " --data-dir " + (dir_ / "data").string() +
+        " --seed 3 2> " + (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -65,7 +69,8 @@ TEST_F(ScreenshotCommand, AFailedStepStillLeavesTheScreenshot) {
 
 TEST_F(ScreenshotCommand, AdvertsAnswerAsTheScriptSays) {
   // Activating a gift pack needs a watched advert: only a scripted answer lets the pack light up.
-  EXPECT_EQ(Run("frames 3\nclick 首页/新建游戏\nframes 2\nadvert reward\nclick 创建角色页面/礼包列表/礼包[4]\n"
+  EXPECT_EQ(Run("frames 3\nclick 首页/新建游戏\nframes 2\nadvert reward\nclick "
+                "创建角色页面/礼包列表/礼包[4]\n"
                 "frames 3\nexpect-alpha 创建角色页面/礼包列表/礼包[4] 1\n"),
             0);
 }

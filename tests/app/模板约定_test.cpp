@@ -31,7 +31,8 @@ TEST_F(模板约定Test, EveryNamedTemplateExistsAndHoldsEveryNameTheCodeLooksUp
     ASSERT_NE(实例, nullptr);
     const auto 名字 = 索引的名字(*实例);
     for (const auto& 元素 : 约定.元素) {
-      EXPECT_TRUE(名字.count(元素)) << "template \"" << 约定.路径 << "\" has no active element \"" << 元素 << "\"";
+      EXPECT_TRUE(名字.count(元素))
+          << "template \"" << 约定.路径 << "\" has no active element \"" << 元素 << "\"";
     }
     engine::GameObject::Destroy(实例);
   }

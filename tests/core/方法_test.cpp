@@ -151,7 +151,8 @@ TEST_F(方法测试, CallbackLoadsAreImmediateWhenCachedAndLaterOtherwise) {
   写("预制体/双份.模板");
   std::vector<engine::GameObject*> 双份;
   for (int i = 0; i < 2; ++i) {
-    法().加载<engine::GameObject>("预制体/双份", [&](engine::GameObject* 物体) { 双份.push_back(物体); });
+    法().加载<engine::GameObject>("预制体/双份",
+                                  [&](engine::GameObject* 物体) { 双份.push_back(物体); });
   }
   EXPECT_TRUE(双份.empty());
   eng().Tick();
@@ -201,9 +202,9 @@ TEST_F(方法测试, ClearingDestroysChildrenOrGrandchildrenAtTheEndOfTheFrame) 
 TEST_F(方法测试, NumberTextsConvertAsThirtyTwoBitIntegers) {
   EXPECT_TRUE(方法::判断数字(nullptr));  // a missing text counts as 0
   const std::vector<std::pair<std::string, bool>> 情形 = {
-      {"12", true},     {" -7 ", true},         {"+5", true},        {"2147483647", true},
-      {"-2147483648", true}, {"2147483648", false}, {"1.5", false},  {"", false},
-      {" ", false},     {"+-5", false},         {"--5", false},      {"5a", false},
+      {"12", true},          {" -7 ", true},        {"+5", true},   {"2147483647", true},
+      {"-2147483648", true}, {"2147483648", false}, {"1.5", false}, {"", false},
+      {" ", false},          {"+-5", false},        {"--5", false}, {"5a", false},
   };
   for (const auto& [文本, 是] : 情形) {
     EXPECT_EQ(方法::判断数字(&文本), 是) << "\"" << 文本 << "\"";
@@ -212,12 +213,16 @@ TEST_F(方法测试, NumberTextsConvertAsThirtyTwoBitIntegers) {
 
 TEST_F(方法测试, HtmlColoursParseAfterAHashAndAnythingElseIsTransparentBlack) {
   const std::vector<std::pair<std::string, engine::Color>> 情形 = {
-      {"ff8800", {1, 136 / 255.f, 0, 1}},  {"FF8800", {1, 136 / 255.f, 0, 1}},
-      {"f80", {1, 136 / 255.f, 0, 1}},     {"ff880080", {1, 136 / 255.f, 0, 128 / 255.f}},
+      {"ff8800", {1, 136 / 255.f, 0, 1}},
+      {"FF8800", {1, 136 / 255.f, 0, 1}},
+      {"f80", {1, 136 / 255.f, 0, 1}},
+      {"ff880080", {1, 136 / 255.f, 0, 128 / 255.f}},
       {"f808", {1, 136 / 255.f, 0, 136 / 255.f}},
-      {"", {0, 0, 0, 0}},                  {"#ff8800", {0, 0, 0, 0}},
+      {"", {0, 0, 0, 0}},
+      {"#ff8800", {0, 0, 0, 0}},
       {"ff88", {1, 1, 136 / 255.f, 136 / 255.f}},
-      {"ff880", {0, 0, 0, 0}},             {"gg8800", {0, 0, 0, 0}},
+      {"ff880", {0, 0, 0, 0}},
+      {"gg8800", {0, 0, 0, 0}},
   };
   for (const auto& [文本, 颜色] : 情形) {
     const engine::Color 得到 = 方法::颜色转换(文本);

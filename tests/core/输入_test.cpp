@@ -31,9 +31,7 @@ TEST_F(输入Test, KeysRaiseTheirEventsInTheFrameTheyHappen) {
 
   auto& 键盘 = *eng().services().keyboard;
   const auto 空格 = engine::KeyCode{32}, 回车 = engine::KeyCode{13};
-  auto 检测 = [&] {
-    入.检测键盘按下(空格);
-  };
+  auto 检测 = [&] { 入.检测键盘按下(空格); };
   键盘.Press(空格);
   检测();  // reported, but the frame it counts in has not begun
   eng().Tick();

@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
-#include "core/表格扫描.h"
-
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/表格扫描.h"
 
 namespace {
 
@@ -91,10 +90,24 @@ TEST(字段赋值, ConvertsEachScalarKind) {
 
 TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
   const std::vector<std::string> 坏例 = {
-      "整数=\"\"",    "整数=\"1.0\"",   "整数=\"0x10\"", "整数=\"2147483648\"", "整数=\"+-1\"",
-      "整数=\"1 2\"", "长整数=\"abc\"", "小数=\"1,5\"",  "小数=\"inf\"",        "小数=\"nan\"",
-      "小数=\"\"",    "小数=\"1e40\"",  "开关=\"1\"",    "开关=\"yes\"",        "开关=\"\"",
-      "字典=\"x\"",   "列表=\"1\"",     "未知=\"1\"",
+      "整数=\"\"",
+      "整数=\"1.0\"",
+      "整数=\"0x10\"",
+      "整数=\"2147483648\"",
+      "整数=\"+-1\"",
+      "整数=\"1 2\"",
+      "长整数=\"abc\"",
+      "小数=\"1,5\"",
+      "小数=\"inf\"",
+      "小数=\"nan\"",
+      "小数=\"\"",
+      "小数=\"1e40\"",
+      "开关=\"1\"",
+      "开关=\"yes\"",
+      "开关=\"\"",
+      "字典=\"x\"",
+      "列表=\"1\"",
+      "未知=\"1\"",
       "开关=\"True\" 开关=\"False\"",  // an attribute given twice is not well-formed XML
   };
   for (const std::string& 例 : 坏例) EXPECT_THROW(读(例), 表格错误) << 例;
@@ -104,8 +117,9 @@ TEST(字段赋值, RefusesTextsThatDoNotConvertAndFieldsThatAreNotScalars) {
 // and wherever the point, with or without white space around them.
 TEST(字段赋值, DecimalsReadToTheSameBitsAsFromChars) {
   std::mt19937 随机(11);
-  std::vector<std::string> 文本 = {"0", "-0", "0.1", "0.35", "16777216", "16777217", "1.0000001",
-                                   "3.4028235e38", "0.0000000001", "123456789", ".5", "5."};
+  std::vector<std::string> 文本 = {
+      "0",         "-0",           "0.1",          "0.35",      "16777216", "16777217",
+      "1.0000001", "3.4028235e38", "0.0000000001", "123456789", ".5",       "5."};
   for (int i = 0; i < 20000; ++i) {
     std::string 数 = std::to_string(随机() % (i % 2 ? 100000000u : 20000000u));
     const size_t 点 = 随机() % (数.size() + 1);

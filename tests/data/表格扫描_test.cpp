@@ -178,8 +178,8 @@ TEST_F(两种读法, ATableReadInsideAnotherKeepsBothIntact) {
     读到.push_back(按名(元素, "名"));
   };
   方法::单例().读取xml("外", 外行, 外行);
-  EXPECT_EQ(读到, (std::vector<std::string>{"甲", "一", "二", "三", "甲", "乙", "一", "二", "三",
-                                            "乙"}));
+  EXPECT_EQ(读到,
+            (std::vector<std::string>{"甲", "一", "二", "三", "甲", "乙", "一", "二", "三", "乙"}));
 }
 
 }  // namespace

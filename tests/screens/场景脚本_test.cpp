@@ -18,8 +18,8 @@ TEST(场景脚本, EveryScenarioPasses) {
     if (文件.path().extension() != ".txt") continue;
     ++数;
     SCOPED_TRACE(文件.path().filename().string());
-    const auto 目录 =
-        std::filesystem::temp_directory_path() / ("lingxu-scenario-" + std::to_string(std::random_device{}()));
+    const auto 目录 = std::filesystem::temp_directory_path() /
+                      ("lingxu-scenario-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(目录);
     {
       auto setup = MakeGameSetup(目录, 1);
@@ -28,7 +28,8 @@ TEST(场景脚本, EveryScenarioPasses) {
       ASSERT_TRUE(脚本) << 错误.str();
       automation::Driver 驱动(std::move(setup));
       驱动.engine().services().log->set_echo(false);
-      EXPECT_EQ(automation::RunScript(驱动, *脚本, 输出, 错误), automation::kScriptPassed) << 错误.str();
+      EXPECT_EQ(automation::RunScript(驱动, *脚本, 输出, 错误), automation::kScriptPassed)
+          << 错误.str();
     }
     std::filesystem::remove_all(目录);
   }

@@ -20,8 +20,10 @@ class 文本适框Test : public 界面夹具 {
       if (字->text().empty()) continue;
       const auto 框 = engine::ui::RectTransform::Of(字->gameObject()).rect();
       const auto& 排 = 字->Layout();
-      EXPECT_LE(排.width, 框.width + 0.5f) << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
-      EXPECT_LE(排.height, 框.height + 0.5f) << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
+      EXPECT_LE(排.width, 框.width + 0.5f)
+          << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
+      EXPECT_LE(排.height, 框.height + 0.5f)
+          << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
     }
   }
 };

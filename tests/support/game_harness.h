@@ -28,7 +28,8 @@ class GameHarness : public ::testing::Test {
 
   void StartGame(uint64_t seed = 1) {
     if (data_dir_.empty()) {
-      data_dir_ = std::filesystem::temp_directory_path() / ("lingxu-game-" + std::to_string(std::random_device{}()));
+      data_dir_ = std::filesystem::temp_directory_path() /
+                  ("lingxu-game-" + std::to_string(std::random_device{}()));
       std::filesystem::create_directories(data_dir_);
     }
     auto setup = MakeGameSetup(data_dir_, seed);

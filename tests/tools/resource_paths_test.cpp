@@ -2,12 +2,12 @@
 // the game's resource conventions, every path literal in the game's code and templates, and
 // every numbered path expanded over the indices the tables hold (items, weapons, vehicles).
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <pugixml.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -18,20 +18,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path U8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+fs::path U8(const std::string& text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool IsSound(const std::string& path) { return path.rfind("图片/", 0) != 0; }
+bool IsSound(const std::string& path) {
+  return path.rfind("图片/", 0) != 0;
+}
 
 // Whether a resource exists under either root with one of its kind's extensions.
 bool Exists(const std::string& path) {
   const std::vector<std::string> extensions =
       IsSound(path) ? std::vector<std::string>{".wav", ".ogg"} : std::vector<std::string>{".png"};
-  for (const fs::path root : {fs::path(LINGXU_GENERATED_RESOURCES), fs::path(LINGXU_SOURCE_RESOURCES)}) {
+  for (const fs::path root :
+       {fs::path(LINGXU_GENERATED_RESOURCES), fs::path(LINGXU_SOURCE_RESOURCES)}) {
     for (const auto& extension : extensions) {
       if (fs::is_regular_file(root / U8(path + extension))) return true;
     }
@@ -63,9 +68,11 @@ std::vector<std::string> Numbered(const std::string& prefix, int first, int last
 
 // The concrete paths behind a pattern: a path ending in "{0}" (or in "/", the prefix a caller
 // appends to). Empty for a pattern this test does not know, which fails.
-std::vector<std::string> Expand(const std::string& pattern, std::map<std::string, std::vector<int>>& items) {
+std::vector<std::string> Expand(const std::string& pattern,
+                                std::map<std::string, std::vector<int>>& items) {
   std::string prefix = pattern;
-  if (prefix.size() >= 3 && prefix.compare(prefix.size() - 3, 3, "{0}") == 0) prefix.resize(prefix.size() - 3);
+  if (prefix.size() >= 3 && prefix.compare(prefix.size() - 3, 3, "{0}") == 0)
+    prefix.resize(prefix.size() - 3);
   auto over = [&](const std::vector<int>& indices) {
     std::vector<std::string> paths;
     for (int index : indices) paths.push_back(prefix + std::to_string(index));
@@ -94,9 +101,11 @@ std::vector<std::string> Expand(const std::string& pattern, std::map<std::string
 
 // Whether a folder of the resource tree holds any file.
 bool HasFiles(const std::string& folder) {
-  for (const fs::path root : {fs::path(LINGXU_GENERATED_RESOURCES), fs::path(LINGXU_SOURCE_RESOURCES)}) {
+  for (const fs::path root :
+       {fs::path(LINGXU_GENERATED_RESOURCES), fs::path(LINGXU_SOURCE_RESOURCES)}) {
     std::error_code error;
-    if (fs::is_directory(root / U8(folder), error) && !fs::is_empty(root / U8(folder), error)) return true;
+    if (fs::is_directory(root / U8(folder), error) && !fs::is_empty(root / U8(folder), error))
+      return true;
   }
   return false;
 }
@@ -108,28 +117,55 @@ bool IsPattern(const std::string& path) {
 // The resource conventions of the game: every fixed path and pattern, whether or not the code
 // that uses it has been written yet.
 const std::vector<std::string> kConventions = {
-    "图片/{0}", "图片/卡牌/{0}", "图片/地图解锁{0}", "图片/聚灵{0}", "图片/背包/选中格子", "图片/背包/未选中格子",
-    "图片/卡牌/柜子", "图片/卡牌/室内丧尸", "图片/卡牌/床", "图片/卡牌/npc", "图片/卡牌/种植", "图片/卡牌/厨房",
-    "图片/卡牌/武器台", "图片/卡牌/防具台", "图片/卡牌/药品台", "图片/卡牌/酿酒", "图片/卡牌/雨水收集",
-    "图片/卡牌/丢弃物品", "图片/卡牌/据点", "按钮音效/按钮", "按钮音效/据点内返回按钮", "按钮音效/三工作台合成成功",
-    "按钮音效/打开厨房弹窗", "游戏配乐/主页面城市据点内", "游戏配乐/远行页面背景音乐", "游戏配乐/追着丧尸跑战斗",
-    "近战音效/{0}", "远程武器音效/{0}", "僵尸出场音效/僵尸低吼出现{0}", "僵尸挨打音效/僵尸受攻击{0}",
+    "图片/{0}",
+    "图片/卡牌/{0}",
+    "图片/地图解锁{0}",
+    "图片/聚灵{0}",
+    "图片/背包/选中格子",
+    "图片/背包/未选中格子",
+    "图片/卡牌/柜子",
+    "图片/卡牌/室内丧尸",
+    "图片/卡牌/床",
+    "图片/卡牌/npc",
+    "图片/卡牌/种植",
+    "图片/卡牌/厨房",
+    "图片/卡牌/武器台",
+    "图片/卡牌/防具台",
+    "图片/卡牌/药品台",
+    "图片/卡牌/酿酒",
+    "图片/卡牌/雨水收集",
+    "图片/卡牌/丢弃物品",
+    "图片/卡牌/据点",
+    "按钮音效/按钮",
+    "按钮音效/据点内返回按钮",
+    "按钮音效/三工作台合成成功",
+    "按钮音效/打开厨房弹窗",
+    "游戏配乐/主页面城市据点内",
+    "游戏配乐/远行页面背景音乐",
+    "游戏配乐/追着丧尸跑战斗",
+    "近战音效/{0}",
+    "远程武器音效/{0}",
+    "僵尸出场音效/僵尸低吼出现{0}",
+    "僵尸挨打音效/僵尸受攻击{0}",
     "僵尸死亡音效/僵尸死亡{0}",
 };
 
 // Path literals in the game's code ("...") and templates (sprite="...").
 std::set<std::string> NamedInSources() {
   static const std::regex literal(
-      "\"((?:图片|按钮音效|游戏配乐|近战音效|远程武器音效|僵尸出场音效|僵尸挨打音效|僵尸死亡音效)/[^\"\\\\]*)\"");
+      "\"((?:图片|按钮音效|游戏配乐|近战音效|远程武器音效|僵尸出场音效|僵尸挨打音效|僵尸死亡音效)/"
+      "[^\"\\\\]*)\"");
   std::set<std::string> found;
   const fs::path source(LINGXU_SOURCE_DIR);
-  for (const char* folder : {"core", "data", "world", "screens", "battle", "ads", "app", "resources"}) {
+  for (const char* folder :
+       {"core", "data", "world", "screens", "battle", "ads", "app", "resources"}) {
     if (!fs::is_directory(source / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
       const auto extension = entry.path().extension();
       if (extension != ".cpp" && extension != ".h" && extension != ".xml") continue;
       const std::string text = ReadFile(entry.path());
-      for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) found.insert((*it)[1]);
+      for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+        found.insert((*it)[1]);
     }
   }
   return found;
@@ -167,8 +203,9 @@ TEST(ResourcePaths, EveryPictureAndSoundTheGameNamesIsBuilt) {
   EXPECT_TRUE(missing.empty()) << "not in the built resource tree:\n" << report.str();
   std::ostringstream patterns;
   for (const auto& path : unknown) patterns << "  " << path << "\n";
-  EXPECT_TRUE(unknown.empty()) << "numbered paths this test cannot expand (teach Expand and tools/art):\n"
-                               << patterns.str();
+  EXPECT_TRUE(unknown.empty())
+      << "numbered paths this test cannot expand (teach Expand and tools/art):\n"
+      << patterns.str();
 }
 
 }  // namespace

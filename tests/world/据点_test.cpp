@@ -245,8 +245,10 @@ TEST_F(LocationTest, SearchQuantityGrowsWithExploration) {
     角色->探索 = 探索;
     std::set<int> 见过;
     for (int 次 = 0; 次 < 300; ++次) 见过.insert(角色->选择道具(柜)->数量);
-    for (int 数量 : 见过) EXPECT_TRUE(可能.contains(数量)) << "exploration " << 探索 << ": " << 数量;
-    for (int 数量 : 必见) EXPECT_TRUE(见过.contains(数量)) << "exploration " << 探索 << ": " << 数量;
+    for (int 数量 : 见过)
+      EXPECT_TRUE(可能.contains(数量)) << "exploration " << 探索 << ": " << 数量;
+    for (int 数量 : 必见)
+      EXPECT_TRUE(见过.contains(数量)) << "exploration " << 探索 << ": " << 数量;
   }
 }
 

@@ -63,8 +63,8 @@ TEST_F(PlayerTest, MeterDeficitGoesToLifeBeforeTheMeterRedraws) {
   EXPECT_EQ(角色->水分(), 80);
   EXPECT_EQ(角色->疲劳(), 90);
   EXPECT_EQ(角色->时间(), 10);
-  const std::vector<std::string> 预期{"更新时间UI", "更新生命UI", "更新饥饿UI", "更新水分UI",
-                                      "检测时间消耗", "更新疲劳UI"};
+  const std::vector<std::string> 预期{"更新时间UI", "更新生命UI",   "更新饥饿UI",
+                                      "更新水分UI", "检测时间消耗", "更新疲劳UI"};
   EXPECT_EQ(事件记录, 预期);
   EXPECT_EQ(保存次数, 1);
 }
@@ -87,7 +87,8 @@ TEST_F(PlayerTest, EnergyDeficitAndRestOverTheMaximum) {
   EXPECT_EQ(角色->疲劳(), 12);
 
   // Both resting and working start from the meter as read, not from what is stored above it.
-  for (auto [存, 工作, 之后] : std::vector<std::tuple<int, int, int>>{{150, 0, 101}, {150, 1, 99}}) {
+  for (auto [存, 工作, 之后] :
+       std::vector<std::tuple<int, int, int>>{{150, 0, 101}, {150, 1, 99}}) {
     角色->_疲劳 = 存;
     角色->消耗时间(1, 工作, 1);
     EXPECT_EQ(角色->_疲劳, 之后) << "stored " << 存 << ", work flag " << 工作;

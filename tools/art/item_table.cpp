@@ -1,8 +1,7 @@
 #include "tools/art/item_table.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 #include <stdexcept>
 
 namespace art {
@@ -41,14 +40,17 @@ std::vector<ItemEntry> ReadItems(const std::filesystem::path& table) {
       for (const auto& item : group.children()) {
         if (item.type() != pugi::node_element) continue;
         const auto index = item.attribute("索引");
-        if (!index) throw std::runtime_error(table.string() + ": an item of " + group.name() + " has no 索引");
+        if (!index)
+          throw std::runtime_error(table.string() + ": an item of " + group.name() +
+                                   " has no 索引");
         items.push_back({index.as_int(), group.name(), item.attribute("名字").as_string(),
                          item.attribute("价值").as_llong()});
       }
     }
   }
   for (const auto& fixed : FixedItems()) {
-    const bool known = std::any_of(items.begin(), items.end(), [&](const ItemEntry& e) { return e.index == fixed.index; });
+    const bool known = std::any_of(items.begin(), items.end(),
+                                   [&](const ItemEntry& e) { return e.index == fixed.index; });
     if (!known) items.push_back(fixed);
   }
   return items;

@@ -9,9 +9,10 @@ namespace art {
 
 struct ItemEntry {
   int index = 0;
-  std::string category;  // the table group: "消耗品", "医疗", "稀有品", "武器", "防具", "材料", "载具"
-  std::string name;      // empty for a fixed index the table does not hold
-  long long value = 0;   // trade value ("价值"); it ranks items within their category
+  std::string
+      category;  // the table group: "消耗品", "医疗", "稀有品", "武器", "防具", "材料", "载具"
+  std::string name;     // empty for a fixed index the table does not hold
+  long long value = 0;  // trade value ("价值"); it ranks items within their category
 };
 
 // Reads the item table (root "数据", one child per category group, one grandchild per item with

@@ -20,9 +20,10 @@
 namespace {
 
 void ClearGenerated(const std::filesystem::path& root) {
-  for (const char* folder : {"图片", "按钮音效", "游戏配乐", "近战音效", "远程武器音效", "僵尸出场音效",
-                             "僵尸挨打音效", "僵尸死亡音效"}) {
-    std::filesystem::remove_all(root / std::filesystem::path(reinterpret_cast<const char8_t*>(folder)));
+  for (const char* folder : {"图片", "按钮音效", "游戏配乐", "近战音效", "远程武器音效",
+                             "僵尸出场音效", "僵尸挨打音效", "僵尸死亡音效"}) {
+    std::filesystem::remove_all(root /
+                                std::filesystem::path(reinterpret_cast<const char8_t*>(folder)));
   }
 }
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     art::SymbolFont font;
     const int pictures = art::WritePictures(out, items, font);
     const int sounds = art::WriteSounds(out, items);
-    std::cout << "lingxu_art: " << pictures << " pictures and " << sounds << " sounds in " << out.string() << "\n";
+    std::cout << "lingxu_art: " << pictures << " pictures and " << sounds << " sounds in "
+              << out.string() << "\n";
   } catch (const std::exception& error) {
     std::cerr << "lingxu_art: " << error.what() << "\n";
     return 1;

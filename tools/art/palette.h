@@ -7,10 +7,10 @@
 
 namespace art::palette {
 
-inline const Rgba kInk = Hex(0x141b2b);        // deepest background
-inline const Rgba kNight = Hex(0x1f2a40);      // panels
-inline const Rgba kDusk = Hex(0x33415f);       // raised panels
-inline const Rgba kGold = Hex(0xd9b45a);       // borders and highlights
+inline const Rgba kInk = Hex(0x141b2b);    // deepest background
+inline const Rgba kNight = Hex(0x1f2a40);  // panels
+inline const Rgba kDusk = Hex(0x33415f);   // raised panels
+inline const Rgba kGold = Hex(0xd9b45a);   // borders and highlights
 inline const Rgba kPaleGold = Hex(0xf4dd9a);
 inline const Rgba kJade = Hex(0x4fb39a);
 inline const Rgba kCinnabar = Hex(0xc8553d);

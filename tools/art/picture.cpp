@@ -14,11 +14,16 @@ Rgba Hex(uint32_t rgb, float alpha) {
 }
 
 Rgba Mix(Rgba a, Rgba b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
-Rgba Lighter(Rgba c, float amount) { return Mix(c, {1, 1, 1, c.a}, amount); }
-Rgba Darker(Rgba c, float amount) { return Mix(c, {0, 0, 0, c.a}, amount); }
+Rgba Lighter(Rgba c, float amount) {
+  return Mix(c, {1, 1, 1, c.a}, amount);
+}
+Rgba Darker(Rgba c, float amount) {
+  return Mix(c, {0, 0, 0, c.a}, amount);
+}
 
 Picture::Picture(int width, int height)
     : width_(width), height_(height), pixels_(size_t(width) * height, Rgba{0, 0, 0, 0}) {}
@@ -59,7 +64,8 @@ void Picture::FillDistance(Box bounds, const std::function<float(float, float)>&
       const float px = x + 0.5f, py = y + 0.5f;
       const float coverage = std::clamp(0.5f - distance(px, py), 0.f, 1.f);
       if (coverage <= 0) continue;
-      Blend(x, y, paint((px - paint_box.x) / paint_box.w, (py - paint_box.y) / paint_box.h), coverage);
+      Blend(x, y, paint((px - paint_box.x) / paint_box.w, (py - paint_box.y) / paint_box.h),
+            coverage);
     }
   }
 }
@@ -76,26 +82,31 @@ float RoundedBoxDistance(Box b, float radius, float px, float py) {
 
 void Picture::FillRoundedBox(Box box, float radius, const Paint& paint) {
   radius = std::min({radius, box.w / 2, box.h / 2});
-  FillDistance(box, [&](float x, float y) { return RoundedBoxDistance(box, radius, x, y); }, paint, box);
+  FillDistance(
+      box, [&](float x, float y) { return RoundedBoxDistance(box, radius, x, y); }, paint, box);
 }
 
 void Picture::StrokeRoundedBox(Box box, float radius, float line, Rgba colour) {
   radius = std::min({radius, box.w / 2, box.h / 2});
   FillDistance(
       box,
-      [&](float x, float y) { return std::abs(RoundedBoxDistance(box, radius, x, y) + line / 2) - line / 2; },
+      [&](float x, float y) {
+        return std::abs(RoundedBoxDistance(box, radius, x, y) + line / 2) - line / 2;
+      },
       Flat(colour), box);
 }
 
 void Picture::FillCircle(float cx, float cy, float radius, const Paint& paint) {
   const Box box{cx - radius, cy - radius, radius * 2, radius * 2};
-  FillDistance(box, [&](float x, float y) { return std::hypot(x - cx, y - cy) - radius; }, paint, box);
+  FillDistance(
+      box, [&](float x, float y) { return std::hypot(x - cx, y - cy) - radius; }, paint, box);
 }
 
 void Picture::StrokeCircle(float cx, float cy, float radius, float line, Rgba colour) {
   const Box box{cx - radius - line, cy - radius - line, (radius + line) * 2, (radius + line) * 2};
   FillDistance(
-      box, [&](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - radius) - line / 2; },
+      box,
+      [&](float x, float y) { return std::abs(std::hypot(x - cx, y - cy) - radius) - line / 2; },
       Flat(colour), box);
 }
 
@@ -115,7 +126,8 @@ void Picture::FillPolygon(const std::vector<SDL_FPoint>& points, Rgba colour) {
       crossings.clear();
       for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const auto &a = points[i], &b = points[j];
-        if ((a.y > sy) != (b.y > sy)) crossings.push_back((b.x - a.x) * (sy - a.y) / (b.y - a.y) + a.x);
+        if ((a.y > sy) != (b.y > sy))
+          crossings.push_back((b.x - a.x) * (sy - a.y) / (b.y - a.y) + a.x);
       }
       std::sort(crossings.begin(), crossings.end());
       for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
@@ -137,7 +149,8 @@ void Picture::Line(float x0, float y0, float x1, float y1, float width, Rgba col
   FillDistance(
       bounds,
       [&](float x, float y) {
-        const float t = length2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.f, 1.f) : 0;
+        const float t =
+            length2 > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / length2, 0.f, 1.f) : 0;
         return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) - width / 2;
       },
       Flat(colour), bounds);
@@ -154,22 +167,27 @@ void Picture::Glow(float cx, float cy, float radius, Rgba colour, float strength
 
 void Picture::Draw(SDL_Surface* surface, Box box, float opacity) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) throw std::runtime_error(std::string("cannot convert a glyph surface: ") + SDL_GetError());
+  if (!argb)
+    throw std::runtime_error(std::string("cannot convert a glyph surface: ") + SDL_GetError());
   const auto* pixels = static_cast<const uint8_t*>(argb->pixels);
   auto sample = [&](int sx, int sy) {
     sx = std::clamp(sx, 0, argb->w - 1), sy = std::clamp(sy, 0, argb->h - 1);
     const uint32_t v = *reinterpret_cast<const uint32_t*>(pixels + sy * argb->pitch + sx * 4);
     const float a = (v >> 24) / 255.f;
     // premultiplied, so that bilinear filtering does not bleed dark edges
-    return Rgba{((v >> 16) & 0xff) / 255.f * a, ((v >> 8) & 0xff) / 255.f * a, (v & 0xff) / 255.f * a, a};
+    return Rgba{((v >> 16) & 0xff) / 255.f * a, ((v >> 8) & 0xff) / 255.f * a,
+                (v & 0xff) / 255.f * a, a};
   };
   const float scale_x = argb->w / box.w, scale_y = argb->h / box.h;
   for (int y = std::max(0, int(box.y)); y < std::min(height_, int(std::ceil(box.y + box.h))); ++y) {
-    for (int x = std::max(0, int(box.x)); x < std::min(width_, int(std::ceil(box.x + box.w))); ++x) {
-      const float sx = (x + 0.5f - box.x) * scale_x - 0.5f, sy = (y + 0.5f - box.y) * scale_y - 0.5f;
+    for (int x = std::max(0, int(box.x)); x < std::min(width_, int(std::ceil(box.x + box.w)));
+         ++x) {
+      const float sx = (x + 0.5f - box.x) * scale_x - 0.5f,
+                  sy = (y + 0.5f - box.y) * scale_y - 0.5f;
       const int ix = int(std::floor(sx)), iy = int(std::floor(sy));
       const float fx = sx - ix, fy = sy - iy;
-      const Rgba a = sample(ix, iy), b = sample(ix + 1, iy), c = sample(ix, iy + 1), d = sample(ix + 1, iy + 1);
+      const Rgba a = sample(ix, iy), b = sample(ix + 1, iy), c = sample(ix, iy + 1),
+                 d = sample(ix + 1, iy + 1);
       const Rgba top = Mix(a, b, fx), bottom = Mix(c, d, fx), p = Mix(top, bottom, fy);
       if (p.a <= 0) continue;
       Blend(x, y, {p.r / p.a, p.g / p.a, p.b / p.a, p.a}, opacity);
@@ -189,7 +207,8 @@ void Picture::Draw(const Picture& picture, float x0, float y0, float opacity) {
 
 void Picture::Save(const std::filesystem::path& file) const {
   std::filesystem::create_directories(file.parent_path());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
   for (int y = 0; y < height_; ++y) {
     auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -208,7 +227,9 @@ void Picture::Save(const std::filesystem::path& file) const {
   const std::u8string name = file.u8string();
   const int result = IMG_SavePNG(surface, reinterpret_cast<const char*>(name.c_str()));
   SDL_FreeSurface(surface);
-  if (result != 0) throw std::runtime_error("cannot write " + std::string(name.begin(), name.end()) + ": " + IMG_GetError());
+  if (result != 0)
+    throw std::runtime_error("cannot write " + std::string(name.begin(), name.end()) + ": " +
+                             IMG_GetError());
 }
 
 }  // namespace art

@@ -56,8 +56,8 @@ class Picture {
   // Blends colour over a pixel with the given coverage (0..1).
   void Blend(int x, int y, Rgba colour, float coverage);
   // Fills where the signed distance (negative inside) of a pixel centre says, anti-aliased.
-  void FillDistance(Box bounds, const std::function<float(float, float)>& distance, const Paint& paint,
-                    Box paint_box);
+  void FillDistance(Box bounds, const std::function<float(float, float)>& distance,
+                    const Paint& paint, Box paint_box);
 
   int width_, height_;
   std::vector<Rgba> pixels_;  // premultiplied

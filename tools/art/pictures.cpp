@@ -37,23 +37,31 @@ fs::path PathOf(const fs::path& root, const std::string& relative) {
 const std::vector<std::pair<const char*, const char*>>& NameSymbols() {
   static const std::vector<std::pair<const char*, const char*>> symbols = {
       // longer words first: they are more specific than their characters
-      {"灵石", "💎"}, {"妖丹", "🔮"}, {"内丹", "🔮"}, {"灵气", "✨"}, {"零件", "⚙️"}, {"养料", "🔥"},
-      {"筑阵", "🔯"}, {"材料", "🧺"}, {"心法", "📖"}, {"功法", "📖"}, {"感悟", "💭"}, {"手札", "📓"},
-      {"玉简", "📜"}, {"道果", "🍑"}, {"金莲", "🪷"}, {"麒麟", "🦄"}, {"飞舟", "⛵"}, {"神行舟", "⛵"},
-      {"灵龟", "🐢"}, {"飞剑", "🗡️"}, {"飞刀", "🔪"}, {"陨铁", "☄️"}, {"神土", "🟫"}, {"霓裳", "👘"}, {"法印", "🔯"},
-      {"丹", "💊"},  {"药", "🧪"},  {"散", "🧂"},  {"膏", "🫙"},  {"草", "🌿"},  {"符", "🧧"},
-      {"卷", "📜"},  {"图", "🗺️"}, {"剑", "🗡️"}, {"刀", "🔪"},  {"枪", "🔱"},  {"戟", "🔱"},
-      {"弓", "🏹"},  {"弩", "🏹"},  {"箭", "🏹"},  {"针", "📍"},  {"梭", "🪡"},  {"雷", "⚡"},
-      {"斧", "🪓"},  {"锤", "🔨"},  {"甲", "🥋"},  {"袍", "👘"},  {"衣", "🥋"},  {"盾", "🛡️"},
-      {"玉", "🟢"},  {"晶", "💠"},  {"珠", "🔮"},  {"酒", "🍶"},  {"茶", "🍵"},  {"蜜", "🍯"},
-      {"乳", "🥛"},  {"露", "💧"},  {"液", "💧"},  {"水", "💧"},  {"米", "🍚"},  {"饭", "🍚"},
-      {"膳", "🍱"},  {"汤", "🍲"},  {"羹", "🍲"},  {"肉", "🍖"},  {"蛋", "🥚"},  {"饼", "🥮"},
-      {"粮", "🌾"},  {"桃", "🍑"},  {"枣", "🌰"},  {"果", "🍎"},  {"菇", "🍄"},  {"参", "🥕"},
-      {"莲", "🪷"},  {"花", "🌸"},  {"木", "🪵"},  {"砂", "⏳"},  {"石", "🪨"},  {"铁", "⛓️"},
-      {"丝", "🧶"},  {"布", "🧵"},  {"骨", "🦴"},  {"皮", "🟫"},  {"鳞", "🐉"},  {"羽", "🪶"},
-      {"精", "🔥"},  {"魂", "👻"},  {"贡", "🍱"},  {"驹", "🐎"},  {"牛", "🐂"},  {"鹤", "🕊️"},
-      {"鹿", "🦌"},  {"舟", "⛵"},  {"狮", "🦁"},  {"龟", "🐢"},  {"雕", "🦅"},  {"蛟", "🐉"},
-      {"龙", "🐉"},  {"辇", "☁️"}, {"云", "☁️"},
+      {"灵石", "💎"},      {"妖丹", "🔮"},      {"内丹", "🔮"},     {"灵气", "✨"},
+      {"零件", "⚙️"}, {"养料", "🔥"},      {"筑阵", "🔯"},     {"材料", "🧺"},
+      {"心法", "📖"},      {"功法", "📖"},      {"感悟", "💭"},     {"手札", "📓"},
+      {"玉简", "📜"},      {"道果", "🍑"},      {"金莲", "🪷"},  {"麒麟", "🦄"},
+      {"飞舟", "⛵"},      {"神行舟", "⛵"},    {"灵龟", "🐢"},     {"飞剑", "🗡️"},
+      {"飞刀", "🔪"},      {"陨铁", "☄️"}, {"神土", "🟫"},  {"霓裳", "👘"},
+      {"法印", "🔯"},      {"丹", "💊"},        {"药", "🧪"},    {"散", "🧂"},
+      {"膏", "🫙"},     {"草", "🌿"},        {"符", "🧧"},    {"卷", "📜"},
+      {"图", "🗺️"},  {"剑", "🗡️"},  {"刀", "🔪"},       {"枪", "🔱"},
+      {"戟", "🔱"},        {"弓", "🏹"},     {"弩", "🏹"},    {"箭", "🏹"},
+      {"针", "📍"},        {"梭", "🪡"},     {"雷", "⚡"},       {"斧", "🪓"},
+      {"锤", "🔨"},        {"甲", "🥋"},     {"袍", "👘"},       {"衣", "🥋"},
+      {"盾", "🛡️"},  {"玉", "🟢"},     {"晶", "💠"},       {"珠", "🔮"},
+      {"酒", "🍶"},        {"茶", "🍵"},        {"蜜", "🍯"},       {"乳", "🥛"},
+      {"露", "💧"},        {"液", "💧"},        {"水", "💧"},       {"米", "🍚"},
+      {"饭", "🍚"},        {"膳", "🍱"},        {"汤", "🍲"},       {"羹", "🍲"},
+      {"肉", "🍖"},        {"蛋", "🥚"},     {"饼", "🥮"},    {"粮", "🌾"},
+      {"桃", "🍑"},        {"枣", "🌰"},        {"果", "🍎"},       {"菇", "🍄"},
+      {"参", "🥕"},     {"莲", "🪷"},     {"花", "🌸"},       {"木", "🪵"},
+      {"砂", "⏳"},        {"石", "🪨"},     {"铁", "⛓️"},  {"丝", "🧶"},
+      {"布", "🧵"},     {"骨", "🦴"},     {"皮", "🟫"},    {"鳞", "🐉"},
+      {"羽", "🪶"},     {"精", "🔥"},        {"魂", "👻"},       {"贡", "🍱"},
+      {"驹", "🐎"},        {"牛", "🐂"},        {"鹤", "🕊️"}, {"鹿", "🦌"},
+      {"舟", "⛵"},        {"狮", "🦁"},     {"龟", "🐢"},       {"雕", "🦅"},
+      {"蛟", "🐉"},        {"龙", "🐉"},        {"辇", "☁️"},  {"云", "☁️"},
   };
   return symbols;
 }
@@ -77,24 +85,42 @@ const char* CategorySymbol(const std::string& category, int index) {
 // Fixed indices with a meaning of their own get a symbol that says so.
 const char* FixedSymbol(int index) {
   switch (index) {
-    case 0: return "💧";    // rain water
-    case 3: return "🪨";    // the lowest kitchen tier
-    case 15: return "💠";
-    case 16: return "💎";
-    case 17: return "🔮";
-    case 18: return "🌟";
-    case 30: return "🍶";   // brewing output
-    case 301: return "🗡️";  // default weapon
-    case 501: return "🥋";  // default armour
-    case 602: return "🌾";  // planting output
-    case 701: return "👻";  // repair part
-    case 702: return "⚒️";
-    case 703: return "🛡️";
-    case 704: return "🔥";  // fuel
-    case 705: return "🔯";  // upgrade material
-    case 706: return "🌿";
-    case 820: return "🐉";  // vehicle of a gift code
-    default: return nullptr;
+    case 0:
+      return "💧";  // rain water
+    case 3:
+      return "🪨";  // the lowest kitchen tier
+    case 15:
+      return "💠";
+    case 16:
+      return "💎";
+    case 17:
+      return "🔮";
+    case 18:
+      return "🌟";
+    case 30:
+      return "🍶";  // brewing output
+    case 301:
+      return "🗡️";  // default weapon
+    case 501:
+      return "🥋";  // default armour
+    case 602:
+      return "🌾";  // planting output
+    case 701:
+      return "👻";  // repair part
+    case 702:
+      return "⚒️";
+    case 703:
+      return "🛡️";
+    case 704:
+      return "🔥";  // fuel
+    case 705:
+      return "🔯";  // upgrade material
+    case 706:
+      return "🌿";
+    case 820:
+      return "🐉";  // vehicle of a gift code
+    default:
+      return nullptr;
   }
 }
 
@@ -131,8 +157,10 @@ Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
   Picture icon(128, 128);
   const Rgba accent = Category(item.category);
   if (rarity >= 3) icon.Glow(64, 64, 64, RarityColour(rarity), 0.5f);
-  icon.FillRoundedBox({4, 4, 120, 120}, 24, Picture::Radial(Lighter(accent, 0.3f), Darker(accent, 0.5f)));
-  icon.FillRoundedBox({8, 8, 112, 52}, 20, Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
+  icon.FillRoundedBox({4, 4, 120, 120}, 24,
+                      Picture::Radial(Lighter(accent, 0.3f), Darker(accent, 0.5f)));
+  icon.FillRoundedBox({8, 8, 112, 52}, 20,
+                      Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
   icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3.5f, RarityColour(rarity));
   icon.StrokeRoundedBox({9, 9, 110, 110}, 19, 1.2f, Hex(0xf4dd9a, 0.5f));
   font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
@@ -143,7 +171,8 @@ Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
 // the symbols and a small ornament at the foot.
 Picture CardFace(const std::vector<std::string>& symbols, Rgba accent, SymbolFont& font) {
   Picture card(320, 440);
-  card.FillRoundedBox({2, 2, 316, 436}, 26, Picture::Vertical(Mix(kDusk, accent, 0.35f), Mix(kInk, accent, 0.12f)));
+  card.FillRoundedBox({2, 2, 316, 436}, 26,
+                      Picture::Vertical(Mix(kDusk, accent, 0.35f), Mix(kInk, accent, 0.12f)));
   card.Glow(160, 190, 170, Lighter(accent, 0.35f), 0.75f);
   card.StrokeRoundedBox({4, 4, 312, 432}, 24, 4, kGold);
   card.StrokeRoundedBox({14, 14, 292, 412}, 16, 1.5f, Hex(0xf4dd9a, 0.6f));
@@ -159,13 +188,15 @@ Picture CardFace(const std::vector<std::string>& symbols, Rgba accent, SymbolFon
   }
   for (int i = -2; i <= 2; ++i) {  // the foot ornament: a row of diamonds
     const float cx = 160 + i * 34.f, cy = 372, r = i == 0 ? 11.f : 7.f;
-    card.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, i == 0 ? kPaleGold : kGold);
+    card.FillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}},
+                     i == 0 ? kPaleGold : kGold);
   }
   card.Line(60, 372, 270, 372, 1.5f, Hex(0xd9b45a, 0.6f));
   return card;
 }
 
-void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font, int& count) {
+void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, SymbolFont& font,
+                int& count) {
   struct Card {
     const char* name;
     std::vector<std::string> symbols;
@@ -174,15 +205,16 @@ void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, Symbo
   const std::vector<Card> cards = {
       {"柜子", {"🗄️"}, Hex(0x9a7b4f)},     {"室内丧尸", {"🧟"}, Hex(0x7a3a4a)},
       {"床", {"🛏️"}, Hex(0x4a6fa5)},       {"npc", {"🧙"}, Hex(0x5a8f6a)},
-      {"种植", {"🌱"}, Hex(0x5f9e5a)},      {"厨房", {"🔥"}, Hex(0xc8553d)},
+      {"种植", {"🌱"}, Hex(0x5f9e5a)},           {"厨房", {"🔥"}, Hex(0xc8553d)},
       {"武器台", {"⚒️"}, Hex(0xc07a36)},    {"防具台", {"🛡️"}, Hex(0x4a7fbf)},
       {"药品台", {"⚗️"}, Hex(0xb8525a)},    {"酿酒", {"🍶"}, Hex(0x8a63c4)},
-      {"雨水收集", {"🌧️"}, Hex(0x3a8fb0)},  {"丢弃物品", {"🎒"}, Hex(0x8a7a5a)},
-      {"据点", {"🏯"}, Hex(0x6a5a9a)},      {"尸潮", {"👹", "🧟", "🧟"}, Hex(0x8a2a3a)},
+      {"雨水收集", {"🌧️"}, Hex(0x3a8fb0)}, {"丢弃物品", {"🎒"}, Hex(0x8a7a5a)},
+      {"据点", {"🏯"}, Hex(0x6a5a9a)},           {"尸潮", {"👹", "🧟", "🧟"}, Hex(0x8a2a3a)},
       {"boss", {"🐲"}, Hex(0xa02a2a)},
   };
   for (const auto& card : cards) {
-    CardFace(card.symbols, card.accent, font).Save(PathOf(root, std::string("图片/卡牌/") + card.name));
+    CardFace(card.symbols, card.accent, font)
+        .Save(PathOf(root, std::string("图片/卡牌/") + card.name));
     ++count;
   }
   for (const auto& item : items) {  // vehicle cards show the vehicle
@@ -195,15 +227,23 @@ void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, Symbo
 
 // Eight regions along a winding road; the first `unlocked` are lit, the others locked.
 Picture MapUnlock(int unlocked, SymbolFont& font) {
-  static const std::array<SDL_FPoint, 8> nodes = {{{110, 400}, {250, 300}, {190, 160}, {360, 110},
-                                                   {500, 220}, {640, 130}, {760, 260}, {700, 410}}};
-  static const std::array<const char*, 8> numerals = {"一", "二", "三", "四", "五", "六", "七", "八"};
+  static const std::array<SDL_FPoint, 8> nodes = {{{110, 400},
+                                                   {250, 300},
+                                                   {190, 160},
+                                                   {360, 110},
+                                                   {500, 220},
+                                                   {640, 130},
+                                                   {760, 260},
+                                                   {700, 410}}};
+  static const std::array<const char*, 8> numerals = {"一", "二", "三", "四",
+                                                      "五", "六", "七", "八"};
   Picture map(880, 520);
   map.FillRoundedBox({2, 2, 876, 516}, 30, Picture::Vertical(Hex(0x2b3752), kInk));
   map.StrokeRoundedBox({4, 4, 872, 512}, 28, 4, kGold);
   Dice dice(unlocked + 7);
   for (int i = 0; i < 60; ++i) {  // faint clouds of ink
-    map.Glow(40 + dice.Next() * 800, 40 + dice.Next() * 440, 30 + dice.Next() * 50, Hex(0x4a5a7a), 0.25f);
+    map.Glow(40 + dice.Next() * 800, 40 + dice.Next() * 440, 30 + dice.Next() * 50, Hex(0x4a5a7a),
+             0.25f);
   }
   for (size_t i = 0; i + 1 < nodes.size(); ++i) {
     const bool lit = int(i + 1) < unlocked;
@@ -244,8 +284,14 @@ Picture SpiritStone(int tier) {
   const std::array<SDL_FPoint, 4> sparkles = {{{60, 45}, {170, 60}, {175, 165}, {45, 150}}};
   for (int i = 0; i < tier; ++i) {
     const auto [x, y] = sparkles[size_t(i)];
-    stone.FillPolygon({{x, y - 14}, {x + 4, y - 4}, {x + 14, y}, {x + 4, y + 4}, {x, y + 14}, {x - 4, y + 4},
-                       {x - 14, y}, {x - 4, y - 4}},
+    stone.FillPolygon({{x, y - 14},
+                       {x + 4, y - 4},
+                       {x + 14, y},
+                       {x + 4, y + 4},
+                       {x, y + 14},
+                       {x - 4, y + 4},
+                       {x - 14, y},
+                       {x - 4, y - 4}},
                       Hex(0xffffff, 0.9f));
   }
   return stone;
@@ -298,7 +344,8 @@ Picture Backdrop() {
     for (int x = 0; x <= 1080; x += 12) {
       const float fx = float(x);
       const float h = 140 * std::sin(fx / (170 + 40 * layer) + layer * 2.1f) +
-                      70 * std::sin(fx / (61 + 13 * layer) + layer) + 35 * std::sin(fx / 23.f + layer * 5);
+                      70 * std::sin(fx / (61 + 13 * layer) + layer) +
+                      35 * std::sin(fx / 23.f + layer * 5);
       ridge.push_back({fx, base - h});
     }
     ridge.push_back({1080, 2160});
@@ -312,7 +359,8 @@ Picture Backdrop() {
 Picture Panel(int w, int h, float radius) {
   Picture panel(w, h);
   const float fw = float(w), fh = float(h);
-  panel.FillRoundedBox({2, 2, fw - 4, fh - 4}, radius, Picture::Vertical(Hex(0x33415f), Hex(0x1b2438)));
+  panel.FillRoundedBox({2, 2, fw - 4, fh - 4}, radius,
+                       Picture::Vertical(Hex(0x33415f), Hex(0x1b2438)));
   panel.StrokeRoundedBox({3, 3, fw - 6, fh - 6}, radius, 4, kGold);
   panel.StrokeRoundedBox({14, 14, fw - 28, fh - 28}, radius - 10, 1.5f, Hex(0xf4dd9a, 0.45f));
   return panel;
@@ -322,7 +370,8 @@ Picture Button(Rgba top, Rgba bottom, Rgba edge) {
   Picture button(320, 112);
   button.FillRoundedBox({3, 6, 314, 104}, 30, Picture::Flat(Hex(0x000000, 0.35f)));  // shadow
   button.FillRoundedBox({3, 2, 314, 100}, 30, Picture::Vertical(top, bottom));
-  button.FillRoundedBox({14, 8, 292, 40}, 20, Picture::Vertical(Hex(0xffffff, 0.35f), Hex(0xffffff, 0.02f)));
+  button.FillRoundedBox({14, 8, 292, 40}, 20,
+                        Picture::Vertical(Hex(0xffffff, 0.35f), Hex(0xffffff, 0.02f)));
   button.StrokeRoundedBox({3, 2, 314, 100}, 30, 3, edge);
   return button;
 }
@@ -418,7 +467,8 @@ int WritePictures(const fs::path& root, const std::vector<ItemEntry>& items, Sym
   int count = 0;
   const auto rarity = Rarities(items);
   for (const auto& item : items) {
-    ItemIcon(item, rarity.at(item.index), font).Save(PathOf(root, "图片/" + std::to_string(item.index)));
+    ItemIcon(item, rarity.at(item.index), font)
+        .Save(PathOf(root, "图片/" + std::to_string(item.index)));
     ++count;
   }
   WriteCards(root, items, font, count);

@@ -11,6 +11,7 @@
 namespace art {
 
 // Writes every picture below root ("图片/..."). Returns the number of files written.
-int WritePictures(const std::filesystem::path& root, const std::vector<ItemEntry>& items, SymbolFont& font);
+int WritePictures(const std::filesystem::path& root, const std::vector<ItemEntry>& items,
+                  SymbolFont& font);
 
 }  // namespace art

@@ -47,7 +47,8 @@ Sound KitchenOpen() {  // a rush of flame and a warm low chord
   s.Mix(NoiseBurst(1800, 1.2, 0.35, 0.35, 21), 0, 0.7f);
   s.Mix(Sine(Note(48), 1.2, 0.25, 0.5), 0, 0.35f);
   s.Mix(Sine(Note(55), 1.2, 0.3, 0.5), 0, 0.25f);
-  for (int i = 0; i < 9; ++i) s.Mix(NoiseBurst(5000, 0.03, 0.001, 0.006, 40 + i), 0.25 + i * 0.09, 0.35f);
+  for (int i = 0; i < 9; ++i)
+    s.Mix(NoiseBurst(5000, 0.03, 0.001, 0.006, 40 + i), 0.25 + i * 0.09, 0.35f);
   s.Normalise(0.65f);
   return s;
 }
@@ -104,8 +105,8 @@ Sound Death(int variant) {
 // Music: a line of notes in eighths (-1 rests), a chord per bar, looped seamlessly.
 struct Track {
   double bpm;
-  std::vector<int> melody;                 // MIDI notes per eighth, -1 rest
-  std::vector<std::vector<int>> chords;    // one chord per bar
+  std::vector<int> melody;               // MIDI notes per eighth, -1 rest
+  std::vector<std::vector<int>> chords;  // one chord per bar
 };
 
 Sound Calm(const Track& track, bool flute, uint32_t seed) {
@@ -117,11 +118,13 @@ Sound Calm(const Track& track, bool flute, uint32_t seed) {
       s.Mix(Sine(Note(track.chords[b][n]), bar * 1.5, bar * 0.35, bar * 0.6), b * bar, 0.12f, true);
     }
     s.Mix(Pluck(Note(track.chords[b][0] - 12), bar, seed + uint32_t(b), 0.4), b * bar, 0.5f, true);
-    s.Mix(Pluck(Note(track.chords[b][0] - 12), bar, seed + 50 + uint32_t(b), 0.4), b * bar + 4 * eighth, 0.35f, true);
+    s.Mix(Pluck(Note(track.chords[b][0] - 12), bar, seed + 50 + uint32_t(b), 0.4),
+          b * bar + 4 * eighth, 0.35f, true);
     if (flute) {  // rolling arpeggio under the flute
       for (int k = 0; k < 8; ++k) {
         const int note = track.chords[b][size_t(k) % track.chords[b].size()] + (k >= 4 ? 12 : 0);
-        s.Mix(Pluck(Note(note), eighth * 3, seed + 100 + uint32_t(b * 8 + k), 0.5), b * bar + k * eighth, 0.16f, true);
+        s.Mix(Pluck(Note(note), eighth * 3, seed + 100 + uint32_t(b * 8 + k), 0.5),
+              b * bar + k * eighth, 0.16f, true);
       }
     }
   }
@@ -132,7 +135,8 @@ Sound Calm(const Track& track, bool flute, uint32_t seed) {
     while (i + hold < track.melody.size() && track.melody[i + hold] < 0 && hold < 4) ++hold;
     const double at = double(i) * eighth;
     if (flute) {
-      s.Mix(Sine(Note(note), eighth * (hold + 1.5), 0.06, eighth * hold * 0.9, 0.006), at, 0.3f, true);
+      s.Mix(Sine(Note(note), eighth * (hold + 1.5), 0.06, eighth * hold * 0.9, 0.006), at, 0.3f,
+            true);
     } else {
       s.Mix(Pluck(Note(note), eighth * (hold + 3), seed + 200 + uint32_t(i), 0.7), at, 0.45f, true);
     }
@@ -156,15 +160,18 @@ Sound Battle(const Track& track, uint32_t seed) {
         s.Mix(NoiseBurst(4500, 0.18, 0.001, 0.05, seed + uint32_t(b * 8 + k)), at, 0.55f, true);
         s.Mix(Sine(190, 0.12, 0.001, 0.03), at, 0.3f, true);
       }
-      s.Mix(NoiseBurst(9000, 0.04, 0.0005, 0.008, seed + 500 + uint32_t(b * 8 + k)), at, 0.18f, true);  // hat
+      s.Mix(NoiseBurst(9000, 0.04, 0.0005, 0.008, seed + 500 + uint32_t(b * 8 + k)), at, 0.18f,
+            true);  // hat
       const int root = track.chords[b][0] - 24;
       const int bass = (k % 4 == 3) ? root + 7 : root;
-      s.Mix(Pluck(Note(bass), eighth * 1.5, seed + 900 + uint32_t(b * 8 + k), 0.8), at, 0.45f, true);
+      s.Mix(Pluck(Note(bass), eighth * 1.5, seed + 900 + uint32_t(b * 8 + k), 0.8), at, 0.45f,
+            true);
     }
   }
   for (size_t i = 0; i < track.melody.size(); ++i) {
     if (track.melody[i] < 0) continue;
-    s.Mix(Pluck(Note(track.melody[i]), eighth * 3, seed + 2000 + uint32_t(i), 0.8), double(i) * eighth, 0.4f, true);
+    s.Mix(Pluck(Note(track.melody[i]), eighth * 3, seed + 2000 + uint32_t(i), 0.8),
+          double(i) * eighth, 0.4f, true);
   }
   s.Normalise(0.6f);
   return s;
@@ -173,32 +180,41 @@ Sound Battle(const Track& track, uint32_t seed) {
 // Home: A minor pentatonic on a zither over soft pads, slow.
 Track HomeTrack() {
   return {76,
-          {69, -1, 72, 74, 76, -1, 74, 72, 69, -1, -1, 67, 69, -1, -1, -1,
-           72, -1, 74, 76, 79, -1, 76, 74, 76, -1, -1, 72, 74, -1, -1, -1,
-           81, -1, 79, 76, 74, -1, 76, -1, 72, -1, 74, 72, 69, -1, -1, -1,
-           67, -1, 69, 72, 74, -1, 72, 69, 67, -1, 64, -1, 69, -1, -1, -1},
-          {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62},
-           {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {57, 60, 64}}};
+          {69, -1, 72, 74, 76, -1, 74, 72, 69, -1, -1, 67, 69, -1, -1, -1, 72, -1, 74, 76, 79, -1,
+           76, 74, 76, -1, -1, 72, 74, -1, -1, -1, 81, -1, 79, 76, 74, -1, 76, -1, 72, -1, 74, 72,
+           69, -1, -1, -1, 67, -1, 69, 72, 74, -1, 72, 69, 67, -1, 64, -1, 69, -1, -1, -1},
+          {{57, 60, 64},
+           {53, 57, 60},
+           {48, 52, 55},
+           {55, 59, 62},
+           {57, 60, 64},
+           {53, 57, 60},
+           {55, 59, 62},
+           {57, 60, 64}}};
 }
 
 // Travel: D major pentatonic, a flute over rolling arpeggios.
 Track TravelTrack() {
   return {96,
-          {74, -1, -1, 76, 78, -1, 81, -1, 83, -1, 81, -1, 78, -1, -1, -1,
-           76, -1, -1, 78, 76, -1, 74, -1, 71, -1, 74, -1, 76, -1, -1, -1,
-           74, -1, -1, 76, 78, -1, 81, -1, 86, -1, 83, -1, 81, -1, 78, -1,
-           76, -1, 78, -1, 74, -1, -1, -1, 74, -1, -1, -1, -1, -1, -1, -1},
-          {{62, 66, 69}, {59, 62, 66}, {55, 59, 62}, {57, 61, 64},
-           {62, 66, 69}, {59, 62, 66}, {55, 59, 62}, {62, 66, 69}}};
+          {74, -1, -1, 76, 78, -1, 81, -1, 83, -1, 81, -1, 78, -1, -1, -1, 76, -1, -1, 78, 76, -1,
+           74, -1, 71, -1, 74, -1, 76, -1, -1, -1, 74, -1, -1, 76, 78, -1, 81, -1, 86, -1, 83, -1,
+           81, -1, 78, -1, 76, -1, 78, -1, 74, -1, -1, -1, 74, -1, -1, -1, -1, -1, -1, -1},
+          {{62, 66, 69},
+           {59, 62, 66},
+           {55, 59, 62},
+           {57, 61, 64},
+           {62, 66, 69},
+           {59, 62, 66},
+           {55, 59, 62},
+           {62, 66, 69}}};
 }
 
 // Battle: E minor pentatonic, driving drums and bass.
 Track BattleTrack() {
   return {140,
-          {76, -1, 79, 76, 74, -1, 71, -1, 74, 76, -1, 71, 69, -1, 71, -1,
-           76, -1, 79, 81, 83, -1, 81, 79, 76, -1, 74, 76, -1, -1, 71, -1,
-           88, -1, 86, 83, 81, -1, 79, -1, 81, 83, -1, 79, 76, -1, 74, -1,
-           76, 79, 76, 74, 71, -1, 74, 71, 69, -1, 71, -1, 76, -1, -1, -1},
+          {76, -1, 79, 76, 74, -1, 71, -1, 74, 76, -1, 71, 69, -1, 71, -1, 76, -1, 79, 81, 83, -1,
+           81, 79, 76, -1, 74, 76, -1, -1, 71, -1, 88, -1, 86, 83, 81, -1, 79, -1, 81, 83, -1, 79,
+           76, -1, 74, -1, 76, 79, 76, 74, 71, -1, 74, 71, 69, -1, 71, -1, 76, -1, -1, -1},
           {{64}, {64}, {60}, {62}, {64}, {64}, {60}, {59}}};
 }
 

@@ -15,7 +15,8 @@ constexpr int kTextSize = 96;
 
 TTF_Font* Open(const engine::sdl::FontFace& face, int size) {
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
-  if (!font) throw std::runtime_error("cannot open font " + face.file.string() + ": " + TTF_GetError());
+  if (!font)
+    throw std::runtime_error("cannot open font " + face.file.string() + ": " + TTF_GetError());
   return font;
 }
 
@@ -24,7 +25,8 @@ TTF_Font* Open(const engine::sdl::FontFace& face, int size) {
 SymbolFont::SymbolFont() {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
   const auto emoji = engine::sdl::FindFont("emoji:color=true", "🍚🗡");
-  if (!emoji) throw std::runtime_error("no colour emoji font found (install fonts-noto-color-emoji)");
+  if (!emoji)
+    throw std::runtime_error("no colour emoji font found (install fonts-noto-color-emoji)");
   const auto text = engine::sdl::FindChineseFont(true);
   if (!text) throw std::runtime_error("no simplified Chinese font found (install fonts-noto-cjk)");
   emoji_ = Open(*emoji, kEmojiStrike);
@@ -46,7 +48,8 @@ void SymbolFont::Emoji(Picture& picture, const std::string& emoji, Box box, floa
   // A shadow: the same glyph darkened and offset.
   SDL_Surface* shadow = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_SetSurfaceColorMod(shadow, 0, 0, 0);
-  SDL_Surface* dark = SDL_CreateRGBSurfaceWithFormat(0, shadow->w, shadow->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* dark =
+      SDL_CreateRGBSurfaceWithFormat(0, shadow->w, shadow->h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_SetSurfaceBlendMode(shadow, SDL_BLENDMODE_NONE);
   SDL_BlitSurface(shadow, nullptr, dark, nullptr);
   const float offset = std::max(2.f, w / 40);
@@ -57,7 +60,8 @@ void SymbolFont::Emoji(Picture& picture, const std::string& emoji, Box box, floa
   SDL_FreeSurface(glyph);
 }
 
-void SymbolFont::Text(Picture& picture, const std::string& text, Box box, Rgba colour, float outline) {
+void SymbolFont::Text(Picture& picture, const std::string& text, Box box, Rgba colour,
+                      float outline) {
   auto render = [&](Rgba c) {
     const SDL_Color sdl{uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255};
     SDL_Surface* s = TTF_RenderUTF8_Blended(text_, text.c_str(), sdl);
@@ -72,7 +76,9 @@ void SymbolFont::Text(Picture& picture, const std::string& text, Box box, Rgba c
     SDL_Surface* edge = render({0.08f, 0.06f, 0.05f, 1});
     for (int i = 0; i < 16; ++i) {
       const float angle = i * 3.14159265f / 8;
-      picture.Draw(edge, {placed.x + outline * std::cos(angle), placed.y + outline * std::sin(angle), w, h}, 0.8f);
+      picture.Draw(
+          edge, {placed.x + outline * std::cos(angle), placed.y + outline * std::sin(angle), w, h},
+          0.8f);
     }
     SDL_FreeSurface(edge);
   }

@@ -129,7 +129,8 @@ Sound Pluck(double hz, double seconds, uint32_t seed, double brightness) {
 Sound NoiseBurst(double hz, double seconds, double attack, double decay, uint32_t seed) {
   Sound s(seconds);
   Noise noise(seed);
-  for (size_t i = 0; i < s.size(); ++i) s[i] = noise.Next() * Envelope(double(i) / kSampleRate, attack, decay);
+  for (size_t i = 0; i < s.size(); ++i)
+    s[i] = noise.Next() * Envelope(double(i) / kSampleRate, attack, decay);
   s.LowPass(hz);
   s.LowPass(hz);
   s.FadeEdges(0.003);
@@ -156,6 +157,8 @@ Sound Growl(double hz, double seconds, double wobble, uint32_t seed) {
   return s;
 }
 
-double Note(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double Note(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 }  // namespace art

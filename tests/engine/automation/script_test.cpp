@@ -1,0 +1,224 @@
+#include "engine/automation/script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "engine/automation/driver.h"
+
+namespace {
+
+namespace automation = engine::automation;
+
+std::optional<automation::Script> Parse(const std::string& text, std::string* errors = nullptr,
+                                        const automation::Hooks& hooks = {}) {
+  std::ostringstream out;
+  auto script = automation::ParseScript(text, hooks, out);
+  if (errors) *errors = out.str();
+  return script;
+}
+
+TEST(ScriptParse, LinesBecomeSteps) {
+  const auto script = Parse(
+      "\xEF\xBB\xBF# a comment after a byte-order mark\n"
+      "\n"
+      "frames 3 # inline comment after a step without text\n"
+      "  seconds 0.5\r\n"
+      "expect-player 名字 第一行\\n第二行 # stays in the text\n"
+      "expect-pref 标签 \n"
+      "expect-pref 标签\n"
+      "clock +3600\n");
+  ASSERT_TRUE(script);
+  ASSERT_EQ(script->steps.size(), 6u);
+  EXPECT_EQ(script->steps[0].line, 3);
+  EXPECT_EQ(script->steps[0].text, "frames 3");
+  EXPECT_EQ(script->steps[0].words, std::vector<std::string>{"3"});
+  EXPECT_EQ(script->steps[1].name, "seconds");
+  EXPECT_EQ(script->steps[2].words,
+            (std::vector<std::string>{"名字", "第一行\n第二行 # stays in the text"}));
+  EXPECT_EQ(script->steps[3].words, (std::vector<std::string>{"标签", ""}));  // TEXT may be empty
+  EXPECT_EQ(script->steps[4].words, (std::vector<std::string>{"标签", ""}));
+  EXPECT_EQ(script->steps[5].words, std::vector<std::string>{"+3600"});
+}
+
+TEST(ScriptParse, MalformedLinesAreRefusedWithTheirLine) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"frames 1\njump 3\n", "line 2: jump 3: unknown step \"jump\""},
+      {"frames\n", "line 1: frames: missing argument 1"},
+      {"frames x\n", "argument 1 is not valid: \"x\""},
+      {"frames 1 2\n", "too many arguments"},
+      {"expect-count 甲\n", "missing argument 2"},
+      {"expect-active 甲 yes\n", "argument 2 is not valid: \"yes\""},
+      {"seconds nan\n", "argument 1 is not valid"},
+      {std::string("frames 1\n\xff\xfe\n"), "not UTF-8"},
+  };
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_FALSE(Parse(c.text, &errors)) << c.text;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << c.text << " gave " << errors;
+  }
+}
+
+TEST(ScriptParse, HookStepsAreKnownSteps) {
+  automation::Hooks hooks;
+  hooks.steps["wave"] = [](automation::Driver&, const std::string&) {};
+  EXPECT_FALSE(Parse("wave hello\n"));
+  const auto script = Parse("wave hello there\\nfriend\n", nullptr, hooks);
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script->steps[0].words, std::vector<std::string>{"hello there\nfriend"});
+}
+
+TEST(ScriptParse, UnreadableFileIsReported) {
+  std::ostringstream errors;
+  EXPECT_FALSE(automation::ReadScript("no/such/script.txt", {}, errors));
+  EXPECT_NE(errors.str().find("cannot read the script"), std::string::npos);
+}
+
+// A small game: a tree of plain objects, a preference and a log line written at boot, and a count
+// of boots to see restarts.
+class ScriptRun : public ::testing::Test {
+ protected:
+  ScriptRun() {
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("lingxu-script-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(data_dir_);
+  }
+  ~ScriptRun() override {
+    driver_.reset();
+    std::error_code error;
+    std::filesystem::remove_all(data_dir_, error);
+  }
+
+  automation::GameSetup Game() {
+    automation::GameSetup setup;
+    setup.data_dir = data_dir_;
+    setup.seed = 7;
+    setup.boot = [this](engine::Engine& engine) {
+      ++boots_;
+      engine.services().log->set_echo(false);
+      auto* root = engine::GameObject::Create("根");
+      auto* a = engine::GameObject::Create("甲", root);
+      engine::GameObject::Create("乙", a);
+      engine::GameObject::Create("乙", root)->SetActive(false);
+      engine::GameObject::Create("丙", root);
+      auto& prefs = *engine.services().preferences;
+      prefs.SetInt("启动次数", prefs.GetInt("启动次数") + 1);
+      engine.services().log->Info("游戏启动");
+    };
+    setup.shutdown = [this] { ++shutdowns_; };
+    return setup;
+  }
+
+  // Runs the script on a fresh game; the exit code, with what went to out and errors.
+  int Run(const std::string& text, automation::GameSetup setup) {
+    std::ostringstream parse_errors;
+    auto script = automation::ParseScript(text, setup.hooks, parse_errors);
+    EXPECT_TRUE(script) << parse_errors.str();
+    if (!script) return automation::kScriptUnreadable;
+    driver_ = std::make_unique<automation::Driver>(std::move(setup));
+    out_.str({});
+    errors_.str({});
+    return automation::RunScript(*driver_, *script, out_, errors_);
+  }
+  int Run(const std::string& text) { return Run(text, Game()); }
+
+  std::filesystem::path data_dir_;
+  std::unique_ptr<automation::Driver> driver_;
+  std::ostringstream out_, errors_;
+  int boots_ = 0, shutdowns_ = 0;
+};
+
+TEST_F(ScriptRun, StepsWithoutTheUiPass) {
+  const int code =
+      Run("frames 3\n"
+          "seconds 0.5\n"
+          "expect-exists 根/甲/乙 true\n"
+          "expect-exists 甲/乙 true\n"
+          "expect-exists 乙[1] true\n"
+          "expect-exists 乙[2] false\n"
+          "expect-exists 根/丁 false\n"
+          "expect-active 乙[1] false\n"
+          "expect-active 根/甲 true\n"
+          "expect-count 根 2\n"
+          "expect-pref 启动次数 1\n"
+          "expect-log 游戏\n"
+          "clock +86400\n"
+          "restart\n"
+          "expect-pref 启动次数 2.0\n"
+          "state\n");
+  EXPECT_EQ(code, automation::kScriptPassed) << errors_.str();
+  EXPECT_EQ(out_.str(), "null\n");
+  EXPECT_EQ(boots_, 2);
+  EXPECT_EQ(shutdowns_, 1);
+  EXPECT_EQ(driver_->engine().frame(), 0);  // a fresh engine after the restart
+  EXPECT_EQ(driver_->engine().services().clock->NowLocalSeconds(),
+            engine::Clock::Compose({2026, 3, 2, 9, 0, 0}));  // the moved clock survives the restart
+}
+
+TEST_F(ScriptRun, TimeStepsAdvanceGameTime) {
+  ASSERT_EQ(Run("frames 3\nseconds 0.5\n"), automation::kScriptPassed) << errors_.str();
+  EXPECT_EQ(driver_->engine().frame(), 3 + 30);
+}
+
+TEST_F(ScriptRun, FirstFailingStepEndsTheRunNamingLineStepAndReason) {
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"frames 1\nexpect-count 根 3\nrestart\n",
+       "line 2: expect-count 根 3: expected 3 active children, found 2"},
+      {"expect-exists 根/丁 true\n",
+       "line 1: expect-exists 根/丁 true: expected the element, found none"},
+      {"expect-active 根/丁 true\n", "no element 丁 under 根"},
+      {"expect-active 乙[5] true\n", "no element 乙[5]"},
+      {"expect-exists 甲[x] true\n", "bad index in path segment \"甲[x]\""},
+      {"expect-pref 没有 1\n", "no preference \"没有\""},
+      {"expect-pref 启动次数 0\n", "expected 启动次数 = 0, found "},
+      {"expect-log 没有这行\n", "no logged line contains \"没有这行\""},
+      {"expect-player 生命 100\n", "no player field reader"},
+      {"advert reward\n", "no advert hook"},
+      {"advert maybe\n", "reward, close or unready"},
+      {"clock +-5\n", "the clock only moves forward"},
+      {"frames -1\n", "a negative number of frames"},
+  };
+  for (const auto& c : cases) {
+    boots_ = 0;
+    EXPECT_EQ(Run(c.script), automation::kScriptFailed) << c.script;
+    EXPECT_NE(errors_.str().find(c.message), std::string::npos)
+        << c.script << " gave " << errors_.str();
+    EXPECT_EQ(boots_, 1) << "nothing after the failing step runs: " << c.script;
+  }
+}
+
+TEST_F(ScriptRun, HooksAnswerPlayerStateAdvertAndExtraSteps) {
+  auto setup = Game();
+  std::vector<automation::AdvertAnswer> answers;
+  std::string waved;
+  setup.hooks.state = [] { return std::string("{\"生命\":100}"); };
+  setup.hooks.player_field = [](const std::string& field) -> std::optional<std::string> {
+    if (field == "生命") return "100";
+    return std::nullopt;
+  };
+  setup.hooks.advert = [&](automation::AdvertAnswer answer) { answers.push_back(answer); };
+  setup.hooks.steps["wave"] = [&](automation::Driver&, const std::string& arguments) {
+    waved = arguments;
+  };
+  EXPECT_EQ(Run("expect-player 生命 100.0\nadvert close\nadvert unready\nstate\nwave 你好\\n再见\n"
+                "expect-player 名字 x\n",
+                setup),
+            automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("line 6: expect-player 名字 x: the player has no field \"名字\""),
+            std::string::npos)
+      << errors_.str();
+  EXPECT_EQ(out_.str(), "{\"生命\":100}\n");
+  EXPECT_EQ(answers,
+            (std::vector{automation::AdvertAnswer::Close, automation::AdvertAnswer::Unready}));
+  EXPECT_EQ(waved, "你好\n再见");
+}
+
+}  // namespace

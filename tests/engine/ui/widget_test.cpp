@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+using engine::ui::Vec2;
+
+namespace {
+
+class WidgetTest : public UiFixture {};
+
+TEST_F(WidgetTest, InputFieldListenerThatRewritesTheTextSettles) {
+  // The quantity dialog's rule: parse, clamp to 0..12, write the number back.
+  GameObject* object = Element("输入框", canvas(), {}, {400, 80});
+  object->AddComponent<engine::ui::Image>();
+  auto* field = object->AddComponent<engine::ui::InputField>();
+  GameObject* shown = Element("文本", object);
+  field->set_textComponent(shown->AddComponent<engine::ui::Text>());
+  field->set_text("1");
+  std::vector<std::string> heard;
+  field->onValueChanged().AddListener([&](const std::string& text) {
+    heard.push_back(text);
+    int value = 0;
+    try {
+      value = std::clamp(std::stoi(text), 0, 12);
+    } catch (const std::exception&) {
+    }
+    field->set_text(std::to_string(value));
+  });
+
+  Tap(CenterOf(object));
+  EXPECT_TRUE(field->focused());
+  events().TypeText("9");
+  eng().Tick();
+  events().TypeText("9");
+  eng().Tick();
+  EXPECT_EQ(field->text(), "12");
+  EXPECT_EQ(shown->GetComponent<engine::ui::Text>()->text(), "12");
+  // "19" is rewritten to "12", a change heard once more, whose rewrite is no change.
+  EXPECT_EQ(heard, (std::vector<std::string>{"19", "12", "129", "12"}));
+
+  heard.clear();
+  field->set_text("12");  // the same text: nobody hears it
+  EXPECT_TRUE(heard.empty());
+  events().Backspace();
+  events().Backspace();
+  eng().Tick();
+  EXPECT_EQ(field->text(), "0");
+
+  // Clicking elsewhere ends editing.
+  std::string ended;
+  field->onEndEdit().AddListener([&](const std::string& text) { ended = text; });
+  Tap({5, 5});
+  EXPECT_FALSE(field->focused());
+  EXPECT_EQ(ended, "0");
+  events().TypeText("7");
+  eng().Tick();
+  EXPECT_EQ(field->text(), "0");
+}
+
+TEST_F(WidgetTest, InputFieldFiltersByContentTypeAndLimit) {
+  auto* field = Element("f", canvas())->AddComponent<engine::ui::InputField>();
+  field->set_contentType(engine::ui::InputField::ContentType::Integer);
+  field->set_text("-3a4-");
+  EXPECT_EQ(field->text(), "-34");
+  field->set_contentType(engine::ui::InputField::ContentType::Standard);
+  field->set_characterLimit(3);
+  field->set_text("灵石灵石");
+  EXPECT_EQ(field->text(), "灵石灵");
+  field->Backspace();
+  EXPECT_EQ(field->text(), "灵石");
+}
+
+TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
+  GameObject* tabs = Element("标签", canvas(), {}, {600, 100});
+  auto* group = tabs->AddComponent<engine::ui::ToggleGroup>();
+  std::vector<engine::ui::Toggle*> toggles;
+  std::vector<GameObject*> marks;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* object =
+        Element(std::to_string(i), tabs, {-200.f + 200.f * static_cast<float>(i), 0});
+    object->AddComponent<engine::ui::Image>();
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    GameObject* mark = Element("勾", object, {}, {10, 10});
+    toggle->set_checkmark(mark->AddComponent<engine::ui::Image>());
+    toggle->set_group(group);
+    toggles.push_back(toggle);
+    marks.push_back(mark);
+  }
+  int changes = 0;
+  toggles[0]->onValueChanged().AddListener([&](bool) { ++changes; });
+  toggles[0]->set_isOn(true);
+  Tap(CenterOf(&toggles[1]->gameObject()));
+  EXPECT_FALSE(toggles[0]->isOn());
+  EXPECT_TRUE(toggles[1]->isOn());
+  EXPECT_EQ(changes, 2);
+  EXPECT_FALSE(marks[0]->activeSelf());
+  EXPECT_TRUE(marks[1]->activeSelf());
+  Tap(CenterOf(&toggles[1]->gameObject()));  // the one that is on stays on
+  EXPECT_TRUE(toggles[1]->isOn());
+  group->set_allowSwitchOff(true);
+  Tap(CenterOf(&toggles[1]->gameObject()));
+  EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(WidgetTest, DragScrollsTheViewAndDoesNotClick) {
+  // A 400 x 400 view over a 400 x 1000 list whose first item is a button at its top.
+  GameObject* view = Element("滚动", canvas(), {}, {400, 400});
+  view->AddComponent<engine::ui::Image>();
+  view->AddComponent<engine::ui::Mask>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  GameObject* content = Element("内容", view, {}, {400, 1000});
+  auto& content_rt = RectTransform::Of(*content);
+  content_rt.set_anchors({0, 1}, {0, 1});
+  content_rt.set_pivot({0, 1});
+  scroll->set_content(&content_rt);
+  GameObject* item = Element("项", content, {}, {400, 100});
+  auto& item_rt = RectTransform::Of(*item);
+  item_rt.set_anchors({0.5f, 1}, {0.5f, 1});
+  item_rt.set_anchoredPosition({0, -50});
+  item->AddComponent<engine::ui::Image>();
+  int clicks = 0;
+  item->AddComponent<engine::ui::Button>()->onClick().AddListener([&] { ++clicks; });
+  eng().Tick();
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1);
+
+  const Vec2 start = CenterOf(item);
+  events().PointerDown(start);
+  eng().Tick();
+  events().PointerMove(start + Vec2{0, 150});
+  eng().Tick();
+  events().PointerUp(start + Vec2{0, 150});
+  eng().Tick();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(item->GetComponent<engine::ui::Button>()->pressed());
+  EXPECT_FLOAT_EQ(content_rt.anchoredPosition().y, 150);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1 - 150.f / 600);
+
+  // Dragging past the end stops at the end; a small wobble is still a click.
+  events().PointerDown(CenterOf(view));
+  events().PointerMove(CenterOf(view) + Vec2{0, 2000});
+  events().PointerUp(CenterOf(view) + Vec2{0, 2000});
+  eng().Tick();
+  EXPECT_FLOAT_EQ(content_rt.anchoredPosition().y, 600);
+  scroll->set_normalizedPosition({0, 1});
+  Tap(CenterOf(item), CenterOf(item) + Vec2{0, 5});
+  EXPECT_EQ(clicks, 1);
+
+  // The mask hides, and takes no presses for, what lies outside the view.
+  EXPECT_EQ(events().Raycast(RectTransform::Of(*view).worldCenter() + Vec2{0, 300}), nullptr);
+}
+
+TEST_F(WidgetTest, HorizontalScrollKeepsTheContentOverTheView) {
+  GameObject* view = Element("横", canvas(), {}, {400, 100});
+  view->AddComponent<engine::ui::Image>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  scroll->set_horizontal(true);
+  scroll->set_vertical(false);
+  GameObject* content = Element("内容", view, {}, {1000, 100});
+  auto& content_rt = RectTransform::Of(*content);
+  content_rt.set_anchoredPosition({500, 0});  // too far right: its left edge would show a gap
+  scroll->set_content(&content_rt);
+  eng().Tick();  // the layout pass puts the content's left edge on the view's
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().x, RectTransform::Of(*view).worldBounds().x);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0);
+
+  const Vec2 at = CenterOf(view);
+  events().PointerDown(at);
+  events().PointerMove(at + Vec2{-200, 30});  // the vertical part is ignored
+  events().PointerUp(at + Vec2{-200, 30});
+  eng().Tick();
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 200.f / 600);
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().y, RectTransform::Of(*view).worldBounds().y);
+  scroll->set_normalizedPosition({5, 0});  // past the end: clamped
+  EXPECT_FLOAT_EQ(content_rt.worldBounds().xMax(), RectTransform::Of(*view).worldBounds().xMax());
+}
+
+TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
+  GameObject* outer = Element("外", canvas());
+  GameObject* inner = Element("内", outer);
+  GameObject* leaf = Element("叶", inner);
+  leaf->AddComponent<engine::ui::Image>()->set_color({1, 1, 1, 0.8f});
+  outer->AddComponent<engine::ui::CanvasGroup>()->set_alpha(0.5f);
+  auto* inner_group = inner->AddComponent<engine::ui::CanvasGroup>();
+  inner_group->set_alpha(0.5f);
+  EXPECT_FLOAT_EQ(engine::ui::CanvasGroup::EffectiveAlpha(*leaf), 0.25f);
+  const auto& list = engine::ui::System::current().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 1u);
+  EXPECT_FLOAT_EQ(list.commands[0].color.a, 0.2f);
+
+  inner_group->set_ignoreParentGroups(true);
+  EXPECT_FLOAT_EQ(engine::ui::CanvasGroup::EffectiveAlpha(*leaf), 0.5f);
+  inner_group->set_alpha(-0.01f);  // clamped: a fade that overshoots ends at invisible
+  EXPECT_EQ(inner_group->alpha(), 0);
+  EXPECT_TRUE(engine::ui::System::current().BuildDrawList().commands.empty());
+
+  // A group that ignores the ones above shows even inside an invisible one.
+  inner_group->set_alpha(1);
+  outer->GetComponent<engine::ui::CanvasGroup>()->set_alpha(0);
+  EXPECT_EQ(engine::ui::System::current().BuildDrawList().commands.size(), 1u);
+}
+
+}  // namespace

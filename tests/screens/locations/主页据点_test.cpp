@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/screens/界面夹具.h"
+#include "world/深拷贝.h"
+
+namespace {
+
+class 主页据点Test : public 界面夹具 {
+ protected:
+  void SetUp() override {
+    界面夹具::SetUp();
+    到首页();
+    开始新游戏();
+  }
+  // The player's vehicle becomes a copy of the item with the given speed and fuel use.
+  void 驾驶(int 索引, float 速度, int 油耗) {
+    角色()->载具 = 深拷贝(资源::单例().道具字典.at(索引));
+    角色()->载具->_速度 = 速度;
+    角色()->载具->油耗 = 油耗;
+  }
+  std::shared_ptr<据点> 加尸潮(int 路程) {
+    auto 尸潮 = std::make_shared<据点>(1, 资源::单例().尸潮字典.begin()->second);
+    尸潮->路程 = 路程;
+    return 加入(尸潮);
+  }
+  std::shared_ptr<据点> 加载具(int 索引) {
+    return 加入(std::make_shared<据点>(资源::单例().道具字典.at(索引)));
+  }
+  std::shared_ptr<据点> 加入(std::shared_ptr<据点> 地点) {
+    角色()->据点列表.insert(地点->索引, 地点);
+    事件::单例().触发事件(事件名::更新据点列表);
+    game().Frames(static_cast<int>(角色()->据点列表.size()) + 3);
+    return 地点;
+  }
+  // The path of the card showing the location, found by its place in the list.
+  std::string 卡牌(const 据点& 地点) {
+    const int 数 = game().Count("据点列表");
+    for (int i = 0; i < 数; ++i) {
+      const std::string 路径 = "据点列表/据点[" + std::to_string(i) + "]";
+      if (game().Text(路径 + "/背景/标题") == 地点.名称 && !已用.count(路径)) return 路径;
+    }
+    ADD_FAILURE() << "no card for " << 地点.名称;
+    return "";
+  }
+  std::set<std::string> 已用;
+  std::string 按钮(const std::string& 卡, int i) {
+    return 卡 + "/按钮列表/据点按钮[" + std::to_string(i) + "]";
+  }
+  bool 可探索() {
+    return game().Interactable("主页据点/探索1小时") && game().Interactable("主页据点/探索10小时");
+  }
+};
+
+TEST_F(主页据点Test, OneCardPerLocationAndTheExplorationText) {
+  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
+  const auto& 地图 = *角色()->所在地图;
+  EXPECT_EQ(game().Text("主页据点/探索度"), 地图.名字 + "探索度：0%");
+  const std::string 家 = 卡牌(*角色()->据点列表.begin()->second);
+  EXPECT_EQ(game().Text(家 + "/按钮列表"), "前往探索");
+  EXPECT_EQ(game().Text(按钮(家, 1)), "删除据点");
+}
+
+TEST_F(主页据点Test, ExploringTenUnitsRollsTheMapTenTimes) {
+  auto& 地图 = *角色()->所在地图;
+  地图.探索度 = 1000;
+  地图.载具概率 = 1;  // every roll finds a vehicle
+  地图.尸潮概率 = 0;
+  const int 时间 = 角色()->时间();
+  int 载具数 = 0;
+  for (const auto& [索引, 地点] : 角色()->据点列表) 载具数 += 地点->类型 == 2;
+  game().Click("主页据点/探索10小时");
+  EXPECT_EQ(角色()->时间(), 时间 + 10);
+  int 之后 = 0;
+  for (const auto& [索引, 地点] : 角色()->据点列表) 之后 += 地点->类型 == 2;
+  EXPECT_EQ(之后, 载具数 + 10);
+  game().Frames(static_cast<int>(角色()->据点列表.size()) + 2);
+  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
+
+  game().Click("主页据点/休息10小时");
+  EXPECT_EQ(角色()->时间(), 时间 + 20);
+}
+
+// A location at distance 10 with a vehicle of speed 3: 10 struck through, 3 to travel, and
+// going past it charges 3 units, 3 durability and 3 × fuel use.
+TEST_F(主页据点Test, DiscountedDistanceAndItsCost) {
+  驾驶(805, 3, 2);
+  角色()->背包.at(704)->数量 = 100;
+  const auto 尸潮 = 加尸潮(10);
+  const std::string 卡 = 卡牌(*尸潮);
+  EXPECT_EQ(game().Text(卡 + "/背景/介绍/路程/划掉小时"), "　10月　");
+  EXPECT_EQ(game().Text(卡 + "/背景/介绍/路程/当前小时"), "3月");
+  const int 时间 = 角色()->时间();
+  const int 耐久 = 角色()->载具->耐久;
+  game().Click(按钮(卡, 1));  // 绕过
+  EXPECT_EQ(角色()->时间(), 时间 + 3);
+  EXPECT_EQ(角色()->载具->耐久, 耐久 - 3);
+  EXPECT_EQ(角色()->背包.at(704)->数量, 94);
+  EXPECT_TRUE(有弹条("灵器养料-6"));
+  EXPECT_FALSE(角色()->据点列表.contains(尸潮->索引));
+  game().Frames(1);
+  EXPECT_EQ(game().Count("据点列表"),
+            static_cast<int>(角色()->据点列表.size()));  // its card closed
+}
+
+TEST_F(主页据点Test, FuelIsCappedAtTheStockAndNoFuelUseTakesNone) {
+  驾驶(805, 1, 2);
+  角色()->背包.at(704)->数量 = 2;
+  auto 尸潮 = 加尸潮(3);
+  game().Click(按钮(卡牌(*尸潮), 1));
+  EXPECT_EQ(角色()->背包.at(704)->数量, 0);
+  EXPECT_TRUE(有弹条("灵器养料-2"));
+
+  game().Seconds(4);  // the toasts go
+  驾驶(801, 1, 0);
+  角色()->背包.at(704)->数量 = 5;
+  尸潮 = 加尸潮(3);
+  game().Click(按钮(卡牌(*尸潮), 1));
+  EXPECT_EQ(角色()->背包.at(704)->数量, 5);
+  EXPECT_FALSE(有弹条("灵器养料-0"));
+}
+
+TEST_F(主页据点Test, ExplorationIsBlockedByAHordeOrACompleteMap) {
+  EXPECT_TRUE(可探索());
+  EXPECT_FLOAT_EQ(game().Alpha("主页据点/探索1小时"), 1.0f);
+  const auto 尸潮 = 加尸潮(1);
+  EXPECT_FALSE(可探索());
+  EXPECT_FLOAT_EQ(game().Alpha("主页据点/探索10小时"), 0.2f);
+  EXPECT_TRUE(game().Interactable("主页据点/休息1小时"));
+  game().Click(按钮(卡牌(*尸潮), 1));
+  EXPECT_TRUE(可探索());
+
+  auto& 地图 = *角色()->所在地图;
+  地图.当前探索度 = 地图.探索度;
+  const auto 又一 = 加尸潮(1);
+  game().Click(按钮(卡牌(*又一), 1));
+  EXPECT_FALSE(可探索());  // the last horde is gone but the map is done
+}
+
+TEST_F(主页据点Test, BypassingALordHordeGivesTheLordBack) {
+  auto& 地图 = *角色()->所在地图;
+  auto 领主 = std::make_shared<据点>(资源::单例().尸潮字典.begin()->second,
+                                     资源::单例().僵尸字典.begin()->first);
+  领主->路程 = 1;
+  地图.已出现领主.push_back(领主->领主索引);
+  const size_t 可用 = 地图.领主索引列表.size();
+  加入(领主);
+  const std::string 卡 = 卡牌(*领主);
+  game().Click(按钮(卡, 1));
+  EXPECT_EQ(地图.领主索引列表.size(), 可用 + 1);
+  EXPECT_EQ(地图.领主索引列表.back(), 领主->领主索引);
+  EXPECT_TRUE(地图.已出现领主.empty());
+}
+
+// Bypassing, swapping and dismantling reach the file: the game can be quit right after.
+TEST_F(主页据点Test, CardActionsAreSaved) {
+  const auto 尸潮 = 加尸潮(1);
+  game().Click(按钮(卡牌(*尸潮), 1));
+  game().Frames(2);
+  const auto 车 = 加载具(803);
+  game().Click(按钮(卡牌(*车), 0));
+  game().Frames(2);
+  game().Restart();
+  game().Frames(3);
+  cd().存档索引 = cd().存档字典.begin()->first;
+  EXPECT_FALSE(角色()->据点列表.contains(尸潮->索引));
+  EXPECT_EQ(角色()->载具->索引, 803);
+}
+
+TEST_F(主页据点Test, OverTheLoadLimitBypassAndEnteringAreRefused) {
+  const auto 尸潮 = 加尸潮(1);
+  const auto 家 = 角色()->据点列表.begin()->second;
+  角色()->背包.at(4)->数量 = 100000;
+  const int 时间 = 角色()->时间();
+  for (const auto& [地点, 按钮号] : {std::pair{尸潮, 1}, std::pair{家, 0}}) {
+    SCOPED_TRACE(地点->名称);
+    const int 弹条数 = game().Exists("弹条面板") ? game().Count("弹条面板") : 0;
+    game().Click(按钮(卡牌(*地点), 按钮号));
+    EXPECT_EQ(game().Count("弹条面板"), 弹条数 + 1);
+    EXPECT_TRUE(有弹条("负重已满"));
+    EXPECT_TRUE(角色()->据点列表.contains(地点->索引));
+    EXPECT_EQ(角色()->时间(), 时间);
+    EXPECT_EQ(角色()->主页类型, 0);
+  }
+}
+
+TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
+  const auto 车 = 加载具(806);
+  车->d = 深拷贝(车->d);
+  车->d->价值 = 250;
+  const int 零件 = 角色()->背包.at(701)->数量;
+  game().Click(按钮(卡牌(*车), 1));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 零件 + 2);
+  EXPECT_FALSE(角色()->据点列表.contains(车->索引));
+  EXPECT_EQ(game().Text("主城页面/背包/图标/数量文本"), "×2");
+  game().Seconds(1);
+  EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
+
+  // With the vehicle worn and no parts the repair offers none; parts from dismantling show at once.
+  角色()->背包.at(701)->数量 = 0;
+  角色()->载具->耐久 = 角色()->载具->耐久上限 - 100;
+  事件::单例().触发事件(事件名::更新载具UI);
+  ASSERT_EQ(game().Text("主城页面/修理零件"), "0器魂");
+  const auto 再一 = 加载具(806);
+  再一->d = 深拷贝(再一->d);
+  再一->d->价值 = 250;
+  game().Click(按钮(卡牌(*再一), 1));
+  EXPECT_EQ(game().Text("主城页面/修理零件"), "2器魂");
+  game().Seconds(1);
+
+  // An icon in flight goes with the list that flies it.
+  const auto 又一 = 加载具(806);
+  game().Click(按钮(卡牌(*又一), 1));
+  ASSERT_TRUE(game().Exists("主城页面/背包/图标"));
+  事件::单例().触发事件(事件名::关闭主页据点);
+  game().Frames(1);
+  EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
+}
+
+TEST_F(主页据点Test, SwappingNeedsTheDrivingSkill) {
+  const auto 车 = 加载具(809);  // needs 40
+  const std::string 卡 = 卡牌(*车);
+  const auto 旧车 = 角色()->载具;
+  角色()->驾驶 = 39;
+  game().Click(按钮(卡, 0));
+  EXPECT_TRUE(有弹条("云霞飞舟需要御灵技能达到40"));
+  EXPECT_EQ(角色()->载具, 旧车);
+
+  角色()->驾驶 = 40;
+  game().Click(按钮(卡, 0));
+  game().Frames(3);
+  EXPECT_EQ(角色()->载具->索引, 809);
+  const auto& 换下 = 角色()->据点列表.at(车->索引);
+  EXPECT_EQ(换下->d, 旧车);
+  EXPECT_EQ(game().Text(卡 + "/背景/标题"), 旧车->名字);  // the card now shows the old vehicle
+  EXPECT_EQ(game().Text("主城页面/载具文本").rfind("云霞飞舟", 0), 0u);
+}
+
+TEST_F(主页据点Test, SwappingWithoutAVehicleTakesTheOneOnTheMap) {
+  const auto 车 = 加载具(801);
+  const std::string 卡 = 卡牌(*车);
+  角色()->载具 = nullptr;
+  game().Click(按钮(卡, 0));
+  game().Frames(2);
+  ASSERT_TRUE(角色()->载具);
+  EXPECT_EQ(角色()->载具->索引, 801);
+  EXPECT_FALSE(角色()->据点列表.contains(车->索引));
+}
+
+TEST_F(主页据点Test, DeletingABuildingAfterConfirmation) {
+  auto 楼 = std::make_shared<据点>(角色()->所在地图->据点字典.begin()->second, 1);
+  楼->名称 = "测试楼";
+  加入(楼);
+  const std::string 卡 = 卡牌(*楼);
+  game().Click(按钮(卡, 1));
+  game().Frames(1);
+  game().Click("删除据点/取消");
+  game().Frames(1);
+  EXPECT_TRUE(角色()->据点列表.contains(楼->索引));
+  game().Click(按钮(卡, 1));
+  game().Frames(1);
+  game().Click("删除据点/确定");
+  game().Frames(1);
+  EXPECT_FALSE(角色()->据点列表.contains(楼->索引));
+  EXPECT_FALSE(game().Exists("删除据点"));
+  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
+}
+
+// The inside-location page is not shipped yet: entering changes nothing.
+TEST_F(主页据点Test, EnteringWithoutTheInsidePageChangesNothing) {
+  const auto 家 = 角色()->据点列表.begin()->second;
+  const int 时间 = 角色()->时间();
+  game().Click(按钮(卡牌(*家), 0));
+  game().Frames(2);
+  EXPECT_EQ(角色()->主页类型, 0);
+  EXPECT_EQ(角色()->时间(), 时间);
+  EXPECT_TRUE(game().Exists("主页据点"));
+}
+
+// Locations removed while the refresh walks the list are skipped.
+TEST_F(主页据点Test, TheRefreshSurvivesTheListChangingBetweenSteps) {
+  for (int i = 0; i < 4; ++i) {
+    auto 车 = std::make_shared<据点>(资源::单例().道具字典.at(801));
+    角色()->据点列表.insert(车->索引, 车);
+  }
+  事件::单例().触发事件(事件名::更新据点列表);
+  game().Frames(1);
+  while (角色()->据点列表.size() > 1)
+    角色()->据点列表.erase(std::prev(角色()->据点列表.end())->first);
+  auto 新 = std::make_shared<据点>(资源::单例().道具字典.at(802));
+  角色()->据点列表.insert(新->索引, 新);
+  事件::单例().触发事件(事件名::更新据点列表);
+  EXPECT_NO_THROW(game().Frames(12));
+  卡牌(*新);  // the location added meanwhile got its card
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "screens/title/属性表.h"
+#include "tests/screens/界面夹具.h"
+
+namespace {
+
+class 首页Test : public 界面夹具 {};
+
+TEST_F(首页Test, AFreshInstallShowsContinueFaintAndTwentyPoints) {
+  到首页();
+  EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
+  EXPECT_EQ(game().Preference("全地图解锁"), "0");
+  EXPECT_EQ(game().Preference("广告播放次数"), "0");
+  game().Click("首页/继续游戏");  // no slot: nothing opens
+  game().Frames(2);
+  EXPECT_FALSE(game().Exists("存档列表"));
+
+  打开新建游戏();
+  EXPECT_EQ(剩余通用点(), 20);
+  ASSERT_EQ(game().Count("创建角色页面/属性列表"), 10);
+  for (int i = 0; i < 10; ++i) {
+    const std::string 文本 =
+        game().Text("创建角色页面/属性列表/属性[" + std::to_string(i) + "]/文本");
+    EXPECT_EQ(文本.substr(0, 文本.find("：")), cd().属性名称[i]);
+    const int 值 = std::stoi(文本.substr(文本.find("：") + std::string("：").size()));
+    EXPECT_GE(值, 0);
+    EXPECT_LE(值, 50);
+  }
+}
+
+TEST_F(首页Test, DevelopersPageMovesInAndOut) {
+  到首页();
+  game().Click("首页/开发人员");
+  game().Frames(1);
+  EXPECT_NO_THROW(game().Click("首页/回到主页"));
+  game().Frames(1);
+  EXPECT_THROW(game().Click("首页/回到主页"), engine::automation::StepFailed);  // off-screen again
+}
+
+TEST_F(首页Test, JoinGroupOpensTheConfiguredLinkAndQuitEndsTheGame) {
+  到首页();
+  game().Click("首页/一键加群");
+  ASSERT_EQ(eng().services().app->openedUris().size(), 1u);
+  EXPECT_EQ(eng().services().app->openedUris()[0].rfind("https://community.lingxu.game/join?", 0),
+            0u);
+  EXPECT_FALSE(eng().services().app->quitRequested());
+  game().Click("首页/退出游戏");
+  EXPECT_TRUE(eng().services().app->quitRequested());
+}
+
+TEST_F(首页Test, PointsComeBackOnARollAndAdvertsRaiseEveryLaterReset) {
+  到首页();
+  打开新建游戏();
+  const std::string 首行 = "创建角色页面/属性列表/属性[0]/文本";
+  const int 战法 = cd().开局属性.at("战法");
+  for (int i = 0; i < 5; ++i) game().Click(首行 + "/按钮");
+  EXPECT_EQ(剩余通用点(), 15);
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法 + 5);
+  EXPECT_EQ(game().Text(首行), "战法：" + std::to_string(战法 + 5));
+  game().Click("创建角色页面/普通随机");
+  EXPECT_EQ(剩余通用点(), 20);
+
+  for (int i = 0; i < 2; ++i) {
+    game().Advert(engine::automation::AdvertAnswer::Reward);
+    game().Click("创建角色页面/通用加十");
+    game().Frames(3);
+  }
+  EXPECT_EQ(剩余通用点(), 40);
+  for (int i = 0; i < 3; ++i) game().Click(首行 + "/按钮");
+  game().Click("创建角色页面/普通随机");
+  EXPECT_EQ(剩余通用点(), 40);
+}
+
+// "高级随机" and "通用加十" act only on a watched advert; the roll gives the points back, draws
+// from 20 to 80 and reaches the file.
+TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
+  到首页();
+  打开新建游戏();
+  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
+  const auto 开局 = cd().开局属性;
+  for (const auto 答复 :
+       {engine::automation::AdvertAnswer::Unready, engine::automation::AdvertAnswer::Close}) {
+    game().Advert(答复);
+    game().Click("创建角色页面/高级随机");
+    game().Click("创建角色页面/通用加十");
+    game().Frames(3);
+    EXPECT_EQ(剩余通用点(), 19);
+    EXPECT_EQ(cd().开局属性, 开局);
+  }
+  game().Advert(engine::automation::AdvertAnswer::Reward);
+  game().Click("创建角色页面/高级随机");
+  game().Frames(3);
+  EXPECT_EQ(剩余通用点(), 20);
+  for (const auto& [名称, 值] : cd().开局属性) {
+    EXPECT_GE(值, 20) << 名称;
+    EXPECT_LE(值, 80) << 名称;
+  }
+  const auto 高级 = cd().开局属性;
+  game().Restart();
+  game().Frames(3);
+  EXPECT_EQ(cd().开局属性, 高级);
+}
+
+TEST_F(首页Test, NoPointLeftAddsNothing) {
+  到首页();
+  打开新建游戏();
+  cd().通用点 = 0;
+  const int 战法 = cd().开局属性.at("战法");
+  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法);
+  EXPECT_EQ(cd().通用点, 0);
+}
+
+TEST_F(首页Test, PressingAnAttributeShowsItsDescription) {
+  到首页();
+  打开新建游戏();
+  game().Click("创建角色页面/属性列表/属性[3]/文本");  // 存物
+  game().Frames(1);
+  EXPECT_EQ(game().Text("创建角色页面/属性介绍文本"), "增加背包容量。");
+  game().Click("创建角色页面/属性介绍面板");
+  game().Frames(1);
+  EXPECT_THROW(game().Click("创建角色页面/属性介绍面板"), engine::automation::StepFailed);
+  EXPECT_EQ(属性表::属性介绍("无此项"), "");
+}
+
+TEST_F(首页Test, ALockedPackShowsTheAdvertHintUntilActivated) {
+  到首页();
+  打开新建游戏();
+  const std::string 包 = "创建角色页面/礼包列表/礼包[2]";  // 御剑礼包, not free
+  EXPECT_NE(game().Text(包).find("御剑礼包　　(点击广告激活)\n"), std::string::npos);
+  EXPECT_FLOAT_EQ(game().Alpha(包), 0.2f);
+  game().Click(包);  // no advert ready: nothing
+  game().Frames(3);
+  EXPECT_FALSE(cd().开局礼包列表[2]->已激活);
+
+  game().Advert(engine::automation::AdvertAnswer::Reward);
+  game().Click(包);
+  game().Frames(3);
+  EXPECT_TRUE(cd().开局礼包列表[2]->已激活);
+  EXPECT_EQ(game().Text(包).find("点击广告激活"), std::string::npos);
+  EXPECT_EQ(game().Text(包).rfind("御剑礼包\n", 0), 0u);
+  EXPECT_FLOAT_EQ(game().Alpha(包), 1.0f);
+  EXPECT_FLOAT_EQ(game().Alpha("创建角色页面/礼包列表/礼包[0]"), 1.0f);  // free packs start active
+
+  game().Restart();  // the activation reached the file
+  game().Frames(3);
+  EXPECT_TRUE(cd().开局礼包列表[2]->已激活);
+}
+
+// Two activated packs with vehicles: the more valuable is driven, the other waits on the map.
+TEST_F(首页Test, StartingDrivesTheMostValuableVehicle) {
+  到首页();
+  资源::单例().道具字典.at(801)->价值 = 50;  // 灵驹, in the free starting pack
+  资源::单例().道具字典.at(805)->价值 = 80;  // 灵舟, in an advert pack
+  打开新建游戏();
+  cd().开局礼包列表[4]->已激活 = true;
+  cd().通用点 = 7;
+  game().Click("创建角色页面/开始");
+  game().Frames(3);
+
+  ASSERT_TRUE(角色());
+  EXPECT_EQ(角色()->载具->索引, 805);
+  int 载具卡 = 0;
+  for (const auto& [索引, 地点] : 角色()->据点列表) {
+    if (地点->类型 == 2) {
+      ++载具卡;
+      EXPECT_EQ(地点->d->索引, 801);
+      EXPECT_EQ(地点->索引, 索引);
+    }
+  }
+  EXPECT_EQ(载具卡, 1);
+  EXPECT_EQ(角色()->所在地图->当前探索度, 0);  // placed vehicles are not explored locations
+  EXPECT_EQ(角色()->通用点, 7);
+  EXPECT_EQ(角色()->背包.at(704)->数量, 200);  // the advert pack's fuel
+  // The new-game values are back to their defaults, and the slot reached the file.
+  EXPECT_EQ(cd().通用点, 20);
+  EXPECT_FALSE(cd().开局礼包列表[4]->已激活);
+  EXPECT_TRUE(std::filesystem::exists(dataDir() / "cd.txt"));
+  EXPECT_FALSE(game().Exists("创建角色页面"));
+  EXPECT_TRUE(game().Exists("主城页面"));
+}
+
+TEST_F(首页Test, StartingWithoutAnyVehicleIsRefused) {
+  到首页();
+  打开新建游戏();
+  cd().开局礼包列表[0]->已激活 = false;  // the only free pack with a vehicle
+  game().Click("创建角色页面/开始");
+  game().Frames(3);
+  EXPECT_TRUE(cd().存档字典.empty());
+  EXPECT_TRUE(game().Exists("创建角色页面"));
+  EXPECT_TRUE(有弹条("所选礼包中没有灵器，请先激活含灵器的礼包"));
+}
+
+// A double tap on "开始" while the main page loads makes one slot.
+TEST_F(首页Test, StartedAttributesCarryIntoTheCharacter) {
+  到首页();
+  打开新建游戏();
+  const auto 开局 = cd().开局属性;
+  game().Click("创建角色页面/开始");
+  game().Click("创建角色页面/开始");
+  game().Frames(3);
+  EXPECT_EQ(cd().存档字典.size(), 1u);
+  ASSERT_TRUE(角色());
+  EXPECT_EQ(角色()->近战, 开局.at("战法"));
+  EXPECT_EQ(角色()->驾驶, 开局.at("御灵"));
+  EXPECT_EQ(角色()->研究, 开局.at("阵法"));
+  EXPECT_EQ(角色()->主页类型, 0);
+  EXPECT_EQ(角色()->开档时间, cd().存档索引);
+}
+
+// The list puts the slot saved last on top; deleting after the confirmation removes its entry
+// and its slot from the file.
+TEST_F(首页Test, SaveListOrderAndDeletion) {
+  到首页();
+  开始新游戏();
+  const std::string 第一 = cd().存档索引;
+  回首页();
+  开始新游戏();
+  const std::string 第二 = cd().存档索引;
+  ASSERT_NE(第一, 第二);  // same clock reading: the key is made unique
+  cd().存档字典.at(第二)->_时间 = 30;
+  // Continue the first slot again so that it is the one saved last.
+  回首页();
+  EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 1.0f);
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  ASSERT_EQ(game().Count("存档列表"), 2);
+  EXPECT_EQ(game().Text("存档列表/存档[0]/存档介绍"), "生存时间：2年6月\n主角等级：1级");
+  game().Click("存档列表/存档[1]/继续按钮");
+  game().Frames(5);
+  EXPECT_EQ(cd().存档索引, 第一);
+  game().Click("主城页面/修理按钮");  // any click saves, stamping the slot
+  game().Frames(2);
+
+  回首页();
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  EXPECT_EQ(game().Text("存档列表/存档[0]/存档介绍"), "生存时间：0年0月\n主角等级：1级");
+  game().Click("存档列表/存档[0]/删档按钮");
+  game().Frames(1);
+  game().Click("删档面板/取消");
+  game().Frames(1);
+  EXPECT_EQ(cd().存档字典.size(), 2u);
+  game().Click("存档列表/存档[0]/删档按钮");
+  game().Frames(1);
+  game().Click("删档面板/确定");
+  game().Frames(2);
+  EXPECT_EQ(game().Count("存档列表"), 1);
+  EXPECT_FALSE(cd().存档字典.contains(第一));
+
+  game().Restart();
+  game().Frames(3);
+  EXPECT_EQ(cd().存档字典.size(), 1u);
+  EXPECT_TRUE(cd().存档字典.contains(第二));
+
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page; a continue of
+  // it pressed just before the confirmation opens nothing.
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  game().Click("存档列表/存档[0]/删档按钮");
+  game().Frames(1);
+  game().Click("存档列表/存档[0]/继续按钮");
+  game().Click("删档面板/确定");
+  game().Frames(5);
+  EXPECT_FALSE(game().Exists("主城页面"));
+  EXPECT_EQ(cd().存档索引, "");
+  game().Frames(1);
+  game().Click("返回");
+  game().Frames(2);
+  EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
+}
+
+TEST_F(首页Test, BackToTitleRemovesTheOtherScreens) {
+  到首页();
+  开始新游戏();
+  回首页();
+  EXPECT_FALSE(game().Exists("主城页面"));
+  EXPECT_TRUE(game().Active("首页/新建游戏"));
+}
+
+}  // namespace
