@@ -6,8 +6,8 @@
 #include "core/方法.h"
 #include "engine/ui/text.h"
 
-void 弹条::Start() {
-  事件::单例().添加监听事件(事件名::弹条, 监听(this, &弹条::创建弹条));
+监听表 弹条::事件监听() {
+  return {{事件名::弹条, 监听(this, &弹条::创建弹条)}};
 }
 
 void 弹条::创建弹条(const std::string& str) {

@@ -13,5 +13,5 @@ class 弹条 : public 面板 {
   void 创建弹条(const std::string& str);
 
  protected:
-  void Start() override;
+  监听表 事件监听() override;
 };

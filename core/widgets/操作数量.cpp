@@ -26,7 +26,7 @@ void 操作数量::初始化(std::function<void(int)> 确定, int 最高值) {
   已初始化_ = true;
 }
 
-void 操作数量::Start() {
+void 操作数量::开始() {
   最低 = 0;
   当前 = 1;
   auto& 框 = 输入框();

@@ -20,23 +20,15 @@
 #include "world/数字文本.h"
 #include "world/玩家.h"
 
-// The events this page listens to, each given once to 做 with its listener: Start adds them
-// and OnDestroy removes the same ones.
-template <class 做法>
-void 主页据点::逐个监听(做法&& 做) {
-  做(事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮));
-  做(事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点));
-  做(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
-  做(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
-  做(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+监听表 主页据点::事件监听() {
+  return {{事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮)},
+          {事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点)},
+          {事件名::更新据点列表, 监听(this, &主页据点::更新据点列表)},
+          {事件名::更新据点UI, 监听(this, &主页据点::更新据点UI)},
+          {事件名::移动道具携程, 监听(this, &主页据点::移动道具携程)}};
 }
 
-void 主页据点::Start() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().添加监听事件(名, 听); });
-}
-
-void 主页据点::OnDestroy() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().移除监听事件(名, 听); });
+void 主页据点::结束() {
   for (const auto& 图标 : 飞行图标_) {
     if (图标) engine::GameObject::Destroy(图标.get());
   }

@@ -31,12 +31,10 @@ class 主页据点 : public 面板 {
   void 点击(const std::string& 名称) override;
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  监听表 事件监听() override;
+  void 结束() override;
 
  private:
-  template <class 做法>
-  void 逐个监听(做法&& 做);
   void 关闭主页据点() { 关闭(); }
   engine::Task 更新据点卡牌列表();
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);

@@ -47,12 +47,10 @@ class 游戏主页 : public 面板 {
   static void 放入场景(engine::GameObject& 对象, engine::GameObject& 场景);
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  监听表 事件监听() override;
+  void 开始() override;
 
  private:
-  template <class 做法>
-  void 逐个监听(做法&& 做);
   void 更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限);
   void 打开面板(const std::string& 模板);
   void 修理();

@@ -19,5 +19,6 @@ class 首页 : public 面板 {
   void 点击(const std::string& 名称) override;
 
  protected:
-  void Start() override;
+  监听表 事件监听() override;
+  void 开始() override;
 };

@@ -81,7 +81,7 @@ class 测试场景 : public 面板 {
   }
 
  protected:
-  void Start() override {
+  void 开始() override {
     获取组件<engine::ui::Toggle>("开关")->onValueChanged().AddListener([this](bool 开) {
       获取组件<engine::ui::Text>("标题")->set_text(开 ? "开关开" : "开关关");
     });
