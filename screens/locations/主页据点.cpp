@@ -5,11 +5,11 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/widgets/图标移动.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/僵尸据点.h"
 #include "screens/locations/建筑据点.h"
@@ -133,21 +133,11 @@ void 主页据点::点击(const std::string& 名称) {
 }
 
 void 主页据点::移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d) {
-  engine::GameObject* 图标 = 界面::实例化(图标模板);
   engine::GameObject* 背包 = 资源::单例().背包父级.get();
-  if (!图标 || !父级 || !背包 || !d) {
-    if (图标) engine::GameObject::Destroy(图标);
-    return;
-  }
-  if (d->数量 > 0) 界面::设置文本(界面::子对象(*图标, "数量文本"), "×" + std::to_string(d->数量));
-  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
-    图->set_sprite("图片/" + std::to_string(d->索引));
-    图->SetNativeSize();
-  }
-  界面::放入(*图标, *父级);
-  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
-  图标->SetParent(背包, true);
-  engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  if (!父级 || !背包 || !d) return;
+  engine::GameObject* 图标 =
+      图标移动::生成(d->索引, *父级, *背包, d->数量 > 0 ? "×" + std::to_string(d->数量) : "");
+  if (!图标) return;
   std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
   飞行图标_.push_back(图标);
   StartCoroutine(飞行(图标));

@@ -16,8 +16,8 @@ struct 道具;
 
 class 主页据点 : public 面板 {
  public:
+  static constexpr const char* 模板 = "预制体/主页/主页据点";
   static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点";
-  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
   static constexpr int64_t 图标飞行微秒 = 500000;  // half a second
 
   std::map<int, engine::Ref<engine::GameObject>> 据点字典;

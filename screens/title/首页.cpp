@@ -2,6 +2,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/方法.h"
 #include "core/音效.h"
 #include "data/资源.h"
@@ -59,16 +60,12 @@ void 首页::更新继续游戏() {
 void 首页::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "新建游戏") {
-    engine::GameObject* 页面 = 界面::实例化(新建游戏模板);
-    if (!页面 || !g->parent()) return;
-    界面::铺满(*页面, *g->parent());
-    页面->GetComponent<新建游戏>()->初始化();
+    UI::打开<新建游戏>(新建游戏::模板, g->parent(), 打开时机::立即(),
+                       [](新建游戏& 页) { 页.初始化(); });
   } else if (名称 == "继续游戏") {
     if (!资源::单例().cd || 资源::单例().cd->存档字典.empty()) return;
-    engine::GameObject* 页面 = 界面::实例化(选择存档模板);
-    if (!页面 || !g->parent()) return;
-    界面::铺满(*页面, *g->parent());
-    页面->GetComponent<选择存档>()->初始化();
+    UI::打开<选择存档>(选择存档::模板, g->parent(), 打开时机::立即(),
+                       [](选择存档& 页) { 页.初始化(); });
   } else if (名称 == "开发人员") {
     界面::移到(*获取对象("开发人员页面"), 显示位置);
   } else if (名称 == "回到主页") {
