@@ -31,7 +31,7 @@ void 操作数量::开始() {
   当前 = 1;
   auto& 框 = 输入框();
   框.set_text("1");
-  框.onValueChanged().AddListener([this](const std::string& f) { 输入框更新(f); });
+  框.onValueChanged().AddListener(*this, [this](const std::string& f) { 输入框更新(f); });
 }
 
 engine::ui::InputField& 操作数量::输入框() const {
