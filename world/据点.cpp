@@ -7,7 +7,9 @@
 #include "world/数字文本.h"
 #include "world/数据错误.h"
 #include "world/深拷贝.h"
+#include "world/玩家.h"
 #include "world/索引分配.h"
+#include "world/载具规则.h"
 
 据点::据点() : 空据点(true), 索引(索引分配::新索引()) {}
 
@@ -134,7 +136,7 @@ float 据点::探索度() const {
   return static_cast<float>(已探索层数) / static_cast<float>(层数);
 }
 
-std::string 据点::介绍() const {
+std::string 据点::介绍(const 玩家& 角色) const {
   switch (类型) {
     case 据点类型::领主尸潮:
       return "数量：" + std::to_string(僵尸列表.size() + 1);
@@ -142,11 +144,11 @@ std::string 据点::介绍() const {
       return "数量：" + std::to_string(僵尸列表.size());
     case 据点类型::载具:
       if (!d) return "";
-      return "速度：" + 数字文本::小数(d->速度()) + "\n" + "耐久：" + std::to_string(d->耐久) +
-             "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
-             std::to_string(d->计算后载重上限()) + "\n" + "战力：" + std::to_string(d->撞击) +
-             "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" + "分解：" +
-             std::to_string(d->拆卸()) + "灵器养料";
+      return "速度：" + 数字文本::小数(d->速度按燃料(载具规则::燃料数量(角色))) + "\n" + "耐久：" +
+             std::to_string(d->耐久) + "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
+             std::to_string(d->计算后载重上限(角色.后勤)) + "\n" + "战力：" +
+             std::to_string(d->撞击) + "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" +
+             "分解：" + std::to_string(d->拆卸()) + "灵器养料";
     default:
       return "探索度：" + 数字文本::百分比(探索度()) + "\n" + "层数：" + std::to_string(层数) +
              "\n" + "危险度：" + std::to_string(计算危险度());

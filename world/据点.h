@@ -9,6 +9,8 @@
 #include "data/资源.h"
 #include "world/据点2.h"
 
+struct 玩家;
+
 struct 据点 {
   std::string 名称;
   int 类型 = 0;
@@ -56,8 +58,9 @@ struct 据点 {
   int 计算危险度() const;
   // Explored floors as a fraction of the floors; 0 for a location without floors.
   float 探索度() const;
-  // The card text of the location list, by kind.
-  std::string 介绍() const;
+  // The card text of the location list, by kind. A vehicle's speed and space are those it would
+  // have for 角色: with the fuel it carries and its logistics.
+  std::string 介绍(const 玩家& 角色) const;
 
   template <class V>
   void 字段(V&& v) {

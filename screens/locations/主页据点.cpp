@@ -17,8 +17,10 @@
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/据点类型.h"
+#include "world/据点规则.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 // The events this page listens to, each given once to 做 with its listener: Start adds them
 // and OnDestroy removes the same ones.
@@ -78,7 +80,7 @@ void 主页据点::更新据点UI(std::shared_ptr<据点> r, engine::GameObject*
   if (!r || !o) return;
   界面::设置文本(界面::子对象(*o, "背景/标题"), r->名称);
   engine::GameObject& 介绍 = 界面::子对象(*o, "背景/介绍/介绍文本");
-  界面::设置文本(介绍, r->介绍());
+  界面::设置文本(介绍, r->介绍(*wj()));
   界面::移到(介绍, {0, 0});
   engine::GameObject& 路程 = 界面::子对象(*o, "背景/介绍/路程");
   路程.SetActive(r->类型 != 据点类型::载具);
@@ -89,7 +91,7 @@ void 主页据点::更新据点UI(std::shared_ptr<据点> r, engine::GameObject*
     界面::设置文本(界面::子对象(*o, "背景/介绍/路程/划掉小时"),
                    "　" + std::to_string(r->路程) + "月　");
     界面::设置文本(界面::子对象(*o, "背景/介绍/路程/当前小时"),
-                   std::to_string(主页据点父::折后路程(*r)) + "月");
+                   std::to_string(据点规则::折后路程(*wj(), *r)) + "月");
     if (据点类型::是建筑(r->类型)) {
       行为 = o->AddComponent<建筑据点>();
     } else if (据点类型::是尸潮(r->类型)) {
@@ -111,8 +113,7 @@ void 主页据点::更新探索度文本() {
 void 主页据点::更新探索按钮() {
   const auto 角色 = wj();
   if (!角色 || !角色->所在地图) return;
-  const auto& 地图 = *角色->所在地图;
-  const bool 受阻 = 地图.当前探索度 == 地图.探索度 || 角色->存在尸潮据点();
+  const bool 受阻 = !据点规则::可以探索(*角色);
   for (const char* 名称 : {"探索1小时", "探索10小时"}) {
     获取组件<engine::ui::Button>(名称)->set_interactable(!受阻);
     if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>(名称)) 透明->set_alpha(受阻 ? 0.2f : 1.0f);
@@ -120,9 +121,7 @@ void 主页据点::更新探索按钮() {
 }
 
 void 主页据点::探索(int 小时) {
-  const auto 角色 = wj();
-  角色->消耗时间(小时, 1, 1);
-  for (int 次 = 0; 次 < 小时; ++次) 角色->更新地图据点数据();
+  据点规则::探索(*wj(), 小时);
   StartCoroutine(更新据点卡牌列表());
 }
 
@@ -133,9 +132,9 @@ void 主页据点::点击(const std::string& 名称) {
   } else if (名称 == "探索10小时") {
     探索(10);
   } else if (名称 == "休息1小时") {
-    wj()->消耗时间(1, 0, 1);
+    wj()->消耗时间(1, 作息::休息, 1);
   } else if (名称 == "休息10小时") {
-    wj()->消耗时间(10, 0, 1);
+    wj()->消耗时间(10, 作息::休息, 1);
   }
   存档::单例().保存存档();
 }

@@ -5,8 +5,6 @@
 
 class 载具据点 : public 主页据点父 {
  public:
-  static constexpr int 修理零件索引 = 701;
-
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:

@@ -19,10 +19,6 @@ class 游戏主页 : public 面板 {
   static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
   static constexpr const char* 失败模板 = "预制体/战斗/战斗失败";
   static constexpr const char* 图标模板 = "预制体/移动图标/图标";
-  // The backpack item that repairs vehicles ("器魂"), and the durability each one restores.
-  static constexpr int 修理零件索引 = 701;
-  static constexpr int 每件修复耐久 = 20;
-
   int 修理零件需要数量 = 0;
 
   // v: 0 from a new game, the player's 地图状态 from a loaded slot.

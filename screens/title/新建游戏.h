@@ -45,7 +45,6 @@ class 新建游戏 : public 面板 {
   // Resets the points to base plus advert points and rolls the attributes in [最小, 最大].
   void 重新随机(int 最小, int 最大);
   void 开始游戏();
-  bool 已激活礼包有载具() const;
 
   // Set once "开始" has made the slot: the main page loads over later frames, and a second tap
   // meanwhile must not make a second slot.
