@@ -11,6 +11,18 @@
 #include "world/存档编码.h"
 #include "world/深拷贝.h"
 
+namespace {
+
+// The current slot's character for the layers below (当前玩家), installed before main(): the
+// slot 资源.cd names, whoever links the save data.
+std::shared_ptr<玩家> 当前存档的玩家() {
+  const auto& cd = 资源::单例().cd;
+  return cd ? cd->玩家() : nullptr;
+}
+[[maybe_unused]] const bool 已安装当前玩家 = (当前玩家::钩子 = &当前存档的玩家, true);
+
+}  // namespace
+
 std::shared_ptr<玩家> 存档数据::玩家() const {
   const auto 位置 = 存档字典.find(存档索引);
   return 位置 == 存档字典.end() ? nullptr : 位置->second;

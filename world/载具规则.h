@@ -28,12 +28,11 @@ bool 能驾驶(const 玩家& 角色, const 道具& 车);
 // location: in the place of 让出 and under its identity when 让出 is a location of the list, else
 // as a new location. With no vehicle to leave behind, 让出 leaves the list (its vehicle is the one
 // now driven). Returns the location of the vehicle left behind, or null.
-std::shared_ptr<据点> 换上(玩家& 角色, const std::shared_ptr<道具>& 车,
-                           std::shared_ptr<据点> 让出);
+std::shared_ptr<据点> 换上(玩家& 角色, const std::shared_ptr<道具>& 车, std::shared_ptr<据点> 让出);
 
 // The parts the next repair takes: the missing durability over what one part restores with the
-// handcraft bonus, floor((耐久上限 − 耐久) / ((手工 / (手工 + 100) + 1) × 20)) in float, at most the
-// parts in stock; 0 without a vehicle.
+// handcraft bonus, floor((耐久上限 − 耐久) / ((手工 / (手工 + 100) + 1) × 20)) in float, at most
+// the parts in stock; 0 without a vehicle.
 int 修理所需零件(const 玩家& 角色);
 // Uses 零件 parts, at most the stock, and restores 20 durability for each one used. Returns the
 // parts used (none without a vehicle or without parts).
