@@ -79,6 +79,6 @@ struct 存档数据 {
   void 更新通用点();
   // A copy of every pack of the table, activated exactly when it is free.
   void 初始化开局礼包();
-  // Every attribute name to a uniform integer in [v1, v2].
-  void 初始化开局属性(int v1, int v2);
+  // Every attribute name to a uniform integer in [最小, 最大].
+  void 初始化开局属性(int 最小, int 最大);
 };

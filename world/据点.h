@@ -40,10 +40,10 @@ struct 据点 {
   据点();
   // A vehicle standing on the map.
   explicit 据点(const std::shared_ptr<道具>& 载具);
-  // A building (v = 1) or the home (v = 0) from a location rule, with its floors of cards.
-  据点(const std::shared_ptr<地图据点刷新规则>& 规则, int v);
-  // A horde of level v.
-  据点(int v, const std::shared_ptr<尸潮生成规则>& 规则);
+  // A building (建筑类型 1) or the home (0) from a location rule, with its floors of cards.
+  据点(const std::shared_ptr<地图据点刷新规则>& 规则, int 建筑类型);
+  // A horde of level 尸潮等级.
+  据点(int 尸潮等级, const std::shared_ptr<尸潮生成规则>& 规则);
   // A horde led by the zombie of the zombie table with index 领主索引.
   据点(const std::shared_ptr<尸潮生成规则>& 规则, int 领主索引);
 

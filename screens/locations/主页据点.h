@@ -24,7 +24,7 @@ class 主页据点 : public 面板 {
 
   void 初始化();
   void 更新据点列表();
-  void 更新据点UI(std::shared_ptr<据点> r, engine::GameObject* o);
+  void 更新据点UI(std::shared_ptr<据点> 地点, engine::GameObject* 卡牌);
   void 更新探索度文本();
   void 更新探索按钮();
   void 移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d);

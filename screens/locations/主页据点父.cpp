@@ -15,7 +15,7 @@ void 主页据点父::换背景(const std::string& 图片) {
   auto* 背景 = 获取组件<engine::ui::Image>("背景");
   背景->set_sprite(图片);
   背景->SetNativeSize();
-  方法::单例().清理(按钮父级.get(), 0);
+  方法::单例().清理(按钮父级.get(), 方法::清理子对象);
 }
 
 void 主页据点父::生成交互按钮(std::shared_ptr<据点>, const std::string& v, 按钮事件 事件1,

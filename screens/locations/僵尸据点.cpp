@@ -23,10 +23,10 @@ void 僵尸据点::初始化(std::shared_ptr<据点> r) {
 
 // The horde encounter is its own screen, which settles the fight and this card; until its
 // template ships the button opens nothing.
-void 僵尸据点::前往消灭(const std::shared_ptr<据点>& r) {
+void 僵尸据点::前往消灭(const std::shared_ptr<据点>& 尸潮) {
   界面::播放按钮音效();
   auto& 共享 = 资源::单例();
-  共享.操作据点 = r;
+  共享.操作据点 = 尸潮;
   共享.操作对象 = g;
   engine::Ref<engine::GameObject> 顶级 = 共享.顶级父级;
   方法::单例().加载<engine::GameObject>(遭遇模板, [顶级](engine::GameObject* 遭遇) {
@@ -39,9 +39,9 @@ void 僵尸据点::前往消灭(const std::shared_ptr<据点>& r) {
   });
 }
 
-void 僵尸据点::绕过(const std::shared_ptr<据点>& r) {
+void 僵尸据点::绕过(const std::shared_ptr<据点>& 尸潮) {
   界面::播放按钮音效();
-  const auto 费 = 据点规则::绕过(*wj(), *r);
+  const auto 费 = 据点规则::绕过(*wj(), *尸潮);
   if (!费) {
     事件::单例().触发事件(事件名::弹条, "负重已满");
     return;

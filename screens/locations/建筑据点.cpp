@@ -21,7 +21,7 @@ void 建筑据点::初始化(std::shared_ptr<据点> r) {
   });
 }
 
-void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
+void 建筑据点::前往探索(const std::shared_ptr<据点>& 地点) {
   界面::播放按钮音效();
   const auto 角色 = wj();
   if (角色->负重超了()) {
@@ -35,20 +35,20 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
     if (页面) engine::GameObject::Destroy(页面);
     return;
   }
-  if (const auto 费 = 据点规则::进入(*角色, *r)) 显示路费(*费);
+  if (const auto 费 = 据点规则::进入(*角色, *地点)) 显示路费(*费);
   游戏主页::放入场景(*页面, *场景);
   存档::单例().保存存档();
   事件::单例().触发事件(事件名::关闭主页据点);
 }
 
-void 建筑据点::删除据点(const std::shared_ptr<据点>& r) {
+void 建筑据点::删除据点(const std::shared_ptr<据点>& 地点) {
   界面::播放按钮音效();
   engine::GameObject* 顶级 = 资源::单例().顶级父级.get();
   engine::GameObject* 对话框 = 界面::实例化(删除模板);
   if (!对话框 || !顶级) return;
   界面::铺满(*对话框, *顶级);
   engine::Ref<建筑据点> 自己(this);
-  const int 索引 = r->索引;
+  const int 索引 = 地点->索引;
   对话框->GetComponent<::删除据点>()->初始化([自己, 索引] {
     if (const auto 角色 = 资源::单例().玩家()) 据点规则::删除(*角色, 索引);
     存档::单例().保存存档();

@@ -20,15 +20,15 @@ void 载具据点::初始化(std::shared_ptr<据点> r) {
   });
 }
 
-void 载具据点::替换(const std::shared_ptr<据点>& r) {
+void 载具据点::替换(const std::shared_ptr<据点>& 车位) {
   const auto 角色 = wj();
-  const 道具& 车 = *r->d;
+  const 道具& 车 = *车位->d;
   if (!载具规则::能驾驶(*角色, 车)) {
     事件::单例().触发事件(事件名::弹条, 车.名字 + "需要御灵技能达到" + std::to_string(车.驾驶需求));
     return;
   }
   界面::播放按钮音效();
-  if (const auto 旧车位 = 载具规则::换上(*角色, r->d, r)) {
+  if (const auto 旧车位 = 载具规则::换上(*角色, 车位->d, 车位)) {
     事件::单例().触发事件(事件名::更新据点UI, 旧车位, g);
   } else {
     关闭();  // nothing to leave behind: the vehicle is simply taken
@@ -38,10 +38,10 @@ void 载具据点::替换(const std::shared_ptr<据点>& r) {
   存档::单例().保存存档();
 }
 
-void 载具据点::分解(const std::shared_ptr<据点>& r) {
+void 载具据点::分解(const std::shared_ptr<据点>& 车位) {
   界面::播放按钮音效();
   const auto 角色 = wj();
-  const int 零件数 = 载具规则::分解(*角色, *r);
+  const int 零件数 = 载具规则::分解(*角色, *车位);
   auto 显示 = 深拷贝(角色->背包.at(载具规则::修理零件索引));
   显示->数量 = 零件数;
   事件::单例().触发事件(事件名::移动道具携程, g, 显示);

@@ -8,6 +8,6 @@ class 载具据点 : public 主页据点父 {
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:
-  void 替换(const std::shared_ptr<据点>& r);
-  void 分解(const std::shared_ptr<据点>& r);
+  void 替换(const std::shared_ptr<据点>& 车位);
+  void 分解(const std::shared_ptr<据点>& 车位);
 };

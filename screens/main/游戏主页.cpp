@@ -57,7 +57,7 @@ void 游戏主页::OnDestroy() {
   逐个监听([](const auto& 名, const auto& 听) { 事件::单例().移除监听事件(名, 听); });
 }
 
-void 游戏主页::初始化(int v) {
+void 游戏主页::初始化(int 地图状态) {
   const auto 角色 = wj();
   if (!角色) return;
   const bool 远行中 = 角色->远行中;
@@ -68,7 +68,7 @@ void 游戏主页::初始化(int v) {
   更新水分UI();
   更新载具UI();
   更新声望UI();
-  初始化场景元素(远行中 ? 1 : v);
+  初始化场景元素(远行中 ? 地图状态值::远行中 : 地图状态);
   if (角色->生命() > 0 || 资源::单例().失败) return;
   // The defeat panel belongs to the battle screens; until they ship its template nothing opens.
   engine::GameObject* 失败面板 = 界面::实例化(失败模板);
@@ -77,13 +77,13 @@ void 游戏主页::初始化(int v) {
   界面::铺满(*失败面板, *g->parent());
 }
 
-void 游戏主页::初始化场景元素(int v) {
-  if (v == 1) {
+void 游戏主页::初始化场景元素(int 地图状态) {
+  if (地图状态 == 地图状态值::远行中) {
     音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
     if (engine::GameObject* 页面 = 界面::实例化(远行页面模板)) 界面::铺满(*页面, *获取对象("场景"));
     return;
   }
-  if (v != 0) return;
+  if (地图状态 != 地图状态值::在地图上) return;
   if (wj()->主页类型 != 主页类型值::据点列表) {
     加载场景(据点内面板模板, [](engine::GameObject*) {});
   } else {
@@ -196,10 +196,10 @@ void 游戏主页::更新载具UI() {
   获取组件<engine::ui::Text>("修理零件")->set_text(std::to_string(修理零件需要数量) + "器魂");
 }
 
-void 游戏主页::更换载具(std::shared_ptr<道具> d, std::shared_ptr<据点> r) {
+void 游戏主页::更换载具(std::shared_ptr<道具> 车, std::shared_ptr<据点> 让出) {
   const auto 角色 = wj();
-  if (!角色 || !d) return;
-  载具规则::换上(*角色, d, r);
+  if (!角色 || !车) return;
+  载具规则::换上(*角色, 车, 让出);
   更新载具UI();
   if (角色->主页类型 == 主页类型值::据点列表) 事件::单例().触发事件(事件名::更新据点列表);
 }

@@ -15,6 +15,7 @@
 #include "world/存档数据.h"
 #include "world/属性表.h"
 #include "world/新角色.h"
+#include "world/玩家状态值.h"
 
 void 新建游戏::初始化() {
   cd = 资源::单例().cd;
@@ -71,7 +72,7 @@ void 新建游戏::加点(const std::string& 名称) {
 
 void 新建游戏::更新礼包UI() {
   engine::GameObject* 列表 = 获取对象("礼包列表");
-  方法::单例().清理(列表, 0);
+  方法::单例().清理(列表, 方法::清理子对象);
   for (const auto& 礼包 : cd->开局礼包列表) {
     engine::GameObject* 对象 = 界面::实例化(礼包模板);
     if (!对象) return;
@@ -91,13 +92,13 @@ void 新建游戏::更新礼包UI() {
   }
 }
 
-void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& r, engine::GameObject* o) {
-  界面::放入(*o, *获取对象("礼包列表"));
-  std::string 标题 = r->名称;
-  if (!r->免费 && !r->已激活) 标题 += "　　(点击广告激活)";
-  界面::设置文本(界面::子对象(*o, "礼包文本"), 标题 + "\n" + r->礼包物品介绍);
-  if (auto* 透明 = o->GetComponent<engine::ui::CanvasGroup>())
-    透明->set_alpha(r->已激活 ? 1.0f : 0.2f);
+void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& 礼包, engine::GameObject* 对象) {
+  界面::放入(*对象, *获取对象("礼包列表"));
+  std::string 标题 = 礼包->名称;
+  if (!礼包->免费 && !礼包->已激活) 标题 += "　　(点击广告激活)";
+  界面::设置文本(界面::子对象(*对象, "礼包文本"), 标题 + "\n" + 礼包->礼包物品介绍);
+  if (auto* 透明 = 对象->GetComponent<engine::ui::CanvasGroup>())
+    透明->set_alpha(礼包->已激活 ? 1.0f : 0.2f);
 }
 
 void 新建游戏::重新随机(int 最小, int 最大) {
@@ -152,7 +153,7 @@ void 新建游戏::开始游戏() {
       return;
     }
     界面::铺满(*页面, *自己->g->parent());
-    页面->GetComponent<游戏主页>()->初始化(0);
+    页面->GetComponent<游戏主页>()->初始化(地图状态值::在地图上);
     自己->关闭();
   });
 }

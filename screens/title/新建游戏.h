@@ -36,7 +36,7 @@ class 新建游戏 : public 面板 {
   void 更新属性UI();
   void 更新属性UI(const std::string& v, int v1);
   void 更新礼包UI();
-  void 更新礼包对象UI(const std::shared_ptr<开局礼包>& r, engine::GameObject* o);
+  void 更新礼包对象UI(const std::shared_ptr<开局礼包>& 礼包, engine::GameObject* 对象);
   void 点击(const std::string& 名称) override;
 
  private:

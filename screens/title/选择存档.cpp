@@ -19,7 +19,7 @@ void 选择存档::初始化() {
 
 void 选择存档::初始化存档UI() {
   engine::GameObject* 列表 = 获取对象("存档列表");
-  方法::单例().清理(列表, 0);
+  方法::单例().清理(列表, 方法::清理子对象);
   std::vector<std::pair<std::string, std::shared_ptr<玩家>>> 存档;
   for (const auto& [键, 角色] : cd->存档字典) 存档.emplace_back(键, 角色);
   std::stable_sort(存档.begin(), 存档.end(), [](const auto& 甲, const auto& 乙) {
