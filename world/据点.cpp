@@ -148,7 +148,7 @@ std::string 据点::介绍(const 玩家& 角色) const {
              std::to_string(d->耐久) + "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
              std::to_string(d->计算后载重上限(角色.后勤)) + "\n" + "战力：" +
              std::to_string(d->撞击) + "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" +
-             "分解：" + std::to_string(d->拆卸()) + "灵器养料";
+             "分解：" + std::to_string(d->拆卸()) + "器魂";
     default:
       return "探索度：" + 数字文本::百分比(探索度()) + "\n" + "层数：" + std::to_string(层数) +
              "\n" + "危险度：" + std::to_string(计算危险度());

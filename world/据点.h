@@ -59,7 +59,8 @@ struct 据点 {
   // Explored floors as a fraction of the floors; 0 for a location without floors.
   float 探索度() const;
   // The card text of the location list, by kind. A vehicle's speed and space are those it would
-  // have for 角色: with the fuel it carries and its logistics.
+  // have for 角色: with the fuel it carries and its logistics; its last line is the repair parts
+  // ("器魂") dismantling it gives.
   std::string 介绍(const 玩家& 角色) const;
 
   template <class V>

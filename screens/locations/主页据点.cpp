@@ -31,6 +31,7 @@ void 主页据点::逐个监听(做法&& 做) {
   做(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
   做(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
   做(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+  做(事件名::更新载具UI, 监听(this, &主页据点::更新卡牌文本));
 }
 
 void 主页据点::Start() {
@@ -78,27 +79,43 @@ engine::Task 主页据点::更新据点卡牌列表() {
 
 void 主页据点::更新据点UI(std::shared_ptr<据点> 地点, engine::GameObject* 卡牌) {
   if (!地点 || !卡牌) return;
-  界面::设置文本(界面::子对象(*卡牌, "背景/标题"), 地点->名称);
-  engine::GameObject& 介绍 = 界面::子对象(*卡牌, "背景/介绍/介绍文本");
-  界面::设置文本(介绍, 地点->介绍(*wj()));
-  界面::移到(介绍, {0, 0});
-  engine::GameObject& 路程 = 界面::子对象(*卡牌, "背景/介绍/路程");
-  路程.SetActive(地点->类型 != 据点类型::载具);
+  填写卡牌(*地点, *卡牌);
   主页据点父* 行为 = nullptr;
   if (地点->类型 == 据点类型::载具) {
     行为 = 卡牌->AddComponent<载具据点>();
-  } else {
-    界面::设置文本(界面::子对象(*卡牌, "背景/介绍/路程/划掉小时"),
-                   "　" + std::to_string(地点->路程) + "月　");
-    界面::设置文本(界面::子对象(*卡牌, "背景/介绍/路程/当前小时"),
-                   std::to_string(据点规则::折后路程(*wj(), *地点)) + "月");
-    if (据点类型::是建筑(地点->类型)) {
-      行为 = 卡牌->AddComponent<建筑据点>();
-    } else if (据点类型::是尸潮(地点->类型)) {
-      行为 = 卡牌->AddComponent<僵尸据点>();
-    }
+  } else if (据点类型::是建筑(地点->类型)) {
+    行为 = 卡牌->AddComponent<建筑据点>();
+  } else if (据点类型::是尸潮(地点->类型)) {
+    行为 = 卡牌->AddComponent<僵尸据点>();
   }
   if (行为) 行为->初始化(地点);
+}
+
+// The card's texts. A travel time and a vehicle's speed and space count with the vehicle driven,
+// the fuel carried and the logistics skill, so they are filled again whenever those change.
+void 主页据点::填写卡牌(const 据点& 地点, engine::GameObject& 卡牌) {
+  const auto 角色 = wj();
+  if (!角色) return;
+  界面::设置文本(界面::子对象(卡牌, "背景/标题"), 地点.名称);
+  engine::GameObject& 介绍 = 界面::子对象(卡牌, "背景/介绍/介绍文本");
+  界面::设置文本(介绍, 地点.介绍(*角色));
+  界面::移到(介绍, {0, 0});
+  engine::GameObject& 路程 = 界面::子对象(卡牌, "背景/介绍/路程");
+  路程.SetActive(地点.类型 != 据点类型::载具);
+  if (地点.类型 == 据点类型::载具) return;
+  界面::设置文本(界面::子对象(卡牌, "背景/介绍/路程/划掉小时"),
+                 "　" + std::to_string(地点.路程) + "月　");
+  界面::设置文本(界面::子对象(卡牌, "背景/介绍/路程/当前小时"),
+                 std::to_string(据点规则::折后路程(*角色, 地点)) + "月");
+}
+
+void 主页据点::更新卡牌文本() {
+  const auto 角色 = wj();
+  if (!角色) return;
+  for (const auto& [索引, 卡牌] : 据点字典) {
+    const auto 地点 = 角色->据点列表.find(索引);
+    if (卡牌 && 地点 != 角色->据点列表.end()) 填写卡牌(*地点->second, *卡牌);
+  }
 }
 
 void 主页据点::更新探索度文本() {

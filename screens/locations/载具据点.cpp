@@ -42,9 +42,11 @@ void 载具据点::分解(const std::shared_ptr<据点>& 车位) {
   界面::播放按钮音效();
   const auto 角色 = wj();
   const int 零件数 = 载具规则::分解(*角色, *车位);
-  auto 显示 = 深拷贝(角色->背包.at(载具规则::修理零件索引));
-  显示->数量 = 零件数;
-  事件::单例().触发事件(事件名::移动道具携程, g, 显示);
+  if (零件数 > 0) {  // nothing gained, nothing flies
+    auto 显示 = 深拷贝(角色->背包.at(载具规则::修理零件索引));
+    显示->数量 = 零件数;
+    事件::单例().触发事件(事件名::移动道具携程, g, 显示);
+  }
   // The parts change the repair count and the load on the main page, or its repair button would
   // keep offering the count from before and consume nothing.
   事件::单例().触发事件(事件名::更新载具UI);

@@ -150,13 +150,11 @@ TEST_F(LocationTest, VehicleLocationAndBlankMarker) {
 TEST_F(LocationTest, VehicleDescriptionCountsWithTheViewersFuelAndLogistics) {
   据点 车(资源::单例().道具字典.at(801));
   auto 角色 = 新角色();
-  EXPECT_EQ(车.介绍(*角色),
-            "速度：1\n耐久：100/100\n空间：50\n战力：7\n消耗：1/月\n分解：1灵器养料")
+  EXPECT_EQ(车.介绍(*角色), "速度：1\n耐久：100/100\n空间：50\n战力：7\n消耗：1/月\n分解：1器魂")
       << "no fuel carried";
   角色->进入背包(704, 1);
   角色->后勤 = 100;
-  EXPECT_EQ(车.介绍(*角色),
-            "速度：2.5\n耐久：100/100\n空间：75\n战力：7\n消耗：1/月\n分解：1灵器养料");
+  EXPECT_EQ(车.介绍(*角色), "速度：2.5\n耐久：100/100\n空间：75\n战力：7\n消耗：1/月\n分解：1器魂");
   EXPECT_EQ(据点(std::shared_ptr<道具>()).介绍(*角色), "");
 }
 
