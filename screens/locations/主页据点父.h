@@ -1,6 +1,6 @@
 #pragma once
-// The behaviour of one location card: its action buttons under "按钮列表", and the travel cost
-// (time, wear, fuel) of reaching or passing its location.
+// The behaviour of one location card: its action buttons under "按钮列表", and what the player is
+// shown of a trip to or past its location (the cost itself is 据点规则::支付路程).
 #include <functional>
 #include <memory>
 #include <string>
