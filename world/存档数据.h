@@ -54,7 +54,8 @@ struct 存档数据 {
 
   // Stamps the current slot with the counter and raises it; nothing without a current slot.
   void 更新存档权重();
-  // Removes a slot (nothing if absent), then saves.
+  // Removes a slot (nothing if absent), then saves. Removing the current slot leaves no slot
+  // current, so a later slot made under the same key is not taken for it.
   void 删除存档(const std::string& 删除存档索引);
   // Removes the current slot, then saves.
   void 删除存档();
