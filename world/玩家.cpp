@@ -20,6 +20,11 @@ int 夹住(int 值, int 上限) {
 
 constexpr int 满级 = 100;
 constexpr int 背包刷新间隔 = 240;
+constexpr int 好感衰减间隔 = 24;  // at a reputation of 0 or more
+constexpr int 每单位饥渴 = 2;     // hunger and water lost per unit of time
+constexpr int 初始武器 = 301;     // item indices of a new character's equipment
+constexpr int 初始防具 = 501;
+constexpr float 据点刷出概率 = 0.1f;  // chance of a building roll in one exploration roll
 }  // namespace
 
 void 玩家::强化点(std::int64_t 值) {
@@ -128,8 +133,8 @@ void 玩家::初始化() {
   等级 = 更新主角等级(0);
   地图状态 = 地图状态值::在地图上;
   背包.clear();
-  武器 = 301;
-  防具 = 501;
+  武器 = 初始武器;
+  防具 = 初始防具;
   for (auto& [索引, 记录] : 资.道具字典) 背包.insert(索引, 深拷贝(记录));
   载具 = nullptr;
   解锁地图数量 = 2;
@@ -138,7 +143,7 @@ void 玩家::初始化() {
   auto 起始地图 = 资.地图字典.find(0);
   if (起始地图 == 资.地图字典.end()) throw 数据错误("the map table has no starting map 0");
   所在地图 = 深拷贝(起始地图->second);
-  扣npc好感度倒计时 = 24;
+  扣npc好感度倒计时 = 好感衰减间隔;
   npc背包刷新倒计时 = 背包刷新间隔;
   auto 家 = std::make_shared<据点>(资.家, 据点类型::家);
   据点列表.insert(家->索引, 家);
@@ -174,8 +179,8 @@ std::shared_ptr<主角等级> 玩家::更新主角等级(int 等级索引) {
 
 void 玩家::消耗时间(int 时长, int 劳作, int 精力倍率) {
   时间(时间() + 时长);
-  饥饿(饥饿() - 2 * 时长);
-  水分(水分() - 2 * 时长);
+  饥饿(饥饿() - 每单位饥渴 * 时长);
+  水分(水分() - 每单位饥渴 * 时长);
   医疗物品使用倒计时 -= 时长;
   好友列表npc好感减一检测(时长);
 
@@ -225,7 +230,7 @@ void 玩家::好友列表npc好感减一检测(int 时长) {
 void 玩家::计算npc好感度倒计时() {
   const std::int64_t 除数 = static_cast<std::int64_t>(声望) + 1000;
   const std::int64_t q = 除数 == 0 ? 0 : std::llabs(声望) / 除数;
-  扣npc好感度倒计时 = static_cast<int>((q + 1) * 24);
+  扣npc好感度倒计时 = static_cast<int>((q + 1) * 好感衰减间隔);
 }
 
 void 玩家::检测工作台生长(int 时长) {
@@ -264,7 +269,7 @@ void 玩家::添加探索到的据点(std::shared_ptr<据点> 新据点) {
 }
 
 void 玩家::更新地图据点数据() {
-  if (方法::单例().随机数(0.0f, 1.0f) <= 0.1f) 判断据点牌();
+  if (方法::单例().随机数(0.0f, 1.0f) <= 据点刷出概率) 判断据点牌();
   判断载具牌();
   判断尸潮牌();
 }
