@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/表格错误.h"
+#include "core/表格/表格错误.h"
 #include "data/字段.h"
 
 namespace 表格文本 {

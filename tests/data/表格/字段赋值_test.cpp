@@ -1,5 +1,5 @@
 // The attribute-to-field conversions, on a record with one field of each kind.
-#include "data/字段赋值.h"
+#include "data/表格/字段赋值.h"
 
 #include <gtest/gtest.h>
 

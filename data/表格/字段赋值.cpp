@@ -1,4 +1,4 @@
-#include "data/字段赋值.h"
+#include "data/表格/字段赋值.h"
 
 #include <charconv>
 #include <cmath>

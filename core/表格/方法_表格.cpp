@@ -1,11 +1,11 @@
 // The table readers of 方法: the XML tables under "XML/" and the comma-separated tables under
-// "csv/".
+// "csv/". The rows become records in data/表格.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include "core/方法.h"
-#include "core/表格错误.h"
+#include "core/表格/表格错误.h"
 
 namespace {
 // The line (from 1) of a byte offset in the text; 0 when the offset is unknown.

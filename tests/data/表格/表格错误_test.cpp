@@ -1,6 +1,6 @@
 // Every kind of malformed table stops the reading with a message naming the file, the line, the
 // element and the attribute or key at fault.
-#include "core/表格错误.h"
+#include "core/表格/表格错误.h"
 
 #include <gtest/gtest.h>
 

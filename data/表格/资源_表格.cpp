@@ -1,5 +1,7 @@
-#include "data/资源.h"
-
+// The nine table readers of 资源. Table reading lives in the two 表格/ folders: core/表格 reads
+// a table's XML document (方法::读取xml: well-formedness, the root "数据", rows that are elements,
+// the file and line of an error, 表格错误), data/表格 turns its rows into records (the readers
+// here, and 字段赋值 for the attribute-to-field rule and its strict conversions).
 #include <cstring>
 #include <functional>
 #include <pugixml.hpp>
@@ -7,8 +9,9 @@
 #include <string>
 
 #include "core/方法.h"
-#include "core/表格错误.h"
-#include "data/字段赋值.h"
+#include "core/表格/表格错误.h"
+#include "data/表格/字段赋值.h"
+#include "data/资源.h"
 
 namespace {
 using 节点 = pugi::xml_node;
