@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <functional>
 #include <memory>
 #include <pugixml.hpp>
@@ -56,8 +55,9 @@ struct 读法 {
 读法 卡牌规则(const pugi::xml_node& 元素) {
   // Only a container (type 0) reads its children, as its category probabilities.
   const bool 容器 = std::string_view(元素.attribute("类型").as_string("0")) == "0";
-  return {可设字段<地图据点内卡牌刷新规则>(), 容器 ? [](const pugi::xml_node&) { return 类别概率(); }
-                                                   : std::function<读法(const pugi::xml_node&)>()};
+  return {可设字段<地图据点内卡牌刷新规则>(), 容器
+                                                  ? [](const pugi::xml_node&) { return 类别概率(); }
+                                                  : std::function<读法(const pugi::xml_node&)>()};
 }
 读法 据点规则() {
   return {可设字段<地图据点刷新规则>(), 卡牌规则};
@@ -73,7 +73,8 @@ template <class R>
   if (表 == "据点") {
     return {{}, [](const pugi::xml_node&) {
               return 读法{可设字段<地图>(), [](const pugi::xml_node& 子) {
-                            if (std::string_view(子.name()) == "领主") return 读法{{"怪物索引"}, {}};
+                            if (std::string_view(子.name()) == "领主")
+                              return 读法{{"怪物索引"}, {}};
                             return 据点规则();
                           }};
             }};
@@ -88,14 +89,16 @@ template <class R>
   }
   if (表 == "开局") {
     return {{}, [](const pugi::xml_node&) {
-              return 读法{{"礼包名称", "免费"},
-                          [](const pugi::xml_node&) { return 读法{{"索引", "数量"}, {}}; }};
+              return 读法{{"礼包名称", "免费"}, [](const pugi::xml_node&) {
+                            return 读法{{"索引", "数量"}, {}};
+                          }};
             }};
   }
   if (表 == "尸潮分级") {
     return {{}, [](const pugi::xml_node&) {
-              return 读法{{"索引", "名字", "绕路"},
-                          [](const pugi::xml_node&) { return 读法{{"僵尸等级", "数量"}, {}}; }};
+              return 读法{{"索引", "名字", "绕路"}, [](const pugi::xml_node&) {
+                            return 读法{{"僵尸等级", "数量"}, {}};
+                          }};
             }};
   }
   if (表 == "工作台等级") {

@@ -99,7 +99,9 @@ std::string 描述(const T& 值) {
                       值);
   } else {
     std::string 文本 = "<";
-    逐字段(值, [&](const char* 名, const auto& 成员) { 文本 += std::string(名) + "=" + 描述(成员) + " "; });
+    逐字段(值, [&](const char* 名, const auto& 成员) {
+      文本 += std::string(名) + "=" + 描述(成员) + " ";
+    });
     return 文本 + ">";
   }
 }
