@@ -15,8 +15,8 @@ namespace {
 class 资源名 : public ::testing::Test {
  protected:
   void SetUp() override {
-    目录_ = std::filesystem::temp_directory_path() /
-            ("lingxu-resources-" + std::to_string(::getpid()));
+    目录_ =
+        std::filesystem::temp_directory_path() / ("lingxu-resources-" + std::to_string(::getpid()));
     std::filesystem::remove_all(目录_);
     std::filesystem::create_directories(根() / "XML");
     写(根() / "XML" / "甲.txt", "内");
@@ -57,8 +57,8 @@ TEST_F(资源名, AbsoluteNamesAndParentComponentsAreRefused) {
 TEST(IsResourceName, TakesRelativeNamesOnly) {
   for (const char* 名 : {"XML/道具", "图片/3", "a..b", "..a/b", "a/b..", "./XML/道具"})
     EXPECT_TRUE(engine::IsResourceName(名)) << 名;
-  for (const char* 名 : {"", "/etc/passwd", "\\share\\x", "C:/x", "c:x", "..", "../x", "a/../b",
-                         "a/..", "a\\..\\b"})
+  for (const char* 名 :
+       {"", "/etc/passwd", "\\share\\x", "C:/x", "c:x", "..", "../x", "a/../b", "a/..", "a\\..\\b"})
     EXPECT_FALSE(engine::IsResourceName(名)) << 名;
 }
 
