@@ -2,12 +2,13 @@
 // with a TemplateError; what it reads must build, lay out and draw under a canvas and go away
 // again: no crash, no other exception, no leak and no huge allocation (run with
 // -malloc_limit_mb).
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -24,10 +25,10 @@ class 空脚本 : public engine::Behaviour {};
 
 struct 环境 {
   环境() {
-    auto 服务 = engine::MakeHeadlessServices(
-        std::filesystem::temp_directory_path() /
-            ("lingxu-fuzz-templates-" + std::to_string(::getpid())),
-        1);
+    auto 服务 =
+        engine::MakeHeadlessServices(std::filesystem::temp_directory_path() /
+                                         ("lingxu-fuzz-templates-" + std::to_string(::getpid())),
+                                     1);
     服务.log->set_echo(false);
     引擎 = std::make_unique<engine::Engine>(std::move(服务));
     engine::ScriptRegistry::Register<空脚本>("空脚本");

@@ -2,13 +2,14 @@
 // table (modulo nine), the rest is its text; the other eight are the small test tables. 资源's
 // 读取表格 must read them or refuse with a 表格错误: no crash, no other exception, no leak and no
 // huge allocation (run with -malloc_limit_mb).
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/单例.h"
 #include "core/表格/表格错误.h"
@@ -17,11 +18,12 @@
 
 namespace {
 
-const char* const 表名[] = {"家", "据点", "道具", "开局", "尸潮分级", "僵尸", "npc", "工作台等级", "等级"};
+const char* const 表名[] = {"家",   "据点", "道具",       "开局", "尸潮分级",
+                            "僵尸", "npc",  "工作台等级", "等级"};
 
 const std::filesystem::path& 数据目录() {
-  static const std::filesystem::path 目录 = std::filesystem::temp_directory_path() /
-                                           ("lingxu-fuzz-tables-" + std::to_string(::getpid()));
+  static const std::filesystem::path 目录 =
+      std::filesystem::temp_directory_path() / ("lingxu-fuzz-tables-" + std::to_string(::getpid()));
   return 目录;
 }
 
@@ -40,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* 字节, std::size_t �
     // The chosen table reads as the input, every other one from the fixtures.
     引擎.resources().RegisterKind<engine::TextAsset>(
         {".xml"}, [&](const std::filesystem::path& 文件) -> std::shared_ptr<engine::Asset> {
-          if (文件.stem() == std::filesystem::path(std::u8string(表.begin(), 表.end()))) return 文本;
+          if (文件.stem() == std::filesystem::path(std::u8string(表.begin(), 表.end())))
+            return 文本;
           return engine::ReadTextAsset(文件);
         });
     引擎.resources().AddRoot(LINGXU_TABLE_FIXTURES);

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "core/方法.h"
 #include "core/表格/表格错误.h"
