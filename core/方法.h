@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/单例.h"
-#include "core/表格扫描.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/resources/prefab.h"
@@ -75,11 +74,6 @@ class 方法 : public 继承单例<方法> {
   // Reads the table "XML/" + 文件名 with the XML parser and calls 回调 for each child of its root
   // "数据". The first fault stops it with a 表格错误 placed in the file.
   void 读取xml(const std::string& 文件名, const std::function<void(const pugi::xml_node&)>& 回调);
-  // The same, reading a table of the plain shape 表格扫描 takes without the parser's tree and
-  // calling 扫描回调 for its rows; any other table goes to the parser and 回调. The two callbacks
-  // are one reader that takes either kind of node.
-  void 读取xml(const std::string& 文件名, const std::function<void(const 扫描元素&)>& 扫描回调,
-               const std::function<void(const pugi::xml_node&)>& 回调);
   // Comma-separated table "csv/" + 名称 as a grid of cells.
   std::vector<std::vector<std::string>> 读取csv(const std::string& 名称);
   // Joins quoted cells that the comma split broke apart.
