@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -70,12 +71,17 @@ std::shared_ptr<LoadRequest> Resources::RequestKind(std::type_index kind, const 
 void Resources::Pump() {
   auto due = std::move(pending_);
   pending_.clear();
+  // Each request succeeds or fails on its own: one that cannot be read (a broken template, a
+  // file that fails to decode) completes with nothing and its error, and the rest still load.
   for (auto& request : due) {
     try {
       request->asset_ = LoadKind(request->kind_, request->path_);
+    } catch (const std::exception& error) {
+      request->error_ = std::current_exception();
+      log().Exception("loading \"" + request->path_ + "\": " + error.what());
     } catch (...) {
-      request->done_ = true;  // the requester sees nothing; the error goes to the frame's caller
-      throw;
+      request->error_ = std::current_exception();
+      log().Exception("loading \"" + request->path_ + "\": unknown error");
     }
     request->done_ = true;
   }

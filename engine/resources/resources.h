@@ -5,6 +5,7 @@
 // one cache keyed by kind and path; a path with no file is cached as a miss and stays one for the
 // run. Background requests complete at the start of a later frame. Roots are searched in order,
 // so generated content in the build tree can sit beside hand-written content in the sources.
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,13 +31,16 @@ class TextAsset : public Asset {
 class LoadRequest {
  public:
   bool done() const { return done_; }
-  // The asset, or null for a missing resource. Valid once done.
+  // The asset, or null for a missing resource or a failed read. Valid once done.
   const std::shared_ptr<Asset>& asset() const { return asset_; }
+  // Why the resource could not be read (its reader threw); null when it loaded or is missing.
+  const std::exception_ptr& error() const { return error_; }
 
  private:
   friend class Resources;
   bool done_ = false;
   std::shared_ptr<Asset> asset_;
+  std::exception_ptr error_;
   std::type_index kind_ = typeid(void);
   std::string path_;
 };
@@ -64,7 +68,8 @@ class Resources {
   std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(LoadKind(typeid(T), path));
   }
-  // Background load; the request completes at the start of a later frame.
+  // Background load; the request completes at the start of a later frame, with the asset, with
+  // nothing, or with the error its reader threw (which is logged and not cached).
   template <class T>
   std::shared_ptr<LoadRequest> LoadAsync(const std::string& path) {
     return RequestKind(typeid(T), path);
