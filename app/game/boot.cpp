@@ -1,8 +1,12 @@
 #include "app/game/boot.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "ads/Ads.h"
 #include "ads/广告插播.h"
 #include "ads/广告脚本.h"
+#include "core/boot/内容错误页.h"
 #include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
 #include "core/ui/UI.h"
@@ -14,16 +18,19 @@
 
 namespace {
 
-// An overlay template on the pop-up layer, as the template places it.
-void 放到弹层(const char* 模板) {
+// A template the boot cannot do without; a missing one is a content error like a broken one.
+engine::GameObject* 必需模板(const char* 模板) {
   engine::GameObject* 对象 = 方法::单例().加载<engine::GameObject>(模板);
-  if (!对象) throw std::runtime_error(std::string("the template \"") + 模板 + "\" is missing");
-  对象->SetParent(UI::单例().层级[4].get(), false);
+  if (!对象) throw engine::ContentError(std::string("the template \"") + 模板 + "\" is missing");
+  return 对象;
 }
 
-}  // namespace
+// An overlay template on the pop-up layer, as the template places it.
+void 放到弹层(const char* 模板) {
+  必需模板(模板)->SetParent(UI::单例().层级[4].get(), false);
+}
 
-void BootGame(engine::Engine& 引擎) {
+void 搭建(engine::Engine& 引擎) {
   登记核心脚本();
   登记广告脚本();
   登记界面脚本();
@@ -38,8 +45,17 @@ void BootGame(engine::Engine& 引擎) {
   }
   engine::GameObject::Create("Ads")->AddComponent<Ads>();
   // The title page, on the bottom layer; when it starts it loads the tables and the save file.
-  engine::GameObject* 标题页 = 方法::单例().加载<engine::GameObject>(首页::模板);
-  if (!标题页)
-    throw std::runtime_error(std::string("the template \"") + 首页::模板 + "\" is missing");
-  界面::铺满(*标题页, *UI::单例().层级[0].get());
+  界面::铺满(*必需模板(首页::模板), *UI::单例().层级[0].get());
+}
+
+}  // namespace
+
+void BootGame(engine::Engine& 引擎) {
+  // Content that cannot be used stops the game on an error page, at start-up or later.
+  引擎.set_content_error_handler(内容错误页::显示);
+  try {
+    搭建(引擎);
+  } catch (const engine::ContentError& 错误) {
+    engine::ReportFault("boot", 错误);
+  }
 }

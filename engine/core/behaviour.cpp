@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/content_error.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
@@ -18,7 +19,7 @@ void Task::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& error) {
-    log().Exception(std::string("in a coroutine: ") + error.what());
+    ReportFault("in a coroutine", error);
   } catch (...) {
     log().Exception("in a coroutine: unknown error");
   }

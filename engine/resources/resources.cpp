@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/content_error.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -52,8 +53,12 @@ std::shared_ptr<Asset> Resources::LoadKind(std::type_index kind, const std::stri
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   std::shared_ptr<Asset> asset;
   if (auto file = ResolveKind(kind, path)) {
-    asset = KindOf(kind).reader(*file);
-    if (asset) asset->path = path;
+    const Kind& entry = KindOf(kind);
+    asset = entry.reader(*file);
+    if (asset) {
+      asset->path = path;
+      if (entry.check) entry.check(*asset);
+    }
   }
   cache_[key] = asset;
   return asset;
@@ -78,7 +83,7 @@ void Resources::Pump() {
       request->asset_ = LoadKind(request->kind_, request->path_);
     } catch (const std::exception& error) {
       request->error_ = std::current_exception();
-      log().Exception("loading \"" + request->path_ + "\": " + error.what());
+      ReportFault("loading \"" + request->path_ + "\"", error);
     } catch (...) {
       request->error_ = std::current_exception();
       log().Exception("loading \"" + request->path_ + "\": unknown error");

@@ -48,6 +48,8 @@ class LoadRequest {
 class Resources {
  public:
   using Reader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+  // Run on every asset of the kind once it is read and its path set; throws to refuse it.
+  using Check = std::function<void(Asset& asset)>;
 
   explicit Resources(std::vector<std::filesystem::path> roots = {});
 
@@ -55,8 +57,8 @@ class Resources {
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
   template <class T>
-  void RegisterKind(std::vector<std::string> extensions, Reader reader) {
-    kinds_[typeid(T)] = {std::move(extensions), std::move(reader)};
+  void RegisterKind(std::vector<std::string> extensions, Reader reader, Check check = {}) {
+    kinds_[typeid(T)] = {std::move(extensions), std::move(reader), std::move(check)};
   }
   template <class T>
   bool HasKind() const {
@@ -98,6 +100,7 @@ class Resources {
   struct Kind {
     std::vector<std::string> extensions;
     Reader reader;
+    Check check;
   };
   const Kind& KindOf(std::type_index kind) const;
 

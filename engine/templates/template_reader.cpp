@@ -456,6 +456,7 @@ class Reader {
 
   TemplateNode ReadElement(const pugi::xml_node& element, bool is_root) {
     TemplateNode node;
+    node.line = Line(element);
     node.name = element.attribute("name").value();
     if (!is_root && node.name.empty())
       Fail(Line(element), "name", "an element below the root needs a name");
@@ -479,6 +480,7 @@ class Reader {
         node.children.push_back(ReadElement(child, false));
       } else if (kind == "Script") {
         node.scripts.push_back(ReadScript(child));
+        node.script_classes.push_back(child.attribute("class").value());
       } else if (auto rule = Rules().find(kind); rule != Rules().end()) {
         if (std::find(node.kinds.begin(), node.kinds.end(), kind) != node.kinds.end())
           Fail(Line(child), "", "a second <" + kind + "> on one element");
@@ -563,7 +565,9 @@ std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file) {
   bytes << in.rdbuf();
   TemplateNode root = Reader(file, bytes.str()).Read();
   const std::u8string stem = file.stem().u8string();
-  return std::make_shared<TemplateAsset>(std::string(stem.begin(), stem.end()), std::move(root));
+  const std::u8string path = file.u8string();
+  return std::make_shared<TemplateAsset>(std::string(stem.begin(), stem.end()),
+                                         std::string(path.begin(), path.end()), std::move(root));
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 
 void 新建游戏::初始化() {
   cd = 资源::单例().cd;
+  if (!cd) throw engine::ContentError("a new game needs the save data, which was not loaded");
   cd->存档索引.clear();
   更新通用点UI();
   更新属性UI();

@@ -20,7 +20,8 @@ class BackgroundLoads : public ::testing::Test {
     root_ = std::filesystem::temp_directory_path() /
             ("lingxu-resources-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root_);
-    for (const char* name : {"good1", "bad", "good2"}) std::ofstream(root_ / (std::string(name) + ".probe")) << name;
+    for (const char* name : {"good1", "bad", "good2"})
+      std::ofstream(root_ / (std::string(name) + ".probe")) << name;
     resources_.AddRoot(root_);
     resources_.RegisterKind<Probe>({".probe"}, [](const std::filesystem::path& file) {
       if (file.stem() == "bad") throw std::runtime_error("bad.probe: cannot be read");
