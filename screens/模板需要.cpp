@@ -17,27 +17,24 @@ void 登记界面模板需要() {
                          {{"文本", "Text"}, {"文本", "Button"}, {"文本/按钮", "Button"}});
   TemplateNeeds::Require(新建游戏::礼包模板, {{"", "Button"}, {"礼包文本", "Text"}});
   TemplateNeeds::Require(首页::选择存档模板, {{"", "选择存档"}});
-  TemplateNeeds::Require(选择存档::存档模板, {{"存档介绍", "Text"},
-                                              {"继续按钮", "Button"},
-                                              {"删档按钮", "Button"}});
-  TemplateNeeds::Require(游戏主页::模板,
-                         {{"", "游戏主页"},
-                          {"生存时间", "Text"},
-                          {"生命条", "Image"},
-                          {"生命文本", "Text"},
-                          {"疲劳条", "Image"},
-                          {"疲劳文本", "Text"},
-                          {"饥饿条", "Image"},
-                          {"饥饿文本", "Text"},
-                          {"水分条", "Image"},
-                          {"水分文本", "Text"},
-                          {"声望", "Text"},
-                          {"载具文本", "Text"},
-                          {"修理零件", "Text"}});
-  TemplateNeeds::Require(游戏主页::主页据点模板, {{"", "主页据点"},
-                                                  {"探索度", "Text"},
-                                                  {"探索1小时", "Button"},
-                                                  {"探索10小时", "Button"}});
+  TemplateNeeds::Require(选择存档::存档模板,
+                         {{"存档介绍", "Text"}, {"继续按钮", "Button"}, {"删档按钮", "Button"}});
+  TemplateNeeds::Require(游戏主页::模板, {{"", "游戏主页"},
+                                          {"生存时间", "Text"},
+                                          {"生命条", "Image"},
+                                          {"生命文本", "Text"},
+                                          {"疲劳条", "Image"},
+                                          {"疲劳文本", "Text"},
+                                          {"饥饿条", "Image"},
+                                          {"饥饿文本", "Text"},
+                                          {"水分条", "Image"},
+                                          {"水分文本", "Text"},
+                                          {"声望", "Text"},
+                                          {"载具文本", "Text"},
+                                          {"修理零件", "Text"}});
+  TemplateNeeds::Require(
+      游戏主页::主页据点模板,
+      {{"", "主页据点"}, {"探索度", "Text"}, {"探索1小时", "Button"}, {"探索10小时", "Button"}});
   TemplateNeeds::Require(主页据点::卡牌模板, {{"背景", "Image"},
                                               {"背景/标题", "Text"},
                                               {"背景/介绍/介绍文本", "Text"},

@@ -26,7 +26,8 @@ namespace automation = engine::automation;
 class 内容错误Test : public GameHarness {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("lingxu-content-" + std::to_string(std::random_device{}()));
+    root_ =
+        fs::temp_directory_path() / ("lingxu-content-" + std::to_string(std::random_device{}()));
     fs::create_directories(root_);
     SearchFirst(root_);
   }
@@ -45,15 +46,17 @@ class 内容错误Test : public GameHarness {
   }
   // A shipped file with one piece of it replaced.
   void 改(const std::string& 路径, const std::string& 原文, const std::string& 新文) {
-    const fs::path 源 = engine::DefaultResourceRoots().back() /
-                        fs::path(std::u8string(路径.begin(), 路径.end()));
+    const fs::path 源 =
+        engine::DefaultResourceRoots().back() / fs::path(std::u8string(路径.begin(), 路径.end()));
     std::ifstream in(源, std::ios::binary);
     std::string 文本{std::istreambuf_iterator<char>(in), {}};
     const size_t 处 = 文本.find(原文);
     ASSERT_NE(处, std::string::npos) << 路径 << " no longer holds " << 原文;
     写(路径, 文本.replace(处, 原文.size(), 新文));
   }
-  std::string 页面文本() { return game().Text(std::string(内容错误页::名称) + "/" + 内容错误页::文本名称); }
+  std::string 页面文本() {
+    return game().Text(std::string(内容错误页::名称) + "/" + 内容错误页::文本名称);
+  }
   首页* 标题页() {
     engine::GameObject* 对象 = engine::GameObject::Find("首页");
     return 对象 ? 对象->GetComponent<首页>() : nullptr;
@@ -71,7 +74,8 @@ TEST_F(内容错误Test, ATableErrorAtStartUpShowsThePageAndNothingNeedingTheDat
     const char* 文本;
     std::vector<std::string> 说明;
   };
-  for (const Case& c : {Case{"XML/僵尸.xml", "<数据>\n  <僵尸 索引=\"1\" 血量=\"很多\"/>\n</数据>\n",
+  for (const Case& c : {Case{"XML/僵尸.xml",
+                             "<数据>\n  <僵尸 索引=\"1\" 血量=\"很多\"/>\n</数据>\n",
                              {"XML/僵尸 line 2, element <僵尸>", "血量", "很多"}},
                         Case{"XML/家.xml", "<数据/>\n", {"XML/家", "home"}}}) {
     SCOPED_TRACE(c.文件);
@@ -79,7 +83,8 @@ TEST_F(内容错误Test, ATableErrorAtStartUpShowsThePageAndNothingNeedingTheDat
     启动();
     game().Frames(3);
     ASSERT_TRUE(有(内容错误页::名称));
-    for (const auto& 部分 : c.说明) EXPECT_NE(页面文本().find(部分), std::string::npos) << 页面文本();
+    for (const auto& 部分 : c.说明)
+      EXPECT_NE(页面文本().find(部分), std::string::npos) << 页面文本();
     EXPECT_EQ(eng().contentError().empty(), false);
     for (const char* 按钮 : {"首页/新建游戏", "首页/继续游戏"}) {
       EXPECT_FALSE(game().Interactable(按钮)) << 按钮;
@@ -106,10 +111,13 @@ TEST_F(内容错误Test, ATemplateErrorLaterOrAMissingComponentShowsThePageNamin
     std::vector<std::string> 说明;
   };
   for (const Case& c :
-       {Case{"预制体/新建角色/创建角色页面.xml", "<Script class=\"新建游戏\"/>",
+       {Case{"预制体/新建角色/创建角色页面.xml",
+             "<Script class=\"新建游戏\"/>",
              "<Script class=\"新建游戏\" 颜色=\"红\"/>",
              {"创建角色页面.xml:", "attribute \"颜色\"", "unknown attribute of <Script>"}},
-        Case{"预制体/新建角色/礼包.xml", "<Button/>", "",
+        Case{"预制体/新建角色/礼包.xml",
+             "<Button/>",
+             "",
              {"template 预制体/新建角色/礼包", "礼包.xml:3", "the root has no <Button>"}}}) {
     SCOPED_TRACE(c.文件);
     改(c.文件, c.原文, c.新文);
@@ -119,7 +127,8 @@ TEST_F(内容错误Test, ATemplateErrorLaterOrAMissingComponentShowsThePageNamin
     game().Click("首页/新建游戏");
     game().Frames(2);
     ASSERT_TRUE(有(内容错误页::名称));
-    for (const auto& 部分 : c.说明) EXPECT_NE(页面文本().find(部分), std::string::npos) << 页面文本();
+    for (const auto& 部分 : c.说明)
+      EXPECT_NE(页面文本().find(部分), std::string::npos) << 页面文本();
     // The page takes every touch.
     EXPECT_THROW(game().Click("首页/新建游戏"), automation::StepFailed);
     std::error_code error;
