@@ -136,6 +136,22 @@ TEST_F(内容错误Test, ATemplateErrorLaterOrAMissingComponentShowsThePageNamin
   }
 }
 
+// A template loaded in the background (the main page, once a new game starts) that cannot be
+// read ends on the page too, and the game goes no further.
+TEST_F(内容错误Test, ATemplateErrorInABackgroundLoadShowsThePage) {
+  改("预制体/主页/主城页面.xml", "<Script class=\"游戏主页\"/>",
+     "<Script class=\"游戏主页\"/>\n  <Mask 深=\"1\"/>");
+  启动();
+  game().Frames(3);
+  game().Click("首页/新建游戏");
+  game().Frames(2);
+  game().Click("创建角色页面/开始");
+  game().Frames(3);
+  ASSERT_TRUE(有(内容错误页::名称));
+  EXPECT_NE(页面文本().find("主城页面.xml:9: attribute \"深\""), std::string::npos) << 页面文本();
+  EXPECT_FALSE(有("主城页面"));
+}
+
 // A scripted run (headless or screenshot) prints the error and ends with status 2, whichever
 // step found it.
 TEST_F(内容错误Test, AScriptedRunReportsTheErrorAndExitsWithTwo) {
