@@ -65,6 +65,7 @@ struct TemplateNode {
     std::vector<std::string> targets;  // component elements one of which the target must have
     int line = 0;
     std::string attribute;
+    std::string element;  // the element at fault, for messages
   };
   struct Part {
     std::function<Component*(GameObject&)> add;

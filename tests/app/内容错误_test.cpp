@@ -114,7 +114,7 @@ TEST_F(内容错误Test, ATemplateErrorLaterOrAMissingComponentShowsThePageNamin
        {Case{"预制体/新建角色/创建角色页面.xml",
              "<Script class=\"新建游戏\"/>",
              "<Script class=\"新建游戏\" 颜色=\"红\"/>",
-             {"创建角色页面.xml:", "attribute \"颜色\"", "unknown attribute of <Script>"}},
+             {"创建角色页面.xml:", "<Script> attribute \"颜色\": unknown attribute"}},
         Case{"预制体/新建角色/礼包.xml",
              "<Button/>",
              "",
@@ -148,7 +148,8 @@ TEST_F(内容错误Test, ATemplateErrorInABackgroundLoadShowsThePage) {
   game().Click("创建角色页面/开始");
   game().Frames(3);
   ASSERT_TRUE(有(内容错误页::名称));
-  EXPECT_NE(页面文本().find("主城页面.xml:9: attribute \"深\""), std::string::npos) << 页面文本();
+  EXPECT_NE(页面文本().find("主城页面.xml:9: <Mask> attribute \"深\""), std::string::npos)
+      << 页面文本();
   EXPECT_FALSE(有("主城页面"));
 }
 
