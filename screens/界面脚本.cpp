@@ -7,6 +7,7 @@
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
+#include "screens/模板需要.h"
 
 void 登记界面脚本() {
   engine::ScriptRegistry::Register<首页>("首页");
@@ -15,4 +16,5 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<游戏主页>("游戏主页");
   engine::ScriptRegistry::Register<主页据点>("主页据点");
   engine::ScriptRegistry::Register<删除据点>("删除据点");
+  登记界面模板需要();
 }
