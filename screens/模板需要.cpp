@@ -2,6 +2,9 @@
 
 #include "core/widgets/图标移动.h"
 #include "engine/templates/template_needs.h"
+#include "screens/backpack/背包.h"
+#include "screens/characters/玩家属性.h"
+#include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/主页据点父.h"
 #include "screens/locations/删除据点.h"
@@ -9,6 +12,7 @@
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
+#include "screens/trade/交易.h"
 
 void 登记界面模板需要() {
   using engine::TemplateNeeds;
@@ -46,4 +50,52 @@ void 登记界面模板需要() {
   TemplateNeeds::Require(主页据点父::按钮模板, {{"", "Button"}, {"文本", "Text"}});
   TemplateNeeds::Require(删除据点::模板, {{"", "删除据点"}});
   TemplateNeeds::Require(图标移动::模板, {{"数量文本", "Text"}});
+  TemplateNeeds::Require(背包::模板, {{"", "背包"},
+                                      {"0", "Toggle"},
+                                      {"1", "Toggle"},
+                                      {"2", "Toggle"},
+                                      {"3", "Toggle"},
+                                      {"4", "Toggle"},
+                                      {"物品列表", ""},
+                                      {"道具介绍文本", "Text"},
+                                      {"载重", "Text"},
+                                      {"丢弃", "Button"},
+                                      {"丢弃文本", "Text"},
+                                      {"使用文本", "Text"},
+                                      {"关闭按钮", "Button"},
+                                      {"批量丢弃", "Button"},
+                                      {"使用", "Button"},
+                                      {"批量使用", "Button"}});
+  TemplateNeeds::Require(
+      背包::物品模板,
+      {{"", "Button"}, {"", "Image"}, {"图标", "Image"}, {"数量", "Text"}, {"已装备文本", "Text"}});
+  TemplateNeeds::Require(
+      交易::模板,
+      {{"", "交易"},       {"0", "Button"},     {"1", "Button"},      {"2", "Button"},
+       {"3", "Button"},    {"4", "Button"},     {"5", "Button"},      {"6", "Button"},
+       {"7", "Button"},    {"8", "Button"},     {"9", "Button"},      {"返回", "Button"},
+       {"交易", "Button"}, {"npc物品列表", ""}, {"玩家物品列表", ""}, {"npc交易框", ""},
+       {"玩家交易框", ""}, {"npc属性", "Text"}, {"npc对话", "Text"},  {"npc好感", "Text"},
+       {"价值", "Text"}});
+  TemplateNeeds::Require(交易::物品模板, {{"", "Button"}, {"图标", "Image"}, {"数量", "Text"}});
+  TemplateNeeds::Require(
+      玩家弹窗::模板,
+      {{"", "玩家弹窗"}, {"角色列表", ""}, {"关闭按钮", "Button"}, {"好感增加广告", "Button"}});
+  TemplateNeeds::Require(
+      玩家弹窗::卡牌模板,
+      {{"背景", "Image"}, {"背景/标题", "Text"}, {"背景/文本", "Text"}, {"背景/按钮列表", ""}});
+  TemplateNeeds::Require(玩家弹窗::按钮模板,
+                         {{"", "Button"}, {"按钮文本", "Text"}, {"喜好", "Text"}});
+  TemplateNeeds::Require(玩家弹窗::离队模板,
+                         {{"", "Button"}, {"按钮文本", "Text"}, {"喜好", "Text"}});
+  TemplateNeeds::Require(玩家属性::模板, {{"", "玩家属性"},
+                                          {"属性列表", ""},
+                                          {"等级", "Text"},
+                                          {"强化点", "Text"},
+                                          {"属性介绍面板", "Button"},
+                                          {"属性介绍文本", "Text"},
+                                          {"关闭按钮", "Button"},
+                                          {"分配点增加", "Button"}});
+  TemplateNeeds::Require(玩家属性::属性模板,
+                         {{"文本", "Text"}, {"文本", "Button"}, {"文本/按钮", "Button"}});
 }

@@ -1,12 +1,16 @@
 #include "screens/界面脚本.h"
 
 #include "engine/templates/script_registry.h"
+#include "screens/backpack/背包.h"
+#include "screens/characters/玩家属性.h"
+#include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
 #include "screens/main/游戏主页.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
+#include "screens/trade/交易.h"
 #include "screens/模板需要.h"
 
 void 登记界面脚本() {
@@ -16,5 +20,9 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<游戏主页>("游戏主页");
   engine::ScriptRegistry::Register<主页据点>("主页据点");
   engine::ScriptRegistry::Register<删除据点>("删除据点");
+  engine::ScriptRegistry::Register<背包>("背包");
+  engine::ScriptRegistry::Register<交易>("交易");
+  engine::ScriptRegistry::Register<玩家弹窗>("玩家弹窗");
+  engine::ScriptRegistry::Register<玩家属性>("玩家属性");
   登记界面模板需要();
 }

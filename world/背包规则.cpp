@@ -125,12 +125,12 @@ std::shared_ptr<据点2> 放下(玩家& 角色, const 道具& d, int 数量) {
 
 std::string 道具介绍(const 道具* d) {
   if (!d) return "";
-  std::string 文本 = "<size=40>" + d->名字 + "</size>　（总重量：" + std::to_string(d->总重量()) +
-                     "）\n";
+  std::string 文本 =
+      "<size=40>" + d->名字 + "</size>　（总重量：" + std::to_string(d->总重量()) + "）\n";
   if (d->类别 == "消耗品") {
-    文本 += "体力　" + std::to_string(d->水分) + "\n灵力　" + std::to_string(d->饥饿) +
-            "\n生命　" + std::to_string(d->生命) + "\n精力　" + std::to_string(d->疲劳) +
-            "\n空间　" + std::to_string(d->重量) + "\n价值　" + std::to_string(d->价值);
+    文本 += "体力　" + std::to_string(d->水分) + "\n灵力　" + std::to_string(d->饥饿) + "\n生命　" +
+            std::to_string(d->生命) + "\n精力　" + std::to_string(d->疲劳) + "\n空间　" +
+            std::to_string(d->重量) + "\n价值　" + std::to_string(d->价值);
   } else if (d->类别 == "医疗") {
     文本 += "生命　" + std::to_string(d->生命) + "\n冷却时间　" + std::to_string(d->冷却时间) +
             "\n重量　" + std::to_string(d->重量) + "\n价值　" + std::to_string(d->价值);

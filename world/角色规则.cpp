@@ -23,8 +23,9 @@ std::vector<std::pair<int, std::shared_ptr<npc>>> 好友顺序(const 玩家& 角
   for (const auto& [键, 好友] : 角色.npc列表) {
     if (好友) 列表.emplace_back(键, 好友);
   }
-  std::stable_sort(列表.begin(), 列表.end(),
-                   [](const auto& 甲, const auto& 乙) { return 甲.second->等级 > 乙.second->等级; });
+  std::stable_sort(列表.begin(), 列表.end(), [](const auto& 甲, const auto& 乙) {
+    return 甲.second->等级 > 乙.second->等级;
+  });
   return 列表;
 }
 
@@ -97,8 +98,8 @@ void 点数广告奖励(玩家& 角色) {
 std::string 等级文本(const 玩家& 角色) {
   const auto& 级 = 角色.等级;
   const std::string 所需 = !级                ? std::string("0")
-                          : 级->等级 == 满级 ? std::string("已满级")
-                                             : std::to_string(级->最大强化点);
+                           : 级->等级 == 满级 ? std::string("已满级")
+                                              : std::to_string(级->最大强化点);
   return "等级：" + std::to_string(级 ? 级->等级 : 0) + "(修为" + std::to_string(角色.强化点()) +
          "/" + 所需 + ")";
 }

@@ -11,6 +11,8 @@
 #include "data/资源.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/backpack/背包.h"
+#include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
 #include "screens/待建模板.h"
 #include "screens/界面.h"
@@ -98,9 +100,10 @@ void 游戏主页::点击(const std::string& 名称) {
   if (名称 == "设置") {
     打开面板(待建模板::设置);
   } else if (名称 == "角色") {
-    打开面板(待建模板::玩家弹窗);
+    UI::打开<玩家弹窗>(玩家弹窗::模板, g->parent(), 打开时机::立即(),
+                       [](玩家弹窗& 页) { 页.初始化npc列表(); });
   } else if (名称 == "背包") {
-    打开面板(待建模板::背包);
+    UI::打开<背包>(背包::模板, g->parent(), 打开时机::立即(), [](背包& 页) { 页.初始化(); });
   } else if (名称 == "地图") {
     打开面板(待建模板::地图);
   } else if (名称 == "修理按钮") {

@@ -44,8 +44,9 @@ TEST_F(TradeRuleTest, ALevelOneSurvivorWantsTwiceTheValue) {
     const char* 对话;
     int 增加;
   };
-  for (const 例 c : {例{19, 95, false, "不行，这样我亏了。", 0}, 例{20, 100, true, "好吧，这个交易很公平。", 0},
-                     例{30, 150, true, "太感谢了。", 50}}) {
+  for (const 例 c :
+       {例{19, 95, false, "不行，这样我亏了。", 0}, 例{20, 100, true, "好吧，这个交易很公平。", 0},
+        例{30, 150, true, "太感谢了。", 50}}) {
     SCOPED_TRACE(c.给);
     const auto 单 = 交易(*角色, *人, {{1, 10}}, {{301, c.给}});
     const auto 判 = 交易规则::判断交易结果(单, *人, *角色);
@@ -80,8 +81,8 @@ TEST_F(TradeRuleTest, FavourGainRounding) {
   struct 例 {
     int 盈余, 等级, 增加;
   };
-  for (const 例 c : {例{50, 1, 50}, 例{26, 3, 1}, 例{76, 3, 2}, 例{77, 3, 3}, 例{4, 2, 0}, 例{0, 1, 0},
-                     例{6, 2, 0}, 例{7, 2, 1}}) {
+  for (const 例 c : {例{50, 1, 50}, 例{26, 3, 1}, 例{76, 3, 2}, 例{77, 3, 3}, 例{4, 2, 0},
+                     例{0, 1, 0}, 例{6, 2, 0}, 例{7, 2, 1}}) {
     EXPECT_EQ(交易规则::计算增加好感度(c.盈余, c.等级), c.增加) << c.盈余 << " at level " << c.等级;
   }
 }
@@ -95,8 +96,9 @@ TEST_F(TradeRuleTest, FairAndThankfulLines) {
   // 21 × 10 + 8 × 1 = 218, at half 109: a surplus of 9; 21 × 10 + 12 = 222 → 111.
   EXPECT_EQ(交易规则::判断交易结果(交易(*角色, *人, {{1, 10}}, {{1, 21}, {0, 8}}), *人, *角色).对话,
             "好吧，这个交易很公平。");
-  EXPECT_EQ(交易规则::判断交易结果(交易(*角色, *人, {{1, 10}}, {{1, 21}, {0, 12}}), *人, *角色).对话,
-            "太感谢了。");
+  EXPECT_EQ(
+      交易规则::判断交易结果(交易(*角色, *人, {{1, 10}}, {{1, 21}, {0, 12}}), *人, *角色).对话,
+      "太感谢了。");
 }
 
 TEST_F(TradeRuleTest, MovesChangeOnlyTheTradesCopies) {
@@ -182,8 +184,8 @@ TEST_F(TradeRuleTest, BefriendingTakesTheCardOffTheFloor) {
 
 TEST_F(TradeRuleTest, PanelTexts) {
   auto 人 = 幸存者(3);
-  EXPECT_EQ(交易规则::属性文本(*人), 人->名称 + "\n等级：3\n武器：" + 人->武器->名字 + "\n防具：" +
-                                      人->防具->名字);
+  EXPECT_EQ(交易规则::属性文本(*人),
+            人->名称 + "\n等级：3\n武器：" + 人->武器->名字 + "\n防具：" + 人->防具->名字);
   人->武器.reset();
   EXPECT_NE(交易规则::属性文本(*人).find("武器：无"), std::string::npos);
   EXPECT_EQ(交易规则::问候(59), "有事吗？");

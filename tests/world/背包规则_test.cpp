@@ -68,7 +68,7 @@ TEST_F(BackpackRuleTest, RareGoodsBringSeveralLevelUps) {
   EXPECT_EQ(角色->等级->等级, 100);
   EXPECT_EQ(角色->强化点(), 200 - 10 - 20 - 30);
   EXPECT_EQ(弹条记录, (std::vector<std::string>{"恭喜你升级啦", "恭喜你升级啦", "恭喜你升级啦",
-                                               "获得200修为"}));
+                                                "获得200修为"}));
 }
 
 TEST_F(BackpackRuleTest, EquippingIgnoresRequirementsAndConsumesNothing) {
@@ -155,21 +155,24 @@ TEST_F(BackpackRuleTest, DescriptionsByCategory) {
   EXPECT_EQ(背包规则::道具介绍(nullptr), "");
   道具 果 = *角色->背包.at(2);
   果.数量 = 3;
-  EXPECT_EQ(背包规则::道具介绍(&果), "<size=40>灵果</size>　（总重量：6）\n"
-                                     "体力　20\n灵力　0\n生命　0\n精力　0\n空间　2\n价值　15");
+  EXPECT_EQ(背包规则::道具介绍(&果),
+            "<size=40>灵果</size>　（总重量：6）\n"
+            "体力　20\n灵力　0\n生命　0\n精力　0\n空间　2\n价值　15");
   道具 弓 = *角色->背包.at(302);
   弓.射击需求 = 4;
   弓.冷却 = 1.5f;
   弓.飞行文字 = "→";
-  EXPECT_EQ(背包规则::道具介绍(&弓),
-            "<size=40>铁剑</size>　（总重量：0）\n耐久　80/" + std::to_string(弓.耐久上限) +
-                "\n器术需求　4\n伤害　8\n射程　0\n"
-            "冷却　1.5\n空间　4\n价值　15\n飞行文字　→\n飞行速度　0");
+  EXPECT_EQ(背包规则::道具介绍(&弓), "<size=40>铁剑</size>　（总重量：0）\n耐久　80/" +
+                                         std::to_string(弓.耐久上限) +
+                                         "\n器术需求　4\n伤害　8\n射程　0\n"
+                                         "冷却　1.5\n空间　4\n价值　15\n飞行文字　→\n飞行速度　0");
   道具 料 = *角色->背包.at(701);
   料.修理值 = 20;
-  EXPECT_EQ(背包规则::道具介绍(&料), "<size=40>器魂</size>　（总重量：0）\n养护值　20\n空间　1\n价值　5\n");
+  EXPECT_EQ(背包规则::道具介绍(&料),
+            "<size=40>器魂</size>　（总重量：0）\n养护值　20\n空间　1\n价值　5\n");
   料.厨艺需求 = 3;
-  EXPECT_EQ(背包规则::道具介绍(&料), "<size=40>器魂</size>　（总重量：0）\n聚灵需求　3\n空间　1\n价值　5\n");
+  EXPECT_EQ(背包规则::道具介绍(&料),
+            "<size=40>器魂</size>　（总重量：0）\n聚灵需求　3\n空间　1\n价值　5\n");
   道具 车 = *角色->背包.at(801);
   EXPECT_EQ(背包规则::道具介绍(&车), "<size=40>飞剑</size>　（总重量：0）\n");
 }

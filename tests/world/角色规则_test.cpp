@@ -89,7 +89,8 @@ TEST_F(CharacterRuleTest, PointsGoGeneralFirstThenAllocation) {
 
 TEST_F(CharacterRuleTest, TheFourteenRows) {
   auto 角色 = 新角色();
-  for (const auto& 名 : 角色规则::属性展示名称()) EXPECT_NE(角色规则::属性字段(*角色, 名), nullptr) << 名;
+  for (const auto& 名 : 角色规则::属性展示名称())
+    EXPECT_NE(角色规则::属性字段(*角色, 名), nullptr) << 名;
   EXPECT_EQ(角色规则::属性字段(*角色, "修为"), nullptr);
   角色->通用点 = 1;
   const int 生命 = 角色->_生命;
@@ -114,8 +115,8 @@ TEST_F(CharacterRuleTest, CardTexts) {
   auto 角色 = 新角色();
   EXPECT_EQ(角色规则::玩家介绍(*角色), "等级：1\n武器：木剑\n防具：布衣");
   auto 人 = 好友(*角色, 4, 130);
-  EXPECT_EQ(角色规则::好友介绍(*人), "等级：4\n武器：" + 人->武器->名字 + "\n防具：" + 人->防具->名字 +
-                                          "\n好感：100\n喜好：辟谷丹");
+  EXPECT_EQ(角色规则::好友介绍(*人), "等级：4\n武器：" + 人->武器->名字 + "\n防具：" +
+                                         人->防具->名字 + "\n好感：100\n喜好：辟谷丹");
 }
 
 }  // namespace
