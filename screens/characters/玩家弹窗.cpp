@@ -54,8 +54,7 @@ void 玩家弹窗::创建角色卡牌(int 键, const std::shared_ptr<npc>& 好�
 }
 
 void 玩家弹窗::生成按钮(const std::string& 文本, engine::GameObject& 父级,
-                        std::function<void()> 按下, const std::string& 模板名,
-                        const 道具* 喜好) {
+                        std::function<void()> 按下, const std::string& 模板名, const 道具* 喜好) {
   engine::GameObject* 按钮 = 创建对象(模板名, 父级);
   if (!按钮) return;
   界面::设置文本(界面::子对象(*按钮, "按钮文本"), 文本);

@@ -120,10 +120,9 @@ void 交易::创建交易道具(一方 方, const std::shared_ptr<道具>& d) {
 
 // The dialog stays with this panel: it goes when the panel goes.
 void 交易::打开数量框(int 最高, std::function<void(int)> 确定) {
-  UI::打开<操作数量>(操作数量::模板, g, 打开时机::立即(),
-                     [this, 最高, 确定 = std::move(确定)](操作数量& 框) {
-                       框.初始化(绑定(确定), 最高);
-                     });
+  UI::打开<操作数量>(
+      操作数量::模板, g, 打开时机::立即(),
+      [this, 最高, 确定 = std::move(确定)](操作数量& 框) { 框.初始化(绑定(确定), 最高); });
 }
 
 void 交易::放入(一方 方, int 索引, int n) {
