@@ -37,6 +37,22 @@ class 界面夹具 : public GameHarness {
     事件::单例().触发事件(事件名::回首页);
     game().Frames(2);
   }
+  // Quits the program, starts it again and continues the first slot of the list.
+  void 重启并继续() {
+    game().Restart();
+    game().Frames(3);
+    game().Click("首页/继续游戏");
+    game().Frames(2);
+    game().Click("存档列表/存档[0]/继续按钮");
+    game().Frames(3);
+  }
+  // Confirms the open quantity dialog at n.
+  void 确定数量(int n) {
+    game().Frames(1);
+    game().Type("数量面板/输入框", std::to_string(n));
+    game().Click("数量面板/确定");
+    game().Frames(1);
+  }
   // Whether some toast on screen shows the text.
   bool 有弹条(const std::string& 文本) {
     for (int i = 0; i < 10; ++i) {

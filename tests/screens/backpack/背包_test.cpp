@@ -24,21 +24,6 @@ class 背包Test : public 界面夹具 {
   std::string 格子(int i, const std::string& 子 = "") {
     return "物品列表/背包物品[" + std::to_string(i) + "]" + (子.empty() ? "" : "/" + 子);
   }
-  void 继续存档() {
-    game().Restart();
-    game().Frames(3);
-    game().Click("首页/继续游戏");
-    game().Frames(2);
-    game().Click("存档列表/存档[0]/继续按钮");
-    game().Frames(3);
-  }
-  // Confirms the quantity dialog at n.
-  void 数量(int n) {
-    game().Frames(1);
-    game().Type("数量面板/输入框", std::to_string(n));
-    game().Click("数量面板/确定");
-    game().Frames(1);
-  }
 };
 
 TEST_F(背包Test, ListsTheTabByValueAndSelectsTheFirst) {
@@ -55,9 +40,10 @@ TEST_F(背包Test, ListsTheTabByValueAndSelectsTheFirst) {
             std::string("<size=40>灵泉水</size>　（总重量：").substr(0, 30));
   EXPECT_EQ(game().Text("背包[1]/丢弃文本"), "丢弃");
   EXPECT_EQ(game().Text("背包[1]/载重"), "空间：" + std::to_string(角色()->当前载重()) + "/" +
-                                          std::to_string(角色()->背包载重上限()));
+                                             std::to_string(角色()->背包载重上限()));
   game().Click(格子(1));
-  EXPECT_NE(game().Text("背包[1]/道具介绍文本").find("灵米饭"), std::string::npos) << "the order 4, 5";
+  EXPECT_NE(game().Text("背包[1]/道具介绍文本").find("灵米饭"), std::string::npos)
+      << "the order 4, 5";
   game().Click("背包[1]/1");
   game().Frames(1);
   EXPECT_EQ(game().Count("物品列表"), 1);
@@ -87,13 +73,13 @@ TEST_F(背包Test, EatingOnceAndInBatchesReachesTheSave) {
   EXPECT_EQ(角色()->水分(), 35);
   EXPECT_EQ(game().Text(格子(0, "数量")), "4");
   game().Click("背包[1]/批量使用");
-  数量(4);
+  确定数量(4);
   EXPECT_EQ(角色()->背包.at(10)->数量, 0);
   EXPECT_EQ(game().Count("物品列表"), 0) << "the tile goes with the stack";
   EXPECT_EQ(game().Text("背包[1]/道具介绍文本"), "");
-  EXPECT_EQ(game().Text("主城页面/水分文本"), "体力：" + std::to_string(角色()->水分()) + "/" +
-                                                  std::to_string(角色()->水分上限));
-  继续存档();
+  EXPECT_EQ(game().Text("主城页面/水分文本"),
+            "体力：" + std::to_string(角色()->水分()) + "/" + std::to_string(角色()->水分上限));
+  重启并继续();
   EXPECT_EQ(角色()->背包.at(10)->数量, 0);
   EXPECT_EQ(角色()->_水分, 35 * 5);
 }
@@ -116,7 +102,7 @@ TEST_F(背包Test, EquippingMovesTheMark) {
   EXPECT_EQ(game().Text(格子(1, "已装备文本")), "");
   EXPECT_EQ(game().Text(格子(2, "已装备文本")), "已装备");
   EXPECT_TRUE(有弹条("装备成功"));
-  继续存档();
+  重启并继续();
   EXPECT_EQ(角色()->武器, 302);
 }
 
@@ -127,9 +113,9 @@ TEST_F(背包Test, DiscardingOnTheLocationList) {
   game().Frames(1);
   EXPECT_EQ(角色()->背包.at(10)->数量, 4);
   game().Click("背包[1]/批量丢弃");
-  数量(9);
+  确定数量(9);
   EXPECT_EQ(角色()->背包.at(10)->数量, 0) << "cut to the count by the dialog";
-  继续存档();
+  重启并继续();
   EXPECT_EQ(角色()->背包.at(10)->数量, 0);
 }
 
