@@ -39,10 +39,13 @@ TEST_F(角色Test, ThePlayerFirstThenFriendsByLevel) {
   打开角色();
   ASSERT_EQ(game().Count("角色列表"), 4);
   EXPECT_EQ(game().Text(卡(0, "背景/标题")), "玩家");
-  EXPECT_EQ(game().Text(卡(0, "背景/文本")).substr(0, 10), std::string("等级：1\n武器：").substr(0, 10));
+  EXPECT_EQ(game().Text(卡(0, "背景/文本")).substr(0, 10),
+            std::string("等级：1\n武器：").substr(0, 10));
   EXPECT_EQ(game().Text(卡(0, "背景/按钮列表/卡牌按钮[0]/按钮文本")), "查看详情");
-  for (const auto& [i, 人] : std::vector<std::pair<int, std::shared_ptr<npc>>>{{1, 七}, {2, 五}, {3, 三}})
-    EXPECT_NE(game().Text(卡(i, "背景/文本")).find("等级：" + std::to_string(人->等级)), std::string::npos);
+  for (const auto& [i, 人] :
+       std::vector<std::pair<int, std::shared_ptr<npc>>>{{1, 七}, {2, 五}, {3, 三}})
+    EXPECT_NE(game().Text(卡(i, "背景/文本")).find("等级：" + std::to_string(人->等级)),
+              std::string::npos);
 }
 
 TEST_F(角色Test, InvitingAtEightyWithTenFavourites) {
