@@ -1,6 +1,8 @@
 #include "screens/characters/玩家属性.h"
 
 #include "ads/Ads.h"
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
 #include "core/方法.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -65,6 +67,11 @@ void 玩家属性::加点(const std::string& 名称) {
   if (!角色 || !角色规则::加点(*角色, 名称)) return;
   更新属性(名称);
   更新强化点文本();
+  // A raised maximum shows on the main page's bar at once.
+  if (名称 == "生命") 事件::单例().触发事件(事件名::更新生命UI);
+  if (名称 == "精力") 事件::单例().触发事件(事件名::更新疲劳UI);
+  if (名称 == "灵力") 事件::单例().触发事件(事件名::更新饥饿UI);
+  if (名称 == "体力") 事件::单例().触发事件(事件名::更新水分UI);
   存档::单例().保存存档();
 }
 

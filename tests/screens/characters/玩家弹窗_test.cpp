@@ -122,6 +122,11 @@ TEST_F(角色Test, AttributesPointsGoGeneralFirstAndReachTheSave) {
   for (int i = 0; i < 6; ++i) game().Click(行 + "/按钮");
   EXPECT_EQ(game().Text(行), "战法：" + std::to_string(战法 + 5));
   EXPECT_EQ(game().Text("玩家属性/强化点"), "可分配点：0");
+  角色()->通用点 = 1;
+  game().Click("玩家属性/属性列表/属性[5]/文本/按钮");
+  EXPECT_EQ(game().Text("玩家属性/属性列表/属性[5]/文本"), "生命：101");
+  EXPECT_EQ(game().Text("主城页面/生命文本"), "生命：" + std::to_string(角色()->生命()) + "/101")
+      << "the bar shows the new maximum";
   game().Click("玩家属性/属性列表/属性[5]/文本");
   EXPECT_EQ(game().Text("玩家属性/属性介绍文本"), "");
   game().Click(行);
