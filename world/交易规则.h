@@ -22,6 +22,9 @@ namespace 交易规则 {
 inline constexpr int 结交好感 = 60;
 
 enum class 一方 { npc, 玩家 };
+// Each side has a tab for each category index from 0 to 4; goods of index 5 (vehicles and other
+// kinds) are never traded.
+inline constexpr int 分类数 = 5;
 // 0 trade with a stranger met on a floor, 1 a gift to a friend.
 inline constexpr int 交易 = 0;
 inline constexpr int 送礼 = 1;

@@ -71,9 +71,20 @@ void 交易::初始化玩家背包(int v) {
   初始化背包(一方::玩家, v);
 }
 
+namespace {
+// The tab buttons' faces: the shown tab in gold, the others as in the template.
+constexpr engine::Color 当前页签{0.478f, 0.353f, 0.165f, 1};
+constexpr engine::Color 其他页签{0.173f, 0.208f, 0.267f, 1};
+}  // namespace
+
 void 交易::初始化背包(一方 方, int v) {
   侧 边 = 侧of(方);
   边.分类 = v;
+  const int 首个 = 方 == 一方::npc ? 0 : 交易规则::分类数;
+  for (int i = 0; i < 交易规则::分类数; ++i) {
+    if (auto* 面 = 获取组件<engine::ui::Image>(std::to_string(首个 + i)))
+      面->set_color(i == v ? 当前页签 : 其他页签);
+  }
   方法::单例().清理(获取对象(边.列表), 方法::清理子对象);
   边.背包对象.clear();
   for (const auto& 堆 : 交易规则::背包物品(单, 方, v)) 创建背包对象(方, 堆);
