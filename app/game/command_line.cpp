@@ -4,7 +4,8 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n"
+    "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--script FILE] "
+    "[--frame-log FILE]\n"
     "       lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n"
     "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font "
     "FILE[:INDEX]]\n";
@@ -24,7 +25,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       continue;
     }
     if (option != "--script" && option != "--data-dir" && option != "--seed" &&
-        option != "--screenshot" && option != "--font") {
+        option != "--screenshot" && option != "--font" && option != "--frame-log") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -33,6 +34,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.script = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--screenshot") {
       line.screenshot = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else if (option == "--frame-log") {
+      line.frame_log = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--font") {
       line.font = value;
     } else if (option == "--data-dir") {

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of lingxu:
-//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]          the window
+//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--script FILE] [--frame-log FILE]
+//                                                                     the window
 //   lingxu --headless --script FILE [--data-dir DIR] [--seed N]
 //   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
 #include <cstdint>
@@ -18,6 +19,9 @@ struct CommandLine {
   bool seed_given = false;           // the window draws a fresh seed otherwise
   std::filesystem::path screenshot;  // empty when not given
   std::string font;                  // a font file in place of fontconfig's choice
+  // The window writes a line for every frame it runs here (when it ended, how long the frame
+  // thread worked, whether it presented), for measurements.
+  std::filesystem::path frame_log;
 };
 
 // Nothing, with the reason and the usage on errors, when the arguments are not understood.

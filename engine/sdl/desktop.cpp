@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 
@@ -44,6 +46,34 @@ std::string ChosenFont(const DesktopOptions& options, const std::filesystem::pat
   Preferences preferences(std::make_shared<Files>(data_dir), quiet);
   return preferences.GetString(Desktop::kFontPreference);
 }
+
+// The frame lines of DesktopOptions::frame_log; nothing without a file.
+class FrameLog {
+ public:
+  explicit FrameLog(const std::filesystem::path& file)
+      : file_(file.empty() ? nullptr : std::fopen(file.c_str(), "w")) {}
+  ~FrameLog() {
+    if (file_) std::fclose(file_);
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+
+  static int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void Frame(int64_t started_ns, bool presented) {
+    if (!file_) return;
+    const int64_t end = Now();
+    std::fprintf(file_, "frame %lld %lld %d\n", static_cast<long long>(end),
+                 static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_;
+};
 
 }  // namespace
 
@@ -118,13 +148,16 @@ void Desktop::Render() {
 
 void Desktop::Run(Engine& engine) {
   FramePacer pacer;
+  FrameLog frames(options_.frame_log);
   int64_t frame_us = 1000000 / 60;
   App& app = *engine.services().app;
   while (!app.quitRequested()) {
+    const int64_t started = FrameLog::Now();
     input_.Poll(ui::System::current().events(), app);
     if (app.quitRequested()) break;
     engine.Tick(frame_us);
     renderer_.Present();
+    frames.Frame(started, true);
     frame_us = pacer.EndFrame(engine.targetFrameRate());
   }
 }

@@ -23,6 +23,10 @@ struct DesktopOptions {
   std::string font;                // a font file (FILE[:INDEX]) in place of fontconfig's choice
   bool offscreen = false;          // hidden window, software renderer (screenshots, tests)
   int width = 540, height = 1080;  // window size in points
+  // When set, Run writes a line for every frame: "frame END_NS WORK_US PRESENTED", END_NS the
+  // steady clock (nanoseconds) when the frame's work ended, WORK_US the microseconds the frame
+  // thread worked on it (waiting not counted), PRESENTED 1 when it showed a new picture.
+  std::filesystem::path frame_log;
 };
 
 class Desktop {
