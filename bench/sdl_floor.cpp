@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window =
-      SDL_CreateWindow("灵墟", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 1080,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("灵墟", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                        1080, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) return 1;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -36,9 +35,7 @@ int main(int argc, char** argv) {
                              std::chrono::steady_clock::now().time_since_epoch())
                              .count();
   const std::filesystem::path file = argv[2];
-  {
-    std::ofstream(file.string() + ".part") << presented << "\n";
-  }
+  { std::ofstream(file.string() + ".part") << presented << "\n"; }
   std::filesystem::rename(file.string() + ".part", file);
   bool quit = false;
   while (!quit) {

@@ -35,7 +35,8 @@ int main() {
       bench::GameCommand(main_page.scratch, bench::kToMainPage), main_page.x);
   floor.process =
       std::make_unique<bench::Process>(bench::FloorCommand(floor.scratch, "loop"), floor.x);
-  if (!bench::WaitFirstPresent(title.scratch, 20) || !bench::WaitFirstPresent(main_page.scratch, 20) ||
+  if (!bench::WaitFirstPresent(title.scratch, 20) ||
+      !bench::WaitFirstPresent(main_page.scratch, 20) ||
       !bench::WaitFloorPresent(floor.scratch, 20)) {
     std::fprintf(stderr, "a window did not show\n");
     return 1;

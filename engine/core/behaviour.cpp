@@ -104,4 +104,15 @@ void Behaviour::ResumeDue() {
   }
 }
 
+int64_t Behaviour::NextCoroutineDueUs(int64_t now) const {
+  int64_t due = kRestForever;
+  for (const auto& entry : coroutines_) {
+    const auto& promise = entry.handle.promise();
+    // A condition is polled every frame; a wait for frames wants the next one.
+    if (promise.wake_when || promise.wake_us <= now) return now;
+    due = std::min(due, promise.wake_us);
+  }
+  return due;
+}
+
 }  // namespace engine

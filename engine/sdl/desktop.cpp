@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/sdl/frame_pacer.h"
@@ -47,33 +48,15 @@ std::string ChosenFont(const DesktopOptions& options, const std::filesystem::pat
   return preferences.GetString(Desktop::kFontPreference);
 }
 
-// The frame lines of DesktopOptions::frame_log; nothing without a file.
-class FrameLog {
- public:
-  explicit FrameLog(const std::filesystem::path& file)
-      : file_(file.empty() ? nullptr : std::fopen(file.c_str(), "w")) {}
-  ~FrameLog() {
-    if (file_) std::fclose(file_);
-  }
-  FrameLog(const FrameLog&) = delete;
-  FrameLog& operator=(const FrameLog&) = delete;
+int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
-  static int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
-  void Frame(int64_t started_ns, bool presented) {
-    if (!file_) return;
-    const int64_t end = Now();
-    std::fprintf(file_, "frame %lld %lld %d\n", static_cast<long long>(end),
-                 static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
-    std::fflush(file_);
-  }
-
- private:
-  std::FILE* file_;
-};
+// The longest the loop sleeps without a frame: per-frame code that watches the clock, and the
+// frame-rate label, see time pass at least this often.
+constexpr int64_t kLongestSleepUs = 1000000;
 
 }  // namespace
 
@@ -91,10 +74,13 @@ Desktop::Desktop(DesktopOptions options)
       window_(WindowFor(options_)),
       fonts_(std::make_unique<FontLibrary>(ChosenFont(options_, data_dir_))),
       renderer_(window_.renderer(), *fonts_),
-      input_(window_) {}
+      input_(window_) {
+  if (!options_.frame_log.empty()) frame_log_ = std::fopen(options_.frame_log.c_str(), "w");
+}
 
 Desktop::~Desktop() {
   Detach();
+  if (frame_log_) std::fclose(frame_log_);
 }
 
 Services Desktop::MakeServices() {
@@ -129,6 +115,7 @@ void Desktop::Attach(Engine& engine) {
 }
 
 void Desktop::Detach() {
+  Engine::SetWaker(nullptr);
   if (!engine_) return;
   if (Engine::exists() && &Engine::current() == engine_) engine_->RemoveHook(render_hook_);
   ui::SetTextMeasurer(nullptr);
@@ -136,8 +123,18 @@ void Desktop::Detach() {
 }
 
 void Desktop::Render() {
+  const ui::DrawList& list = ui::System::current().BuildDrawList();
+  const bool again = input_.TakeRedraw() || std::exchange(draw_anew_, false);
+  drawn_ = again || !list.SamePicture(shown_) || input_.composition() != shown_composition_;
+  if (!drawn_) return;
+  Draw(list);
+  shown_ = list;
+  shown_composition_ = input_.composition();
+}
+
+void Desktop::Draw(const ui::DrawList& list) {
   ui::System& ui = ui::System::current();
-  renderer_.Draw(ui.BuildDrawList());
+  renderer_.Draw(list);
   if (input_.composition().empty()) return;
   // What the input method composes shows just under the field it will go into.
   const auto field = InputPump::FocusedFieldBounds(ui.events());
@@ -147,23 +144,57 @@ void Desktop::Render() {
 }
 
 void Desktop::Run(Engine& engine) {
-  FramePacer pacer;
-  FrameLog frames(options_.frame_log);
-  int64_t frame_us = 1000000 / 60;
-  App& app = *engine.services().app;
-  while (!app.quitRequested()) {
-    const int64_t started = FrameLog::Now();
-    input_.Poll(ui::System::current().events(), app);
-    if (app.quitRequested()) break;
-    engine.Tick(frame_us);
-    renderer_.Present();
-    frames.Frame(started, true);
-    frame_us = pacer.EndFrame(engine.targetFrameRate());
+  while (Step(engine)) {
   }
 }
 
+bool Desktop::Step(Engine& engine) {
+  App& app = *engine.services().app;
+  ui::EventSystem& events = ui::System::current().events();
+  if (!pacer_) {
+    pacer_.emplace();
+    draw_anew_ = true;  // the window has shown nothing yet
+    // Work handed over by another thread (an advert's answer) ends a sleep at once.
+    static const Uint32 wake_event = SDL_RegisterEvents(1);
+    Engine::SetWaker([] {
+      SDL_Event event{};
+      event.type = wake_event;
+      SDL_PushEvent(&event);
+    });
+  } else {
+    const int fps = engine.targetFrameRate();
+    const int64_t due = engine.NextFrameDueUs();
+    if (due <= engine.timeUs()) {
+      frame_us_ = pacer_->EndFrame(fps);
+    } else {
+      const int64_t wait = std::min(due - engine.timeUs(), kLongestSleepUs);
+      frame_us_ = pacer_->Idle(
+          wait, fps, [&](int milliseconds) { return input_.Wait(milliseconds, events, app); });
+    }
+  }
+  if (app.quitRequested()) return false;
+  const int64_t started = SteadyNs();
+  input_.Poll(events, app);
+  if (app.quitRequested()) return false;
+  drawn_ = false;
+  engine.Tick(frame_us_);
+  if (drawn_) renderer_.Present();
+  ++frames_run_;
+  frames_presented_ += drawn_;
+  LogFrame(started, drawn_);
+  return !app.quitRequested();
+}
+
+void Desktop::LogFrame(int64_t started_ns, bool presented) {
+  if (!frame_log_) return;
+  const int64_t end = SteadyNs();
+  std::fprintf(frame_log_, "frame %lld %lld %d\n", static_cast<long long>(end),
+               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
+  std::fflush(frame_log_);
+}
+
 void Desktop::Screenshot(const std::filesystem::path& file) {
-  Render();
+  Draw(ui::System::current().BuildDrawList());
   const ScreenSize size = window_.OutputSize();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -3,6 +3,7 @@
 // loop, and the services the engine runs on. An application makes a Desktop, builds its Engine
 // from MakeServices(), calls Attach, boots its scene, then Run (a window) or Screenshot.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/services.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/input_pump.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
@@ -51,8 +53,17 @@ class Desktop {
   void Attach(Engine& engine);
   void Detach();
 
-  // Runs frames at the engine's target frame rate until the game quits or the window closes.
+  // Runs frames until the game quits or the window closes: at the engine's target frame rate
+  // while a frame is due (Engine::NextFrameDueUs: something moves or waits for frames),
+  // otherwise asleep until input arrives or the next frame the game waits for (a second at
+  // most). A frame whose picture is the one already shown draws and presents nothing.
   void Run(Engine& engine);
+  // One turn of Run: waits as Run does (not before the first frame), then runs a frame and
+  // presents it if its picture changed. False once the game quits or the window closes.
+  bool Step(Engine& engine);
+  // Frames run and frames presented by Step so far.
+  int64_t framesRun() const { return frames_run_; }
+  int64_t framesPresented() const { return frames_presented_; }
   // Draws the current state once more and writes it as PNG at the window's size.
   void Screenshot(const std::filesystem::path& file);
 
@@ -62,7 +73,11 @@ class Desktop {
   const std::filesystem::path& dataDir() const { return data_dir_; }
 
  private:
+  // The render phase: draws the frame when its picture differs from the one shown (or the
+  // window needs it drawn anew).
   void Render();
+  void Draw(const ui::DrawList& list);
+  void LogFrame(int64_t started_ns, bool presented);
 
   DesktopOptions options_;
   std::filesystem::path data_dir_;
@@ -72,6 +87,15 @@ class Desktop {
   InputPump input_;
   Engine* engine_ = nullptr;
   int render_hook_ = 0;
+  // What the window shows: the last list drawn and the composition drawn over it.
+  ui::DrawList shown_;
+  std::string shown_composition_;
+  bool drawn_ = false;     // the frame being run drew
+  bool draw_anew_ = true;  // the next frame draws whatever it shows
+  std::optional<FramePacer> pacer_;
+  int64_t frame_us_ = 1000000 / 60;
+  int64_t frames_run_ = 0, frames_presented_ = 0;
+  std::FILE* frame_log_ = nullptr;
 };
 
 // The per-user data folder of the game on this desktop.
