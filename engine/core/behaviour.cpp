@@ -1,6 +1,7 @@
 #include "engine/core/behaviour.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
@@ -12,6 +13,24 @@ int64_t CurrentFrame() {
 }
 int64_t CurrentTimeUs() {
   return Engine::exists() ? Engine::current().timeUs() : 0;
+}
+
+namespace {
+int64_t SteadyUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+FrameBudget::FrameBudget(int64_t share_us) : share_us_(share_us), started_us_(SteadyUs()) {}
+
+bool FrameBudget::Used() const {
+  return SteadyUs() - started_us_ >= share_us_;
+}
+
+void FrameBudget::Renew() {
+  started_us_ = SteadyUs();
 }
 
 void Task::promise_type::unhandled_exception() {
