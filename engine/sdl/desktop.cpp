@@ -107,8 +107,9 @@ void Desktop::Attach(Engine& engine) {
   engine_ = &engine;
   RegisterSdlImageKind(engine.resources());
   if (auto icon = engine.resources().Load<ImageAsset>(kIconPath)) {
-    if (auto* picture = dynamic_cast<SdlImage*>(icon.get()))
-      SDL_SetWindowIcon(window_.handle(), picture->surface());
+    auto* picture = dynamic_cast<SdlImage*>(icon.get());
+    if (SDL_Surface* pixels = picture ? picture->surface() : nullptr)
+      SDL_SetWindowIcon(window_.handle(), pixels);
   }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });

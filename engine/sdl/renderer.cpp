@@ -232,8 +232,9 @@ const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command,
   const BakedTextures::Piece* piece = nullptr;
   if (command.kind == ui::DrawCommand::Kind::Image) {
     const auto* picture = dynamic_cast<const SdlImage*>(command.image);
-    if (!picture) return nullptr;
-    piece = &baked_.Picture(picture->surface(), w, h, fill, ToSdl(tint.colour));
+    SDL_Surface* pixels = picture ? picture->surface() : nullptr;
+    if (!pixels) return nullptr;
+    piece = &baked_.Picture(pixels, w, h, fill, ToSdl(tint.colour));
   } else {
     piece = &baked_.Rect(std::max(1, int(std::lround(w * fill))), h, ToSdl(tint.colour));
   }

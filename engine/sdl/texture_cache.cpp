@@ -8,8 +8,9 @@ SDL_Texture* TextureCache::Get(const ImageAsset* image) {
   if (!image) return nullptr;
   if (auto it = textures_.find(image); it != textures_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (const auto* decoded = dynamic_cast<const SdlImage*>(image)) {
-    texture = SDL_CreateTextureFromSurface(renderer_, decoded->surface());
+  const auto* decoded = dynamic_cast<const SdlImage*>(image);
+  if (SDL_Surface* pixels = decoded ? decoded->surface() : nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   textures_[image] = texture;

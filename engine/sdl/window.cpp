@@ -61,6 +61,14 @@ float Window::PixelRatioY() const {
 }
 
 void Window::SetMode(int width, int height, bool windowed) {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (windowed && !full) {
+    // Asking the window system for the size the window has costs a round trip and may wait
+    // for its answer: start-up always asks for the size last chosen.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (width <= 0 || height <= 0 || (w == width && h == height)) return;
+  }
   if (windowed) {
     SDL_SetWindowFullscreen(window_, 0);
     if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
