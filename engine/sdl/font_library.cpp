@@ -28,6 +28,7 @@ FontLibrary::FontLibrary(const std::string& override_file) {
     regular_ = *found;
     bold_ = FindChineseFont(true);
     if (bold_ && bold_->file == regular_.file && bold_->index == regular_.index) bold_.reset();
+    ForgetFontList();
   } else {
     TTF_Quit();
     throw std::runtime_error(

@@ -175,7 +175,7 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   target.y -= tint.offset.y;
   target.w *= fill;
   if (command.kind == ui::DrawCommand::Kind::Image) {
-    SDL_Texture* texture = textures_.Get(command.image);
+    SDL_Texture* texture = textures_.Get(command.image, command.rect.width, command.rect.height);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

@@ -131,6 +131,15 @@ SDL_Surface* SdlImage::surface() const {
   return decoding.surface;
 }
 
+void SdlImage::ReleasePixels() const {
+  Decoding& decoding = *decoding_;
+  std::lock_guard held(decoding.lock);
+  if (decoding.file.empty() || decoding.state != Decoding::State::Done || !decoding.surface) return;
+  SDL_FreeSurface(decoding.surface);
+  decoding.surface = nullptr;
+  decoding.state = Decoding::State::Waiting;
+}
+
 std::shared_ptr<Asset> ReadSdlImage(const std::filesystem::path& file) {
   const auto header = std::dynamic_pointer_cast<ImageAsset>(ReadImageHeader(file));
   if (!header || header->width <= 0 || header->height <= 0) {

@@ -3,7 +3,8 @@
 // the decoding to a thread of its own, so that loading a screen does not wait for its pictures;
 // the first use of the pixels waits for them (or decodes them at once if the thread has not
 // started on them yet). The pixels stay in memory as a surface; the renderer turns each picture
-// into a texture once, the first time it is drawn.
+// into a texture once, the first time it is drawn, and a renderer that keeps textures for the
+// run lets the pixels go then.
 #include <SDL.h>
 
 #include <filesystem>
@@ -25,6 +26,9 @@ class SdlImage final : public ImageAsset {
 
   // The pixels, in ARGB8888; null when the file does not decode (a warning is logged once).
   SDL_Surface* surface() const;
+  // Lets the pixels go once a texture holds them; a later surface() decodes the file again. A
+  // picture made from a surface keeps it.
+  void ReleasePixels() const;
 
   struct Decoding;
 
