@@ -73,7 +73,6 @@ Desktop::Desktop(DesktopOptions options)
       data_dir_(EnsureDataDir(options_.data_dir)),
       window_(WindowFor(options_)),
       fonts_(std::make_unique<FontLibrary>(ChosenFont(options_, data_dir_))),
-      renderer_(window_.renderer(), *fonts_),
       input_(window_) {
   if (!options_.frame_log.empty()) frame_log_ = std::fopen(options_.frame_log.c_str(), "w");
 }
@@ -135,13 +134,18 @@ void Desktop::Render() {
 
 void Desktop::Draw(const ui::DrawList& list) {
   ui::System& ui = ui::System::current();
-  renderer_.Draw(list);
+  renderer().Draw(list);
   if (input_.composition().empty()) return;
   // What the input method composes shows just under the field it will go into.
   const auto field = InputPump::FocusedFieldBounds(ui.events());
   const float pixels = float(window_.OutputSize().height) / 54;
   const ui::Vec2 at = field ? ui::Vec2{field->x, field->y - pixels * 1.8f} : ui::Vec2{0, 0};
-  renderer_.DrawComposition(input_.composition(), at, pixels);
+  renderer().DrawComposition(input_.composition(), at, pixels);
+}
+
+Renderer& Desktop::renderer() {
+  if (!renderer_) renderer_.emplace(window_.renderer(), *fonts_);
+  return *renderer_;
 }
 
 void Desktop::Run(Engine& engine) {
@@ -153,6 +157,7 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
+    renderer();  // start-up work, before the first frame
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.
@@ -179,7 +184,7 @@ bool Desktop::Step(Engine& engine) {
   if (app.quitRequested()) return false;
   drawn_ = false;
   engine.Tick(frame_us_);
-  if (drawn_) renderer_.Present();
+  if (drawn_) renderer().Present();
   ++frames_run_;
   frames_presented_ += drawn_;
   LogFrame(started, drawn_);

@@ -39,7 +39,8 @@ class Desktop {
   static constexpr const char* kIconPath = "图片/界面/图标";
 
   // Opens the window and the fonts; throws std::runtime_error with a message for the player
-  // (no display, no Chinese font, a data folder that cannot be made).
+  // (no display, no Chinese font, a data folder that cannot be made). The renderer is made when
+  // the first frame is drawn, so that the game boots while it is made.
   explicit Desktop(DesktopOptions options);
   ~Desktop();
   Desktop(const Desktop&) = delete;
@@ -68,7 +69,8 @@ class Desktop {
   void Screenshot(const std::filesystem::path& file);
 
   Window& window() { return window_; }
-  Renderer& renderer() { return renderer_; }
+  // Made on first use (the window's renderer is, too).
+  Renderer& renderer();
   FontLibrary& fonts() { return *fonts_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
 
@@ -83,7 +85,7 @@ class Desktop {
   std::filesystem::path data_dir_;
   Window window_;
   std::unique_ptr<FontLibrary> fonts_;
-  Renderer renderer_;
+  std::optional<Renderer> renderer_;
   InputPump input_;
   Engine* engine_ = nullptr;
   int render_hook_ = 0;

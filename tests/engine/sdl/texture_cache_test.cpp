@@ -1,6 +1,8 @@
 // Picture textures for a GPU renderer: made no larger than needed for the size drawn (halved
 // while they still cover it), made again larger when drawn larger, and the decoded pixels let go
 // once a texture holds them (decoded again from the file when asked for).
+#include "engine/sdl/texture_cache.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <random>
 
 #include "engine/sdl/sdl_image.h"
-#include "engine/sdl/texture_cache.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ TEST(TextureCache, TexturesAreAsLargeAsDrawnAndThePixelsAreLetGo) {
     SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     ASSERT_TRUE(renderer);
-    const auto picture = std::static_pointer_cast<engine::sdl::SdlImage>(
-        engine::sdl::ReadSdlImage(dir / "图.png"));
+    const auto picture =
+        std::static_pointer_cast<engine::sdl::SdlImage>(engine::sdl::ReadSdlImage(dir / "图.png"));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 400);
     EXPECT_EQ(picture->height, 200);
