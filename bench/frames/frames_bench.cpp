@@ -22,20 +22,23 @@ int main() {
     if (!bench::WaitFirstPresent(scratch, 20)) return std::fprintf(stderr, "no window\n"), 1;
     bench::SleepSeconds(5.5);
     const int64_t until = game.started_ns() + 5'000'000'000;
-    double worst = 0, first = 0;
+    double worst = 0, first = 0, later = 0;
     int frames = 0, over = 0, presented = 0;
     for (const bench::FrameLine& frame : bench::ReadFrames(scratch)) {
       if (frame.end_ns > until) break;
       const double ms = double(frame.work_us) / 1000;
       if (frames == 0) first = ms;
+      if (frames > 0) later = std::max(later, ms);
       worst = std::max(worst, ms);
       over += ms > kBudgetMs;
       presented += frame.presented;
       ++frames;
     }
     longest.push_back(worst);
-    std::printf("  run %d: longest %6.1f ms, first %6.1f ms, %d of %d frames over, %d presented\n",
-                run + 1, worst, first, over, frames, presented);
+    std::printf(
+        "  run %d: longest %6.1f ms, first %6.1f ms, longest after it %5.1f ms, %d of %d frames "
+        "over, %d presented\n",
+        run + 1, worst, first, later, over, frames, presented);
   }
   std::printf("  longest of all runs %.1f ms, median of the runs' longest %.1f ms\n",
               *std::max_element(longest.begin(), longest.end()), bench::Median(longest));
