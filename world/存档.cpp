@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "world/世界钩子.h"
@@ -84,28 +86,104 @@ std::shared_ptr<存档数据> 存档::选出存档() {
   return 数据;
 }
 
-void 存档::保存存档() {
-  const std::int64_t 帧 = engine::Engine::current().frame();
-  if (存档中 && 帧 == 写入帧_) return;
-  存档中 = true;
-  写入帧_ = 帧;
-  进行存档();
-  StartCoroutine(下一帧清除标志());
+void 存档::Awake() {
+  auto& 引擎 = engine::Engine::current();
+  帧末钩子_ = 引擎.AddHook(engine::Phase::FrameEnd, [this] { 帧末(); });
+  停止钩子_ = 引擎.services().app->AddStopListener([this] { 立即保存(); });
+  // Leaving for the title page is the end of a sitting: what it changed is written.
+  事件::单例().添加监听事件(事件名::回首页, 监听<>(this, &存档::保存存档));
 }
 
-void 存档::进行存档() {
-  try {
-    const auto 数据 = 资源::单例().cd;
-    if (!数据) throw 存档编码::错误("没有存档数据");
-    数据->更新存档权重();
-    文件().写入(存档编码::编码(*数据), 临时存档是唯一副本_);
+void 存档::OnDestroy() {
+  立即保存();
+  写手_.reset();
+  auto& 引擎 = engine::Engine::current();
+  引擎.RemoveHook(帧末钩子_);
+  引擎.services().app->RemoveStopListener(停止钩子_);
+  事件::单例().移除监听事件(事件名::回首页, 监听<>(this, &存档::保存存档));
+}
+
+void 存档::保存存档() {
+  要存_ = true;
+}
+
+void 存档::帧末() {
+  收取结果();
+  if (const auto& 数据 = 资源::单例().cd) {
+    if (const auto 当前 = 数据->玩家()) 改动_.insert(当前.get());
+  }
+  if (要存_ && !存档中) 进行存档();
+}
+
+void 存档::立即保存() {
+  等待写完();
+  if (!资源::单例().cd) return;
+  进行存档();
+  等待写完();
+}
+
+void 存档::等待写完() {
+  if (写手_) 写手_->等待();
+  收取结果();
+}
+
+void 存档::收取结果() {
+  if (!写手_) return;
+  const auto 结果 = 写手_->取结果();
+  if (!结果) return;
+  存档中 = false;
+  if (!结果->错误.empty()) {
+    日志().Error("保存存档失败：" + 结果->错误);
+  } else if (结果->保留临时存档) {
     临时存档是唯一副本_ = false;
-  } catch (const std::exception& e) {
-    日志().Error(std::string("保存存档失败：") + e.what());
   }
 }
 
-engine::Task 存档::下一帧清除标志() {
-  co_await engine::next_frame();
-  if (engine::Engine::current().frame() != 写入帧_) 存档中 = false;
+void 存档::进行存档() {
+  要存_ = false;
+  try {
+    const auto 数据 = 资源::单例().cd;
+    if (!数据) throw 存档编码::错误("没有存档数据");
+    if (已编码数据_.lock() != 数据) {
+      已编码_.clear();
+      已编码数据_ = 数据;
+    }
+    数据->更新存档权重();
+    if (const auto 当前 = 数据->玩家()) 改动_.insert(当前.get());
+
+    存档编码::存档头尾 头尾 = 存档编码::编码头尾(*数据);
+    std::vector<std::shared_ptr<const 存档编码::存档片段>> 片段们;
+    片段们.reserve(数据->存档字典.size() + 2);
+    片段们.push_back(std::make_shared<const 存档编码::存档片段>(std::move(头尾.头)));
+    std::unordered_map<std::string, 已编码> 这次;
+    for (const auto& [键, 角] : 数据->存档字典) {
+      auto 旧 = 已编码_.find(键);
+      const bool 可用 =
+          旧 != 已编码_.end() && 角 && 旧->second.角.lock() == 角 && !改动_.contains(角.get());
+      if (!可用) {
+        const std::size_t 预计 =
+            旧 != 已编码_.end() && 旧->second.片段 ? 旧->second.片段->字节.size() : 0;
+        auto 片 = std::make_shared<const 存档编码::存档片段>(存档编码::编码存档项(键, 角, 预计));
+        旧 = 已编码_.insert_or_assign(键, 已编码{角, std::move(片)}).first;
+      }
+      片段们.push_back(旧->second.片段);
+      这次.emplace(键, std::move(旧->second));
+    }
+    片段们.push_back(std::make_shared<const 存档编码::存档片段>(std::move(头尾.尾)));
+    已编码_ = std::move(这次);
+    改动_.clear();
+
+    if (!写手_) {
+      auto 写入 = 写入文件;
+      if (!写入) {
+        写入 = [文件 = 文件()](std::string_view 字节, bool 保留) { 文件.写入(字节, 保留); };
+      }
+      写手_ = std::make_unique<存档写手>(std::move(写入));
+    }
+    存档中 = true;
+    写手_->开始(std::move(片段们), 临时存档是唯一副本_);
+  } catch (const std::exception& e) {
+    已编码_.clear();  // the next write encodes every slot
+    日志().Error(std::string("保存存档失败：") + e.what());
+  }
 }

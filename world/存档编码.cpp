@@ -2,6 +2,10 @@
 // copies of records.
 #include "world/存档编码.h"
 
+#include <cstring>
+#include <optional>
+#include <type_traits>
+
 #include "world/存档序列.h"
 #include "world/存档数据.h"
 #include "world/深拷贝.h"
@@ -21,6 +25,71 @@ namespace 存档编码 {
   上次对象 = ar.对象数();
   上次字节 = 文件.size() - 帧头长度;
   补帧头(文件.data(), 上次字节, ar.校验和());
+  return 文件;
+}
+
+存档头尾 编码头尾(const 存档数据& 数据) {
+  存档头尾 结果;
+  存档片段* 片 = &结果.头;
+  std::optional<cereal::存档输出> ar(std::in_place, 片->字节, 256, 0, false, &片->编号位置);
+  // The fields in their order; at the slot dictionary its count ends the head, and the entries,
+  // pieces of their own, stand between head and tail.
+  const_cast<存档数据&>(数据).字段([&](const char*, auto& 值) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(值)>, decltype(存档数据::存档字典)>) {
+      ar->写数(static_cast<std::uint64_t>(值.size()));
+      ar->完成();
+      片->对象数 = static_cast<std::uint32_t>(ar->对象数());
+      片 = &结果.尾;
+      ar.emplace(片->字节, 4096, 0, false, &片->编号位置);
+    } else {
+      存取(*ar, 值);
+    }
+  });
+  ar->完成();
+  片->对象数 = static_cast<std::uint32_t>(ar->对象数());
+  return 结果;
+}
+
+存档片段 编码存档项(const std::string& 键, const std::shared_ptr<玩家>& 角, std::size_t 预计字节) {
+  存档片段 片;
+  cereal::存档输出 ar(片.字节, 预计字节 + 预计字节 / 8 + 256, 0, false, &片.编号位置);
+  存取(ar, 键);
+  存取(ar, 角);
+  ar.完成();
+  片.对象数 = static_cast<std::uint32_t>(ar.对象数());
+  return 片;
+}
+
+存档字节 拼接(const std::vector<const 存档片段*>& 片段们) {
+  std::size_t 长度 = 帧头长度;
+  std::uint64_t 对象数 = 0;
+  for (const 存档片段* 片 : 片段们) {
+    长度 += 片->字节.size();
+    对象数 += 片->对象数;
+  }
+  if (对象数 >= cereal::detail::msb_32bit) {
+    throw 错误("存档对象过多（" + std::to_string(对象数) + " 个）");
+  }
+  存档字节 文件;
+  文件.预留(长度);
+  文件.定长(长度);
+  char* 写 = 文件.data() + 帧头长度;
+  std::uint32_t 基数 = 0;
+  for (const 存档片段* 片 : 片段们) {
+    std::memcpy(写, 片->字节.data(), 片->字节.size());
+    if (基数 != 0) {
+      for (const std::uint32_t 位置 : 片->编号位置) {
+        std::uint32_t 编号;
+        std::memcpy(&编号, 写 + 位置, sizeof 编号);
+        编号 += 基数;  // below the top bit, which marks a first occurrence: the count is checked
+        std::memcpy(写 + 位置, &编号, sizeof 编号);
+      }
+    }
+    基数 += 片->对象数;
+    写 += 片->字节.size();
+  }
+  const std::string_view 内容(文件.data() + 帧头长度, 长度 - 帧头长度);
+  补帧头(文件.data(), 内容.size(), 校验和(内容));
   return 文件;
 }
 

@@ -66,6 +66,7 @@ void Engine::Tick(int64_t frame_us) {
   scene_->RunDestruction();
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
+  RunHooks(Phase::FrameEnd);
 }
 
 void Engine::RunFrames(int count) {

@@ -121,6 +121,8 @@ TEST_F(PlayerTest, SpendingTimeWritesTheSaveFileWithTheSameIdentities) {
   auto 角色 = 新角色();
   存档::安装();
   角色->消耗时间(3, 1, 1);
+  engine::Engine::current().Tick();  // the save is taken at the end of the frame
+  存档::单例().等待写完();
   ASSERT_TRUE(std::filesystem::exists(数据目录() / "cd.txt"));
   auto 读回 = 存档::单例().读取存档文件("cd.txt");
   ASSERT_TRUE(读回);

@@ -247,3 +247,29 @@ TEST(序列化, 字节读回同样的记录) {
   EXPECT_EQ(std::get<2>(台->烹饪列表[0]), 0.5f);
   EXPECT_THROW(反序列化<工作台等级>(字节.substr(0, 字节.size() - 1)), 存档编码::错误);
 }
+
+TEST(存档编码, 分段拼成的文件每个存档各有表记录的副本而存档内的共享不变) {
+  const 存档样本 样本;  // its slots share the records of its stand-in tables
+  const auto 原 = 样本.数据(2);
+  const auto 头尾 = 存档编码::编码头尾(*原);
+  std::vector<存档编码::存档片段> 存档们;
+  for (const auto& [键, 角] : 原->存档字典) 存档们.push_back(存档编码::编码存档项(键, 角));
+  std::vector<const 存档编码::存档片段*> 次序{&头尾.头};
+  for (const auto& 片 : 存档们) 次序.push_back(&片);
+  次序.push_back(&头尾.尾);
+  const auto 读回 = 存档编码::解码(存档编码::拼接(次序));
+
+  ASSERT_EQ(读回->存档字典.size(), 2u);
+  const auto& 甲 = 读回->存档字典.begin()->second;
+  const auto& 乙 = std::next(读回->存档字典.begin())->second;
+  EXPECT_NE(甲->等级, 乙->等级);
+  EXPECT_EQ(甲->等级->最大强化点, 900);
+  EXPECT_EQ(乙->载具->名字, "飞剑");
+  for (const auto& 角 : {甲, 乙}) {
+    EXPECT_EQ(角->参战npc.begin()->second, 角->npc列表.at(角->参战npc.begin()->first));
+    EXPECT_EQ(角->遭遇尸潮, 角->据点列表.at(角->遭遇尸潮->索引));
+  }
+  ASSERT_EQ(读回->开局礼包列表.size(), 1u);
+  EXPECT_EQ(读回->开局礼包列表[0]->名称, "新手包");
+  EXPECT_EQ(读回->开局属性.at("阵法"), 7);
+}

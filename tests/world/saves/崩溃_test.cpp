@@ -39,9 +39,10 @@ namespace {
     cd->存档字典.insert(键, std::make_shared<玩家>());
     cd->存档索引 = 键;
     存档::单例().保存存档();
+    引擎.Tick();
+    存档::单例().等待写完();
     if (引擎.services().log->Contains("保存存档失败")) _exit(2);
     if (::write(报告, &编号, sizeof 编号) != sizeof 编号) _exit(3);
-    引擎.Tick();
   }
 }
 
