@@ -161,9 +161,8 @@ void 存档::进行存档() {
       const bool 可用 =
           旧 != 已编码_.end() && 角 && 旧->second.角.lock() == 角 && !改动_.contains(角.get());
       if (!可用) {
-        const std::size_t 预计 =
-            旧 != 已编码_.end() && 旧->second.片段 ? 旧->second.片段->字节.size() : 0;
-        auto 片 = std::make_shared<const 存档编码::存档片段>(存档编码::编码存档项(键, 角, 预计));
+        const 存档编码::存档片段* 上次 = 旧 != 已编码_.end() ? 旧->second.片段.get() : nullptr;
+        auto 片 = std::make_shared<const 存档编码::存档片段>(存档编码::编码存档项(键, 角, 上次));
         旧 = 已编码_.insert_or_assign(键, 已编码{角, std::move(片)}).first;
       }
       片段们.push_back(旧->second.片段);

@@ -50,9 +50,13 @@ namespace 存档编码 {
   return 结果;
 }
 
-存档片段 编码存档项(const std::string& 键, const std::shared_ptr<玩家>& 角, std::size_t 预计字节) {
+存档片段 编码存档项(const std::string& 键, const std::shared_ptr<玩家>& 角, const 存档片段* 上次) {
   存档片段 片;
-  cereal::存档输出 ar(片.字节, 预计字节 + 预计字节 / 8 + 256, 0, false, &片.编号位置);
+  const std::size_t 预计字节 = 上次 ? 上次->字节.size() : 0;
+  const std::size_t 预计对象 = 上次 ? 上次->对象数 : 0;
+  片.编号位置.reserve(预计对象 + 预计对象 / 8);
+  cereal::存档输出 ar(片.字节, 预计字节 + 预计字节 / 8 + 256, 预计对象 + 预计对象 / 8, false,
+                      &片.编号位置);
   存取(ar, 键);
   存取(ar, 角);
   ar.完成();

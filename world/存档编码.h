@@ -85,10 +85,10 @@ struct 存档头尾 {
   存档片段 尾;
 };
 存档头尾 编码头尾(const 存档数据& 数据);
-// One entry of the slot dictionary: its key and its character. 预计字节 sizes the buffer (the
-// slot's bytes of the previous save).
+// One entry of the slot dictionary: its key and its character. The slot's piece of the previous
+// save, when given, sizes the buffers.
 存档片段 编码存档项(const std::string& 键, const std::shared_ptr<玩家>& 角,
-                    std::size_t 预计字节 = 0);
+                    const 存档片段* 上次 = nullptr);
 // The framed file of the pieces in order: the head, every slot in dictionary order, the tail.
 // Throws 错误 when the pieces number more objects than the format can (2^31 - 1).
 存档字节 拼接(const std::vector<const 存档片段*>& 片段们);

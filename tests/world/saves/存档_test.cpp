@@ -284,16 +284,20 @@ TEST_F(存档测试, 结束时回首页时和系统将停下时都写下最新�
 }
 
 TEST_F(存档测试, 写入未完时的请求由之后的一帧写下) {
-  // The writer's thread is held inside its first write until the test lets it go.
-  std::mutex 锁;
-  std::condition_variable 放行;
-  bool 可写 = false;
-  int 写入次数 = 0;
-  const 存档文件 真文件(文件(), logs(), *eng().services().clock);
-  管理().写入文件 = [&](std::string_view 字节, bool 保留) {
-    std::unique_lock 守(锁);
-    放行.wait(守, [&] { return 可写; });
-    ++写入次数;
+  // The writer's thread is held inside its first write until the test lets it go. The writer
+  // outlives the test body (the engine's shutdown writes once more), so it shares the gate.
+  struct 闸门 {
+    std::mutex 锁;
+    std::condition_variable 放行;
+    bool 可写 = false;
+    int 写入次数 = 0;
+  };
+  const auto 闸 = std::make_shared<闸门>();
+  管理().写入文件 = [闸, 真文件 = 存档文件(文件(), logs(), *eng().services().clock)](
+                        std::string_view 字节, bool 保留) {
+    std::unique_lock 守(闸->锁);
+    闸->放行.wait(守, [&] { return 闸->可写; });
+    ++闸->写入次数;
     真文件.写入(字节, 保留);
   };
   cd() = 样本.数据();
@@ -308,16 +312,16 @@ TEST_F(存档测试, 写入未完时的请求由之后的一帧写下) {
   EXPECT_TRUE(管理().要存());  // still waiting: one write at a time
   EXPECT_EQ(cd()->存档权重, 8);
   {
-    std::lock_guard 守(锁);
-    可写 = true;
+    std::lock_guard 守(闸->锁);
+    闸->可写 = true;
   }
-  放行.notify_all();
+  闸->放行.notify_all();
   管理().等待写完();
   EXPECT_EQ(正式文件()->通用点, 1);
   eng().Tick();  // sees the first write done and starts the one asked for meanwhile
   管理().等待写完();
   EXPECT_EQ(正式文件()->通用点, 2);
-  EXPECT_EQ(写入次数, 2);
+  EXPECT_EQ(闸->写入次数, 2);
   EXPECT_FALSE(管理().要存());
 }
 
