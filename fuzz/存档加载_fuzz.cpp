@@ -9,8 +9,8 @@
 #include <limits>
 #include <string_view>
 
-#include "world/存档数据.h"
-#include "world/存档编码.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档编码.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/support/存档样本.h"
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -5,10 +5,10 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/方法.h"
+#include "world/saves/深拷贝.h"
 #include "world/世界钩子.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 
 namespace {
 // A meter read against its maximum: below 0 reads 0, above the maximum reads the maximum.

@@ -15,10 +15,10 @@
 #include "engine/core/engine.h"
 #include "engine/resources/roots.h"
 #include "tests/support/存档样本.h"
-#include "world/存档.h"
-#include "world/存档数据.h"
-#include "world/存档编码.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "screens/界面.h"
-#include "world/存档.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/玩家.h"
 
 void 载具据点::初始化(std::shared_ptr<据点> r) {

@@ -13,9 +13,9 @@
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/数字文本.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "screens/main/游戏主页.h"
 #include "screens/title/属性表.h"
 #include "screens/界面.h"
-#include "world/存档.h"
-#include "world/存档数据.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 
 void 新建游戏::初始化() {
   cd = 资源::单例().cd;

@@ -11,7 +11,7 @@
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/界面.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 
 namespace {
 

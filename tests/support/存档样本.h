@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 
 struct 存档样本 {
   // Stand-ins for the static tables the slot refers to.

@@ -6,10 +6,10 @@
 #include "core/ui/面板.h"
 #include "engine/core/object.h"
 #include "tests/world/世界夹具.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 
 namespace {
 

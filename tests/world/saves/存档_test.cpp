@@ -1,6 +1,6 @@
 // The save manager: which file is loaded, writes taken at the end of the frame, weights, and what
 // happens to files that cannot be read or written.
-#include "world/存档.h"
+#include "world/saves/存档.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "data/资源.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/存档样本.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 #include "world/世界钩子.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
 #include "world/索引分配.h"
 
 namespace {

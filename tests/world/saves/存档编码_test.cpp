@@ -1,6 +1,6 @@
 // The save encoding: every field comes back, shared records stay shared, records of the tables
 // come back as private copies, and damaged bytes are refused without a crash.
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "tests/support/存档样本.h"
-#include "world/存档数据.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

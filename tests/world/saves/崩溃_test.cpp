@@ -14,10 +14,10 @@
 
 #include "data/资源.h"
 #include "engine/core/engine.h"
-#include "world/存档.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two cereal archives of the save format: raw little-endian values appended to a string, and
 // read back from a byte view with every read and every size checked against what remains.
-// Included by world/存档编码.cpp only: it is the one place that instantiates cereal.
+// Included by world/saves/存档编码.cpp only: it is the one place that instantiates cereal.
 #include <algorithm>
 #include <cereal/cereal.hpp>
 #include <cereal/types/memory.hpp>
@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "world/存档字节.h"
-#include "world/存档编码.h"
-#include "world/指针编号表.h"
+#include "world/saves/存档字节.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/指针编号表.h"
 
 namespace cereal {
 

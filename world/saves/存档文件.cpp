@@ -1,9 +1,9 @@
-#include "world/存档文件.h"
+#include "world/saves/存档文件.h"
 
 #include <optional>
 #include <stdexcept>
 
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 存档文件::存档文件(const engine::Files& 文件, engine::Log& 日志, const engine::Clock& 时钟)
     : 文件_(文件), 日志_(日志), 时钟_(时钟) {}

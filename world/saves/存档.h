@@ -1,6 +1,6 @@
 #pragma once
 // The save manager: reads the save file once at start-up and writes the whole save data back
-// when the game asks (file handling in world/存档文件.h).
+// when the game asks (file handling in world/saves/存档文件.h).
 //
 // A request only marks the save wanted. The write is taken at the end of the frame, after every
 // behaviour, routine and click of that frame has changed the world, so one write holds the whole
@@ -11,7 +11,8 @@
 // The frame thread only encodes, and only the slots that may have changed since the last write:
 // every slot that was current at the end of a frame, and new or replaced ones. A slot the player
 // is not in keeps the bytes of its last encoding. The file work runs on the writer's thread
-// (world/存档写手.h); a request made meanwhile is written by the first frame after it is done.
+// (world/saves/存档写手.h); a request made meanwhile is written by the first frame after it is
+// done.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@
 #include <unordered_set>
 
 #include "core/单例.h"
-#include "world/存档写手.h"
+#include "world/saves/存档写手.h"
 
 struct 存档数据;
 struct 玩家;

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "world/存档字节.h"
+#include "world/saves/存档字节.h"
 
 struct 存档数据;
 struct 玩家;

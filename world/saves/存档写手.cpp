@@ -1,4 +1,4 @@
-#include "world/存档写手.h"
+#include "world/saves/存档写手.h"
 
 #include <exception>
 

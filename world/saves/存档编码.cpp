@@ -1,14 +1,14 @@
 // The one translation unit that instantiates cereal: the save file's encoding and the deep
 // copies of records.
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 #include <cstring>
 #include <optional>
 #include <type_traits>
 
-#include "world/存档序列.h"
-#include "world/存档数据.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档序列.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 
 namespace 存档编码 {
 

@@ -1,4 +1,4 @@
-#include "world/存档.h"
+#include "world/saves/存档.h"
 
 #include <exception>
 
@@ -6,10 +6,10 @@
 #include "core/events/事件名.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 #include "world/世界钩子.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
 #include "world/索引分配.h"
 
 namespace {

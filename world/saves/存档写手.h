@@ -1,7 +1,7 @@
 #pragma once
 // The file work of a save on a thread of its own: the pieces an encode made on the frame thread
 // are joined into the framed file, summed, written to the temporary file, synced and renamed over
-// the formal file there (world/存档文件.h), so that a save costs the frame only its encoding.
+// the formal file there (world/saves/存档文件.h), so that a save costs the frame only its encoding.
 // One write at a time; the frame thread asks for the next once the last is done.
 #include <condition_variable>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 class 存档写手 {
  public:

@@ -1,4 +1,4 @@
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,9 +7,9 @@
 
 #include "core/方法.h"
 #include "data/资源.h"
-#include "world/存档.h"
-#include "world/存档编码.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/深拷贝.h"
 
 std::shared_ptr<玩家> 存档数据::玩家() const {
   const auto 位置 = 存档字典.find(存档索引);
