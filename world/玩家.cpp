@@ -1,5 +1,6 @@
 #include "world/玩家.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/events/事件.h"
@@ -171,6 +172,7 @@ std::shared_ptr<主角等级> 玩家::更新主角等级(int v) {
 }
 
 void 玩家::消耗时间(int v, int v1, int v2) {
+  v = std::clamp(v, 0, 最大时间 - std::clamp(时间(), 0, 最大时间));
   时间(时间() + v);
   饥饿(饥饿() - 2 * v);
   水分(水分() - 2 * v);
