@@ -19,9 +19,8 @@ class DataFolderLockTest : public ::testing::Test {
     std::error_code error;
     std::filesystem::remove_all(dir_, error);
   }
-  const std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() /
-      ("lingxu-lock-" + std::to_string(std::random_device{}()));
+  const std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                     ("lingxu-lock-" + std::to_string(std::random_device{}()));
 };
 
 TEST_F(DataFolderLockTest, OneHolderAtATime) {
