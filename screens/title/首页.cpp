@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/界面.h"
@@ -28,6 +29,7 @@ void 首页::Start() {
   方法::单例().设置游戏帧数(60);
   音效::单例().初始化();
   资源::单例().初始化资源();
+  存档提示::需要时打开();  // a save file that could not be read is never set aside silently
   事件::单例().添加监听事件(事件名::回首页, 监听(this, &首页::初始化));
   存入缺省("全地图解锁");
   存入缺省("广告播放次数");

@@ -41,6 +41,9 @@ class GameHarness : public ::testing::Test {
     driver_ = std::make_unique<engine::automation::Driver>(std::move(setup));
   }
 
+  // Quits the game (it writes its save); StartGame starts it again on the same data folder.
+  void StopGame() { driver_.reset(); }
+
   engine::automation::Driver& game() { return *driver_; }
   engine::Engine& eng() { return driver_->engine(); }
   const std::filesystem::path& dataDir() const { return data_dir_; }

@@ -18,6 +18,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "core/单例.h"
 #include "world/saves/存档写手.h"
@@ -37,10 +38,19 @@ class 存档 : public 继承单例<存档> {
   // directory (存档文件::写入). Set before the first write.
   存档写手::写入函数 写入文件;
 
-  // The save data to use: the formal file, else the temporary one, else fresh data with the
-  // new-game defaults; logs which. An unreadable file is first set aside under a dated name.
-  // Identities made afterwards start above every identity of the loaded slots.
+  // The save data to use: the formal file, else the temporary one, else the backup (the file
+  // that loaded last time), else fresh data with the new-game defaults; logs which. An
+  // unreadable file is first set aside under a dated name; the file that loads is kept as the
+  // backup. Identities made afterwards start above every identity of the loaded slots.
   std::shared_ptr<存档数据> 读取存档();
+  // What the last 读取存档 had to do, for the player to be told.
+  struct 读取情况 {
+    // Names (in the data directory) of the files set aside.
+    std::vector<std::string> 搁置的文件;
+    // The slots came from the backup.
+    bool 从备份恢复 = false;
+  };
+  const 读取情况& 上次读取() const { return 上次读取_; }
   // Decodes one file of the data directory; empty on any failure, with the warning
   // "读取存档文件失败：" and the reason.
   std::shared_ptr<存档数据> 读取存档文件(const std::string& filePath);
@@ -78,6 +88,7 @@ class 存档 : public 继承单例<存档> {
   存档文件 文件() const;
 
   bool 要存_ = false;
+  读取情况 上次读取_;
   std::unique_ptr<存档写手> 写手_;
   // The encoded slots of the last write, by key, with the character they were made from, for the
   // save data they belong to.

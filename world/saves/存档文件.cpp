@@ -54,6 +54,10 @@ bool 存档文件::提升临时存档() const {
   return 文件_.Replace(临时存档名, 正式存档名);
 }
 
+void 存档文件::留作备份(std::string_view 名) const {
+  if (!文件_.Keep(名, 备份存档名)) 日志_.Error("无法留下存档备份 " + 路径(备份存档名));
+}
+
 std::string 存档文件::搁置(std::string_view 名) const {
   const std::string 时刻 = engine::Clock::Format(时钟_.NowLocalSeconds(), "%Y%m%d-%H%M%S");
   const std::string 全名(名);

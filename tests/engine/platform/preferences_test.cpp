@@ -25,9 +25,8 @@ class PreferencesTest : public ::testing::Test {
   void Put(const std::string& text) {
     ASSERT_TRUE(files_->Write(engine::Preferences::kFileName, text, false));
   }
-  const std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() /
-      ("lingxu-prefs-" + std::to_string(std::random_device{}()));
+  const std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                     ("lingxu-prefs-" + std::to_string(std::random_device{}()));
   std::shared_ptr<engine::Files> files_ = std::make_shared<engine::Files>(dir_);
   engine::Log log_;
 };

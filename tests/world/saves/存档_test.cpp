@@ -188,6 +188,46 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
   }
 }
 
+TEST_F(存档测试, 读到的存档留作备份而两份都坏时读备份) {
+  const auto 原 = 样本.数据();
+  const std::string 好 = 存档编码::编码(*原);
+  放入(存档文件::正式存档名, 好);
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(管理().上次读取().搁置的文件.empty());
+  EXPECT_FALSE(管理().上次读取().从备份恢复);
+  cd()->通用点 = 3;
+  存下();  // a later write leaves the backup as it loaded
+  EXPECT_EQ(正式文件()->通用点, 3);
+  EXPECT_EQ(文件().Read(存档文件::备份存档名), 好);
+
+  // The game ends (writing once more), then both files go bad.
+  StopEngine();
+  const engine::Files 目录(dataDir());
+  ASSERT_TRUE(目录.Write(存档文件::正式存档名, "坏的正式存档", false));
+  ASSERT_TRUE(目录.Write(存档文件::临时存档名, "坏的临时存档", false));
+  StartEngine();
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("成功读取备份存档文件"));
+  EXPECT_EQ(cd()->存档字典.size(), 2u);
+  EXPECT_EQ(cd()->通用点, 25);
+  const auto& 情况 = 管理().上次读取();
+  EXPECT_TRUE(情况.从备份恢复);
+  ASSERT_EQ(情况.搁置的文件.size(), 2u);
+  EXPECT_EQ(文件().Read(情况.搁置的文件[0]), "坏的正式存档");
+  EXPECT_EQ(文件().Read(情况.搁置的文件[1]), "坏的临时存档");
+
+  // With the backup bad too, all three are set aside and the game starts afresh.
+  cd().reset();
+  StopEngine();
+  ASSERT_TRUE(目录.Write(存档文件::备份存档名, "坏的备份", false));
+  StartEngine();
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(cd()->存档字典.empty());
+  EXPECT_FALSE(管理().上次读取().从备份恢复);
+  ASSERT_EQ(管理().上次读取().搁置的文件.size(), 1u);
+  EXPECT_EQ(文件().Read(管理().上次读取().搁置的文件[0]), "坏的备份");
+}
+
 TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰它) {
   // A directory in the formal file's place: not a save to read, and no file can be renamed onto it.
   std::filesystem::create_directories(dataDir() / 存档文件::正式存档名 / "占位");
