@@ -48,6 +48,7 @@ struct 大存档 {
 
     数据 = 样本.数据(5, 300, 10, 50);
     for (auto& [键, 角] : 数据->存档字典) {
+      角->所在地图->领主索引列表.clear();  // the stand-in lords are not in the shipped table
       角->背包.clear();
       for (const auto& 记录 : 物品) 角->背包.insert(记录->索引, 深拷贝(记录));
       for (auto& [索引, 人] : 角->npc列表) {
