@@ -79,6 +79,7 @@ void 尝试(std::shared_ptr<存档数据> (*解)(std::string_view), std::string_
   // What loads must be usable at start-up, and save and load again.
   if (数据->最大索引() == std::numeric_limits<int>::max()) std::abort();
   if (!存档编码::解码(存档编码::编码(*数据))) std::abort();
+  数据->补齐();  // as 存档.读取存档 does
   玩(std::move(数据));
 }
 

@@ -54,6 +54,7 @@ std::shared_ptr<存档数据> 存档::读取存档文件(const std::string& file
 
 std::shared_ptr<存档数据> 存档::读取存档() {
   auto 数据 = 选出存档();
+  数据->补齐();
   索引分配::至少(数据->最大索引() + 1);
   return 数据;
 }

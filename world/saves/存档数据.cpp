@@ -189,12 +189,6 @@ void 检查(const 地图& 图) {
       要在(卡规则 != nullptr, "据点规则的卡牌规则中有空项");
     }
   }
-  const auto& 僵尸表 = 资源::单例().僵尸字典;
-  if (!僵尸表.empty()) {
-    for (const int 领主 : 图.领主索引列表) {
-      要在(僵尸表.contains(领主), "领主 " + std::to_string(领主) + " 不在僵尸表中");
-    }
-  }
 }
 
 void 检查(const 玩家& 角) {
@@ -214,11 +208,7 @@ void 检查(const 玩家& 角) {
     要在范围(技能, 0, 数值上限, "属性");
   }
   if (角.载具) 检查(*角.载具, "载具");
-  按索引(角.背包, "背包");
-  // Looked up by item index without a check: one stack for every item of the table.
-  for (const auto& [索引, 记录] : 资源::单例().道具字典) {
-    要在(角.背包.contains(索引), "背包缺少道具 " + std::to_string(索引));
-  }
+  按索引(角.背包, "背包");  // stacks of items the table gained since are added by 补齐
   按索引(角.据点列表, "据点列表");
   for (const auto& [索引, 地] : 角.据点列表) 检查(*地);
   if (角.遭遇尸潮) 检查(*角.遭遇尸潮);
@@ -266,6 +256,26 @@ void 存档数据::检查可用() const {
   不许空项(开局礼包列表, "开局礼包列表");
   if (最大索引() == std::numeric_limits<int>::max()) {
     throw 存档编码::错误("存档内容损坏：身份 " + std::to_string(最大索引()) + " 已到上限");
+  }
+}
+
+void 存档数据::补齐() {
+  const auto& 资 = 资源::单例();
+  auto 补背包 = [&](有序字典<int, std::shared_ptr<道具>>& 背包) {
+    for (const auto& [索引, 记录] : 资.道具字典) {
+      if (背包.contains(索引)) continue;
+      auto 堆 = 深拷贝(记录);
+      堆->数量 = 0;
+      背包.insert(索引, std::move(堆));
+    }
+  };
+  for (auto& [键, 角] : 存档字典) {
+    补背包(角->背包);
+    for (auto& [索引, 人] : 角->npc列表) 补背包(人->背包);
+    if (!资.僵尸字典.empty()) {
+      std::erase_if(角->所在地图->领主索引列表,
+                    [&](int 领主) { return !资.僵尸字典.contains(领主); });
+    }
   }
 }
 

@@ -228,6 +228,32 @@ TEST_F(存档测试, 读到的存档留作备份而两份都坏时读备份) {
   EXPECT_EQ(文件().Read(管理().上次读取().搁置的文件[0]), "坏的备份");
 }
 
+TEST_F(存档测试, 读取时按现在的表补齐背包并去掉表里没有的领主) {
+  资源::单例().读取表格();
+  const auto& 道具表 = 资源::单例().道具字典;
+  const int 领主 = 资源::单例().僵尸字典.begin()->first;
+  const auto 原 = 样本.数据(1);
+  原->玩家()->背包.at(0)->数量 = 6;
+  原->玩家()->所在地图->领主索引列表 = {99999, 领主};
+  放入(存档文件::正式存档名, 存档编码::编码(*原));
+  const auto 数据 = 管理().读取存档();
+  ASSERT_EQ(数据->存档字典.size(), 1u);
+  const auto 角 = 数据->玩家();
+  for (const auto& [索引, 记录] : 道具表) {
+    ASSERT_TRUE(角->背包.contains(索引)) << 索引;
+    EXPECT_EQ(角->背包.at(索引)->索引, 索引);
+    for (const auto& [号, 人] : 角->npc列表) EXPECT_TRUE(人->背包.contains(索引)) << 索引;
+  }
+  EXPECT_EQ(角->背包.at(0)->数量, 6);  // what the save held stays
+  EXPECT_EQ(角->背包.at(0)->名字, "物0");
+  int 添上的 = 0;
+  for (const auto& [索引, 记录] : 道具表) {
+    if (索引 > 3) 添上的 += 角->背包.at(索引)->数量 == 0 ? 1 : 100;  // stacks added empty
+  }
+  EXPECT_EQ(添上的, static_cast<int>(道具表.size()) - 4);
+  EXPECT_EQ(角->所在地图->领主索引列表, std::vector<int>{领主});
+}
+
 TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰它) {
   // A directory in the formal file's place: not a save to read, and no file can be renamed onto it.
   std::filesystem::create_directories(dataDir() / 存档文件::正式存档名 / "占位");
