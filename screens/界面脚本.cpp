@@ -7,6 +7,7 @@
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
 #include "screens/main/游戏主页.h"
+#include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
@@ -24,5 +25,6 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<交易>("交易");
   engine::ScriptRegistry::Register<玩家弹窗>("玩家弹窗");
   engine::ScriptRegistry::Register<玩家属性>("玩家属性");
+  engine::ScriptRegistry::Register<存档提示>("存档提示");
   登记界面模板需要();
 }

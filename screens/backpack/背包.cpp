@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 #include "world/背包规则.h"

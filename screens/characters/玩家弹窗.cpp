@@ -8,7 +8,7 @@
 #include "screens/characters/玩家属性.h"
 #include "screens/trade/交易.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 #include "world/角色规则.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 
 void 交易::交易初始化(std::shared_ptr<npc> n, std::function<void()> p1, std::function<void()> p2) {

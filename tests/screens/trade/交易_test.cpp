@@ -4,7 +4,7 @@
 
 #include "core/ui/UI.h"
 #include "tests/screens/界面夹具.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 
 namespace {
 
