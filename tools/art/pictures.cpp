@@ -153,6 +153,89 @@ Rgba RarityColour(int rarity) {
   return Hex(colours[size_t(std::clamp(rarity, 0, 4))]);
 }
 
+Picture SpiritStone(int tier, float scale = 1);
+
+// The colour an item's name speaks of (赤 red, 紫 purple, 寒 icy ...); fallback when none.
+Rgba NamedColour(const std::string& name, Rgba fallback) {
+  static const std::vector<std::pair<const char*, uint32_t>> colours = {
+      {"赤", 0xe04a30},   {"火", 0xf06a20},   {"紫", 0xa05ae0},   {"金", 0xf0c040},
+      {"玉", 0x7ad8b0},   {"青", 0x40b0a0},   {"碧", 0x3ac08a},   {"冰", 0x9ad8f8},
+      {"寒", 0x8ac8f0},   {"雪", 0xe8f4ff},   {"雷", 0x7a9af8},   {"黄", 0xe8c850},
+      {"血", 0xc02a3a},   {"还魂", 0xe8e0ff}, {"仙", 0xf8e8a0},   {"回春", 0x6ad070},
+      {"回灵", 0x5ab0f0}, {"培元", 0xe0a050}, {"生肌", 0xf08a8a},
+  };
+  for (const auto& [keyword, colour] : colours) {
+    if (name.find(keyword) != std::string::npos) return Hex(colour);
+  }
+  return fallback;
+}
+
+// Pills: pellets with a highlight heaped on a small dish; more pellets and shine the rarer.
+void DrawPills(Picture& icon, Rgba colour, int rarity) {
+  icon.FillCircle(64, 98, 30, Picture::Flat(Hex(0x000000, 0.25f)));
+  icon.FillPolygon({{22, 90}, {106, 90}, {94, 106}, {34, 106}}, Hex(0x8a6a3a));
+  icon.FillRoundedBox({20, 84, 88, 10}, 5, Picture::Vertical(Hex(0xe8cc8a), Hex(0xa07a3a)));
+  const std::array<SDL_FPoint, 4> spots = {{{64, 58}, {44, 72}, {84, 72}, {64, 76}}};
+  const int pellets = 1 + std::min(3, rarity);
+  for (int i = pellets - 1; i >= 0; --i) {
+    const auto [x, y] = spots[size_t(i)];
+    const float r = i == 0 ? 20.f : 15.f;
+    icon.FillCircle(x, y, r, Picture::Radial(Lighter(colour, 0.45f), Darker(colour, 0.45f)));
+    icon.FillCircle(x - r * 0.35f, y - r * 0.4f, r * 0.28f, Picture::Flat(Hex(0xffffff, 0.75f)));
+  }
+  if (rarity >= 3) icon.Glow(64, 58, 40, Lighter(colour, 0.5f), 0.5f);
+}
+
+// A talisman: a strip of yellow paper with a red seal word and a cord.
+void DrawTalisman(Picture& icon, const std::string& name, SymbolFont& font) {
+  const char* word = name.find("雷") != std::string::npos   ? "雷"
+                     : name.find("火") != std::string::npos ? "火"
+                                                            : "敕";
+  icon.FillRoundedBox({40, 16, 52, 100}, 4, Picture::Flat(Hex(0x000000, 0.3f)));
+  icon.FillRoundedBox({36, 12, 52, 100}, 4, Picture::Vertical(Hex(0xf4e08a), Hex(0xd8b850)));
+  icon.StrokeRoundedBox({40, 16, 44, 92}, 3, 2, Hex(0xb8302a));
+  font.Text(icon, word, {44, 22, 36, 40}, Hex(0xc0201a));
+  icon.Line(48, 70, 76, 70, 3, Hex(0xc0201a));
+  icon.Line(52, 80, 72, 96, 3, Hex(0xc0201a));
+  icon.Line(72, 80, 52, 96, 3, Hex(0xc0201a));
+  icon.Line(62, 6, 62, 14, 3, Hex(0xc0201a));
+}
+
+// A beast core: a glowing orb with a swirl, and its rank in a gold seal.
+void DrawCore(Picture& icon, int rank, SymbolFont& font) {
+  static const std::array<uint32_t, 10> colours = {0x9ad070, 0x70c0a0, 0x60a8e0, 0x7a80f0,
+                                                   0xa070f0, 0xd070d0, 0xf07090, 0xf09050,
+                                                   0xf0c040, 0xff4030};
+  const Rgba c = Hex(colours[size_t(std::clamp(rank, 1, 10) - 1)]);
+  icon.Glow(64, 62, 52, c, 0.6f);
+  icon.FillCircle(64, 62, 34, Picture::Radial(Lighter(c, 0.6f), Darker(c, 0.5f)));
+  for (int i = 0; i < 3; ++i) {  // the swirl inside
+    const float a = i * 2.094f;
+    icon.Line(64 + 8 * std::cos(a), 62 + 8 * std::sin(a), 64 + 24 * std::cos(a + 1.2f),
+              62 + 24 * std::sin(a + 1.2f), 3, Hex(0xffffff, 0.5f));
+  }
+  icon.FillCircle(52, 48, 7, Picture::Flat(Hex(0xffffff, 0.7f)));
+  static const std::array<const char*, 10> ranks = {"一", "二", "三", "四", "五",
+                                                    "六", "七", "八", "九", "王"};
+  icon.FillCircle(96, 96, 18, Picture::Radial(kPaleGold, Hex(0xb8902a)));
+  icon.StrokeCircle(96, 96, 18, 2, Hex(0x5a4010));
+  font.Text(icon, ranks[size_t(std::clamp(rank, 1, 10) - 1)], {84, 84, 24, 24}, Hex(0x3a2808));
+}
+
+// Spirit energy: a bright swirl of mist, denser and brighter the purer.
+void DrawQi(Picture& icon, int purity) {
+  static const std::array<uint32_t, 4> colours = {0xa0a8b0, 0x80d0f0, 0x80f0c0, 0xf8e080};
+  const Rgba c = Hex(colours[size_t(std::clamp(purity, 0, 3))]);
+  icon.Glow(64, 64, 56, c, 0.35f + 0.12f * purity);
+  for (int arm = 0; arm < 3; ++arm) {
+    for (int k = 0; k < 14; ++k) {
+      const float t = k / 13.f, a = arm * 2.094f + t * 4.2f, r = 8 + 38 * t;
+      icon.FillCircle(64 + r * std::cos(a), 64 + r * std::sin(a), 7 - 4 * t,
+                      Picture::Flat(Mix(Hex(0xffffff, 0.9f), c, t)));
+    }
+  }
+}
+
 Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
   Picture icon(128, 128);
   const Rgba accent = Category(item.category);
@@ -163,7 +246,25 @@ Picture ItemIcon(const ItemEntry& item, int rarity, SymbolFont& font) {
                       Picture::Vertical(Hex(0xffffff, 0.18f), Hex(0xffffff, 0)));
   icon.StrokeRoundedBox({4, 4, 120, 120}, 24, 3.5f, RarityColour(rarity));
   icon.StrokeRoundedBox({9, 9, 110, 110}, 19, 1.2f, Hex(0xf4dd9a, 0.5f));
-  font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
+  const std::string& name = item.name;
+  auto has = [&](const char* word) { return name.find(word) != std::string::npos; };
+  if (has("灵石") ||
+      (name.empty() && (item.index == 3 || (item.index >= 15 && item.index <= 18)))) {
+    // the kitchen tiers: 次品 3, then 下 中 上 极 15 to 18
+    const int tier = item.index == 3 ? 0 : std::clamp(item.index - 14, 1, 4);
+    icon.Draw(SpiritStone(tier, 0.5f), 9, 9);
+  } else if (has("妖丹") || has("内丹") ||
+             (name.empty() && item.index >= 201 && item.index <= 210)) {
+    DrawCore(icon, item.index >= 201 && item.index <= 210 ? item.index - 200 : 10, font);
+  } else if (has("丹")) {
+    DrawPills(icon, NamedColour(name, Hex(0xe07a40)), rarity);
+  } else if (has("符")) {
+    DrawTalisman(icon, name, font);
+  } else if (has("灵气") || (name.empty() && item.index >= 601 && item.index <= 604)) {
+    DrawQi(icon, item.index >= 601 && item.index <= 604 ? item.index - 601 : 1);
+  } else {
+    font.Emoji(icon, ItemSymbol(item), {20, 18, 88, 88});
+  }
   return icon;
 }
 
@@ -203,13 +304,13 @@ void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, Symbo
     Rgba accent;
   };
   const std::vector<Card> cards = {
-      {"柜子", {"🗄️"}, Hex(0x9a7b4f)},     {"室内丧尸", {"🧟"}, Hex(0x7a3a4a)},
+      {"柜子", {"🏺"}, Hex(0x9a7b4f)},        {"室内丧尸", {"🐺"}, Hex(0x7a3a4a)},
       {"床", {"🛏️"}, Hex(0x4a6fa5)},       {"npc", {"🧙"}, Hex(0x5a8f6a)},
       {"种植", {"🌱"}, Hex(0x5f9e5a)},           {"厨房", {"🔥"}, Hex(0xc8553d)},
       {"武器台", {"⚒️"}, Hex(0xc07a36)},    {"防具台", {"🛡️"}, Hex(0x4a7fbf)},
       {"药品台", {"⚗️"}, Hex(0xb8525a)},    {"酿酒", {"🍶"}, Hex(0x8a63c4)},
       {"雨水收集", {"🌧️"}, Hex(0x3a8fb0)}, {"丢弃物品", {"🎒"}, Hex(0x8a7a5a)},
-      {"据点", {"🏯"}, Hex(0x6a5a9a)},           {"尸潮", {"👹", "🧟", "🧟"}, Hex(0x8a2a3a)},
+      {"据点", {"🏯"}, Hex(0x6a5a9a)},           {"尸潮", {"👹", "🐺", "🐍"}, Hex(0x8a2a3a)},
       {"boss", {"🐲"}, Hex(0xa02a2a)},
   };
   for (const auto& card : cards) {
@@ -266,32 +367,40 @@ Picture MapUnlock(int unlocked, SymbolFont& font) {
   return map;
 }
 
-// A faceted spirit stone with a glow; higher tiers shine more and carry more sparkles.
-Picture SpiritStone(int tier) {
-  static const std::array<uint32_t, 4> colours = {0x63c98a, 0x4fa6e8, 0xa46be8, 0xf0c040};
-  const Rgba c = Hex(colours[size_t(tier - 1) % colours.size()]);
-  Picture stone(220, 220);
-  stone.Glow(110, 115, 105, Lighter(c, 0.3f), 0.45f + 0.12f * tier);
-  const float top = 50, girdle = 92, bottom = 182, left = 38, right = 182;
+// A faceted spirit stone with a glow; higher tiers shine more and carry more sparkles. Tier 0 is
+// the flawed stone: dull, cracked and without light.
+Picture SpiritStone(int tier, float scale) {
+  static const std::array<uint32_t, 5> colours = {0x7a8a80, 0x63c98a, 0x4fa6e8, 0xa46be8, 0xf0c040};
+  const Rgba c = Hex(colours[size_t(std::clamp(tier, 0, 4))]);
+  const float k = scale;
+  Picture stone(int(220 * k), int(220 * k));
+  if (tier > 0) stone.Glow(110 * k, 115 * k, 105 * k, Lighter(c, 0.3f), 0.45f + 0.12f * tier);
+  const float top = 50 * k, girdle = 92 * k, bottom = 182 * k, left = 38 * k, right = 182 * k;
+  const float a = 70 * k, b = 150 * k, mid = 110 * k;
   // crown: three facets; pavilion: two facets meeting at the culet
-  stone.FillPolygon({{70, top}, {150, top}, {right, girdle}, {left, girdle}}, Lighter(c, 0.25f));
-  stone.FillPolygon({{70, top}, {110, girdle}, {left, girdle}}, Lighter(c, 0.55f));
-  stone.FillPolygon({{150, top}, {right, girdle}, {110, girdle}}, c);
-  stone.FillPolygon({{left, girdle}, {110, girdle}, {110, bottom}}, Darker(c, 0.1f));
-  stone.FillPolygon({{110, girdle}, {right, girdle}, {110, bottom}}, Darker(c, 0.4f));
-  stone.Line(left, girdle, right, girdle, 2, Lighter(c, 0.7f));
-  stone.Line(70, top, 150, top, 2, Lighter(c, 0.8f));
+  stone.FillPolygon({{a, top}, {b, top}, {right, girdle}, {left, girdle}}, Lighter(c, 0.25f));
+  stone.FillPolygon({{a, top}, {mid, girdle}, {left, girdle}}, Lighter(c, 0.55f));
+  stone.FillPolygon({{b, top}, {right, girdle}, {mid, girdle}}, c);
+  stone.FillPolygon({{left, girdle}, {mid, girdle}, {mid, bottom}}, Darker(c, 0.1f));
+  stone.FillPolygon({{mid, girdle}, {right, girdle}, {mid, bottom}}, Darker(c, 0.4f));
+  stone.Line(left, girdle, right, girdle, 2 * k, Lighter(c, 0.7f));
+  stone.Line(a, top, b, top, 2 * k, Lighter(c, 0.8f));
+  if (tier == 0) {  // cracks
+    stone.Line(80 * k, 60 * k, 100 * k, 110 * k, 3 * k, Darker(c, 0.6f));
+    stone.Line(100 * k, 110 * k, 90 * k, 150 * k, 3 * k, Darker(c, 0.6f));
+    stone.Line(140 * k, 100 * k, 120 * k, 140 * k, 2.5f * k, Darker(c, 0.6f));
+  }
   const std::array<SDL_FPoint, 4> sparkles = {{{60, 45}, {170, 60}, {175, 165}, {45, 150}}};
   for (int i = 0; i < tier; ++i) {
-    const auto [x, y] = sparkles[size_t(i)];
-    stone.FillPolygon({{x, y - 14},
-                       {x + 4, y - 4},
-                       {x + 14, y},
-                       {x + 4, y + 4},
-                       {x, y + 14},
-                       {x - 4, y + 4},
-                       {x - 14, y},
-                       {x - 4, y - 4}},
+    const float x = sparkles[size_t(i)].x * k, y = sparkles[size_t(i)].y * k, r = 14 * k, q = 4 * k;
+    stone.FillPolygon({{x, y - r},
+                       {x + q, y - q},
+                       {x + r, y},
+                       {x + q, y + q},
+                       {x, y + r},
+                       {x - q, y + q},
+                       {x - r, y},
+                       {x - q, y - q}},
                       Hex(0xffffff, 0.9f));
   }
   return stone;
