@@ -16,6 +16,6 @@ inline constexpr const char* 尸潮目录 = "图片/卡牌/尸潮/";
 inline constexpr const char* 领主目录 = "图片/卡牌/领主/";
 
 // The faces to try, most specific first; the last is the kind's shared face. A vehicle shows its
-// item ("图片/卡牌/{索引}").
+// item, the card face named by its 索引.
 std::vector<std::string> 卡牌图片(const 据点& r);
 }  // namespace 据点外观

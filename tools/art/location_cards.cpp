@@ -28,15 +28,15 @@ struct Region {
 
 const Region& RegionOf(int map) {
   static const std::array<Region, 9> regions = {{
-      {0x1d2a48, 0x4a6a78, 0x33506a, 0x2c4a3e, 0x23382c, Region::kStars, 0xf4eedc},   // 青石镇
-      {0x3a2448, 0xe0885a, 0x7a4a5a, 0x4a2c3e, 0x2e1e2a, Region::kNone, 0xf8c878},    // 落霞城
-      {0x10283a, 0x3a8a86, 0x24586a, 0x1a4048, 0x12302e, Region::kWisps, 0},          // 幽泉谷
-      {0x2a0c10, 0xc8482a, 0x5a1a1a, 0x2a0e0e, 0x1a0808, Region::kEmbers, 0},         // 赤炎山
-      {0x2a3a5a, 0xb8d4e8, 0x8aa8c8, 0xd8e6f2, 0xeaf2f8, Region::kSnow, 0xffffff},    // 玄冰原
-      {0x0c2018, 0x2e6a3a, 0x1e4a2a, 0x143820, 0x0e2816, Region::kFireflies, 0},      // 万妖林
-      {0x1a060a, 0x7a1a24, 0x4a1018, 0x2a080e, 0x180408, Region::kNone, 0xd83a3a},    // 血煞城
-      {0x0a0618, 0x4a2a7a, 0x2a1a4a, 0x1a1030, 0x0e0820, Region::kWisps, 0xb88af0},   // 九幽魔域
-      {0x141b2b, 0x3a4a6a, 0x2c3a58, 0x223048, 0x1a2438, Region::kStars, 0xfdf6dc},   // the home
+      {0x1d2a48, 0x4a6a78, 0x33506a, 0x2c4a3e, 0x23382c, Region::kStars, 0xf4eedc},  // 青石镇
+      {0x3a2448, 0xe0885a, 0x7a4a5a, 0x4a2c3e, 0x2e1e2a, Region::kNone, 0xf8c878},   // 落霞城
+      {0x10283a, 0x3a8a86, 0x24586a, 0x1a4048, 0x12302e, Region::kWisps, 0},         // 幽泉谷
+      {0x2a0c10, 0xc8482a, 0x5a1a1a, 0x2a0e0e, 0x1a0808, Region::kEmbers, 0},        // 赤炎山
+      {0x2a3a5a, 0xb8d4e8, 0x8aa8c8, 0xd8e6f2, 0xeaf2f8, Region::kSnow, 0xffffff},   // 玄冰原
+      {0x0c2018, 0x2e6a3a, 0x1e4a2a, 0x143820, 0x0e2816, Region::kFireflies, 0},     // 万妖林
+      {0x1a060a, 0x7a1a24, 0x4a1018, 0x2a080e, 0x180408, Region::kNone, 0xd83a3a},   // 血煞城
+      {0x0a0618, 0x4a2a7a, 0x2a1a4a, 0x1a1030, 0x0e0820, Region::kWisps, 0xb88af0},  // 九幽魔域
+      {0x141b2b, 0x3a4a6a, 0x2c3a58, 0x223048, 0x1a2438, Region::kStars, 0xfdf6dc},  // the home
   }};
   return regions[size_t(map < 0 ? 8 : map % 8)];
 }
@@ -98,7 +98,8 @@ Picture Scene(int map, uint32_t seed, Rgba glow) {
   if (region.moon) {
     const float mx = 70 + dice.Next() * 180;
     card.Glow(mx, 80, 70, Hex(region.moon), 0.45f);
-    card.FillCircle(mx, 80, 26, Picture::Radial(Hex(region.moon), Mix(Hex(region.moon), kInk, 0.2f)));
+    card.FillCircle(mx, 80, 26,
+                    Picture::Radial(Hex(region.moon), Mix(Hex(region.moon), kInk, 0.2f)));
   }
   Ridge(card, 270, 70, 40 + dice.Next() * 20, dice.Next() * 6, Hex(region.far_hills));
   card.Glow(160, 210, 150, glow, 0.6f);
@@ -129,6 +130,12 @@ Picture Scene(int map, uint32_t seed, Rgba glow) {
   }
   return card;
 }
+
+// Where the list card's template leaves the picture visible: its title covers the top 50 pixels
+// and its figures the middle from 170 down, so the subject stands between them, with a medallion
+// on either side.
+constexpr Box kMotif = {70, 52, 180, 124};
+constexpr SDL_FPoint kLeftBadge = {52, 140}, kRightBadge = {268, 140};
 
 // A round medallion with a symbol, for what tells a card apart from its neighbours.
 void Badge(Picture& card, SymbolFont& font, const std::string& symbol, float cx, float cy,
@@ -166,17 +173,17 @@ struct BuildingLook {
 
 const std::vector<BuildingLook>& BuildingLooks() {
   static const std::vector<BuildingLook> looks = {
-      {"洞府", "⛰️", "🕯️"},   {"小院", "🏡", "🌾"},    {"药铺", "🏠", "🌿"},
-      {"铁匠", "🏠", "⚒️"},   {"道观", "⛩️", "☯️"},    {"客栈", "🏮", "🍶"},
-      {"回春", "🏘️", "🌿"},    {"兵器", "🏠", "⚔️"},    {"城隍", "⛩️", "🕯️"},
-      {"钱庄", "💰", "🪙"},    {"采药", "🛖", "🌿"},    {"猎户", "🛖", "🏹"},
-      {"古修", "⛰️", "📜"},   {"灵矿", "⛏️", "💎"},    {"火云", "🏯", "🔥"},
-      {"炼器", "⚒️", "🔥"},    {"熔岩", "🌋", "🔥"},    {"遗址", "🏛️", "☯️"},
-      {"冰窟", "🧊", "❄️"},    {"雪山", "🏔️", "🔔"},  {"寒玉", "⛏️", "💠"},
-      {"冰封", "🏯", "❄️"},    {"巢穴", "🐾", "🦴"},    {"树洞", "🌳", "🍄"},
-      {"猎妖", "🏕️", "🏹"},   {"坊市", "🏮", "🪙"},    {"血煞宫", "🏯", "🩸"},
-      {"魔修", "🏚️", "💀"},   {"万魂", "🛕", "👻"},    {"城主", "🏯", "👑"},
-      {"冥殿", "🏛️", "👻"},   {"裂隙", "🌀", "🌋"},    {"战场", "⚔️", "💀"},
+      {"洞府", "⛰️", "🕯️"}, {"小院", "🏡", "🌾"},           {"药铺", "🏠", "🌿"},
+      {"铁匠", "🏠", "⚒️"},       {"道观", "⛩️", "☯️"}, {"客栈", "🏮", "🍶"},
+      {"回春", "🏘️", "🌿"},      {"兵器", "🏠", "⚔️"},      {"城隍", "⛩️", "🕯️"},
+      {"钱庄", "💰", "🪙"},         {"采药", "🛖", "🌿"},        {"猎户", "🏘️", "🏹"},
+      {"古修", "⛰️", "📜"},       {"灵矿", "⛏️", "💎"},      {"火云", "🏯", "🔥"},
+      {"炼器", "⚒️", "🔥"},       {"熔岩", "🌋", "🔥"},           {"遗址", "🏛️", "☯️"},
+      {"冰窟", "🧊", "❄️"},    {"雪山", "🏔️", "🔔"},     {"寒玉", "⛏️", "💠"},
+      {"冰封", "🏯", "❄️"},       {"巢穴", "🐾", "🦴"},        {"树洞", "🌳", "🍄"},
+      {"猎妖", "🏕️", "🏹"},   {"坊市", "🏮", "🪙"},        {"血煞宫", "🏯", "🩸"},
+      {"魔修", "🏚️", "💀"},      {"万魂", "🛕", "👻"},        {"城主", "🏯", "👑"},
+      {"冥殿", "🏛️", "👻"},      {"裂隙", "🌀", "🌋"},           {"战场", "⚔️", "💀"},
       {"祭坛", "🕯️", "🔥"},
   };
   return looks;
@@ -188,8 +195,8 @@ Picture BuildingCard(const BuildingEntry& building, SymbolFont& font) {
   if (!look) look = &fallback;
   const uint32_t seed = HashOf(building.name);
   Picture card = Scene(building.map, seed, Hex(0xf4dd9a));
-  font.Emoji(card, look->structure, {60, 110, 200, 200});
-  if (*look->sign) Badge(card, font, look->sign, 252, 84, 40);
+  font.Emoji(card, look->structure, {kMotif.x + 20, kMotif.y, kMotif.w - 40, kMotif.h});
+  if (*look->sign) Badge(card, font, look->sign, kRightBadge.x, kRightBadge.y, 30);
   Frame(card, kGold);
   return card;
 }
@@ -203,13 +210,13 @@ struct BeastLook {
 
 const std::vector<BeastLook>& BeastLooks() {
   static const std::vector<BeastLook> looks = {
-      {"树妖", "🌳"}, {"林主", "👹"}, {"妖姬", "👸"}, {"魔尊", "👿"}, {"老祖", "👻"},
-      {"冥帝", "💀"}, {"鬼王", "👺"}, {"天魔", "😈"}, {"魔将", "👹"}, {"夜叉", "👺"},
-      {"血魔", "🧛"}, {"尸", "🧟"},   {"鼠", "🐀"},   {"狐", "🦊"},   {"狼", "🐺"},
-      {"蛛", "🕷️"},   {"熊", "🐻"},   {"罴", "🐻"},   {"蝠", "🦇"},   {"花", "🌺"},
-      {"虎", "🐯"},   {"骨", "💀"},   {"蛟", "🐉"},   {"蛇", "🐍"},   {"魂", "👻"},
-      {"鹰", "🦅"},   {"猿", "🦍"},   {"鬼", "👻"},   {"狮", "🦁"},   {"鸦", "🐦", 0x3a2a2a},
-      {"龙", "🐉"},   {"龟", "🐢"},   {"魔", "👹"},
+      {"树妖", "🌳"},     {"林主", "👹"},  {"妖姬", "👸"}, {"魔尊", "👿"},  {"老祖", "👻"},
+      {"冥帝", "💀"},     {"鬼王", "👺"},  {"天魔", "😈"}, {"魔将", "👹"},  {"夜叉", "👺"},
+      {"血魔", "🧛"},  {"尸", "🧟"}, {"鼠", "🐀"},   {"狐", "🦊"}, {"狼", "🐺"},
+      {"蛛", "🕷️"}, {"熊", "🐻"},    {"罴", "🐻"},   {"蝠", "🦇"}, {"花", "🌺"},
+      {"虎", "🐯"},       {"骨", "💀"},    {"蛟", "🐉"},   {"蛇", "🐍"},    {"魂", "👻"},
+      {"鹰", "🦅"},    {"猿", "🦍"}, {"鬼", "👻"},   {"狮", "🦁"}, {"鸦", "🐦", 0x3a2a2a},
+      {"龙", "🐉"},       {"龟", "🐢"},    {"魔", "👹"},
   };
   return looks;
 }
@@ -237,11 +244,11 @@ struct ElementLook {
 
 const std::vector<ElementLook>& ElementLooks() {
   static const std::vector<ElementLook> looks = {
-      {"风", "🌪️", 0x9ab8c8}, {"霞", "🌅", 0xf0a070}, {"甲", "🛡️", 0xb0b8c8},
-      {"泉", "💧", 0x5ad0d0},  {"尸", "⚰️", 0x8ab070}, {"炎", "🔥", 0xff7030},
-      {"火", "🔥", 0xff7030},  {"冰", "❄️", 0xa0e0ff}, {"雪", "❄️", 0xe0f4ff},
-      {"林", "🍃", 0x80e070},  {"树", "🍃", 0x80e070}, {"血", "🩸", 0xe03040},
-      {"魂", "👻", 0xc0a0f0},  {"冥", "🕯️", 0x9a70e0}, {"鬼", "🕯️", 0x9a70e0},
+      {"风", "🌪️", 0x9ab8c8}, {"霞", "🌅", 0xf0a070},       {"甲", "🛡️", 0xb0b8c8},
+      {"泉", "💧", 0x5ad0d0},       {"尸", "⚰️", 0x8ab070},  {"炎", "🔥", 0xff7030},
+      {"火", "🔥", 0xff7030},       {"冰", "❄️", 0xa0e0ff},  {"雪", "❄️", 0xe0f4ff},
+      {"林", "🍃", 0x80e070},       {"树", "🍃", 0x80e070},       {"血", "🩸", 0xe03040},
+      {"魂", "👻", 0xc0a0f0},       {"冥", "🕯️", 0x9a70e0}, {"鬼", "🕯️", 0x9a70e0},
       {"魔", "🔮", 0xb050e0},
   };
   return looks;
@@ -253,9 +260,9 @@ Picture LordCard(const LordEntry& lord, const BeastEntry* beast, SymbolFont& fon
   const Rgba glow = Hex(element ? element->glow : 0xe05040);
   Picture card = Scene(lord.map, HashOf(name), glow);
   card.Glow(160, 210, 120, glow, 0.7f);
-  DrawBeast(card, font, BeastOf(name), {50, 120, 220, 220});
-  font.Emoji(card, "👑", {120, 52, 80, 80});
-  if (element) Badge(card, font, element->sign, 262, 86, 34);
+  DrawBeast(card, font, BeastOf(name), kMotif);
+  Badge(card, font, "👑", kLeftBadge.x, kLeftBadge.y, 30);
+  if (element) Badge(card, font, element->sign, kRightBadge.x, kRightBadge.y, 30);
   Frame(card, Hex(0xe8a040));
   card.StrokeRoundedBox({8, 8, 304, 424}, 20, 2, Hex(0xc8553d, 0.9f));
   return card;
@@ -278,14 +285,14 @@ Picture HordeCard(const HordeEntry& horde, const WorldEntries& world, SymbolFont
   if (crowd.empty()) crowd.push_back(&BeastOf(""));
   Picture card = Scene(horde.map, uint32_t(horde.level) * 977u, Hex(0xe05040));
   // back row: up to three of the weaker ones; front: the two strongest, the first larger
-  const std::array<Box, 3> back = {{{24, 150, 96, 96}, {112, 128, 96, 96}, {200, 150, 96, 96}}};
+  const std::array<Box, 3> back = {{{52, 56, 76, 76}, {122, 48, 76, 76}, {192, 56, 76, 76}}};
   for (size_t i = 0; i < back.size(); ++i) {
     const size_t pick = std::min(crowd.size() - 1, 2 + i);
     DrawBeast(card, font, *crowd[pick], back[i], 0.8f);
   }
-  DrawBeast(card, font, *crowd[std::min<size_t>(1, crowd.size() - 1)], {166, 196, 126, 126});
-  DrawBeast(card, font, *crowd[0], {50, 186, 150, 150});
-  Seal(card, font, Numeral(horde.level), 160, 78, 38, Hex(0x9a2a2a));
+  DrawBeast(card, font, *crowd[std::min<size_t>(1, crowd.size() - 1)], {166, 92, 92, 92});
+  DrawBeast(card, font, *crowd[0], {82, 82, 112, 112});
+  Seal(card, font, Numeral(horde.level), kLeftBadge.x, kLeftBadge.y, 28, Hex(0x9a2a2a));
   Frame(card, kGold);
   return card;
 }
@@ -303,7 +310,8 @@ int WriteLocationCards(const fs::path& root, const WorldEntries& world, SymbolFo
     ++count;
   }
   for (const auto& horde : world.hordes) {
-    HordeCard(horde, world, font).Save(PathOf(root, "图片/卡牌/尸潮/" + std::to_string(horde.level)));
+    HordeCard(horde, world, font)
+        .Save(PathOf(root, "图片/卡牌/尸潮/" + std::to_string(horde.level)));
     ++count;
   }
   for (const auto& lord : world.lords) {
