@@ -6,8 +6,8 @@
 
 #include "core/方法.h"
 #include "data/资源.h"
-#include "world/数据错误.h"
 #include "world/据点.h"
+#include "world/数据错误.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 

@@ -109,8 +109,8 @@ struct 领取结果 {
 // the backpack, so only the doubled claim adds them once more; a ram adds its takings × 倍数 and
 // costs the durability. From the location list (主页类型 0) the horde 尸潮 leaves the list and
 // its level's reputation is gained.
-领取结果 领取(玩家& 角色, int 倍数, const 有序字典<int, int>* 撞击收获值, std::optional<int> 撞击损耗,
-              const std::shared_ptr<据点>& 尸潮);
+领取结果 领取(玩家& 角色, int 倍数, const 有序字典<int, int>* 撞击收获值,
+              std::optional<int> 撞击损耗, const std::shared_ptr<据点>& 尸潮);
 
 // Full life again after the revival advert.
 void 复活(玩家& 角色);

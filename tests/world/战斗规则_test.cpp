@@ -10,9 +10,7 @@ namespace {
 
 class BattleRuleTest : public 世界夹具 {
  protected:
-  static std::shared_ptr<僵尸> 僵尸副本(int 索引) {
-    return 深拷贝(资源::单例().僵尸字典.at(索引));
-  }
+  static std::shared_ptr<僵尸> 僵尸副本(int 索引) { return 深拷贝(资源::单例().僵尸字典.at(索引)); }
   // A horde of the given zombies' damages and health, level 等级.
   static std::shared_ptr<据点> 尸潮(std::vector<std::pair<int, int>> 伤害血量, int 等级 = 1) {
     auto 潮 = std::make_shared<据点>(等级, 资源::单例().尸潮字典.at(0));
@@ -48,7 +46,8 @@ TEST_F(BattleRuleTest, SkillBonusAndDamageThroughDefence) {
   EXPECT_EQ(战斗规则::玩家伤害(*角色), 10);
   角色->武器 = 402;  // damage 7, ranged: shooting counts
   EXPECT_EQ(战斗规则::玩家伤害(*角色), 7);
-  EXPECT_EQ(战斗规则::玩家防御(*角色), 4) << "armour 3 is raised by close combat whatever the weapon";
+  EXPECT_EQ(战斗规则::玩家防御(*角色), 4)
+      << "armour 3 is raised by close combat whatever the weapon";
 }
 
 TEST_F(BattleRuleTest, WeaponWearsPieceByPieceAndFallsBackToTheDefault) {
@@ -98,7 +97,8 @@ TEST_F(BattleRuleTest, ArmourWearsByTheSmallerOfDefenceAndDamage) {
 }
 
 TEST_F(BattleRuleTest, ZombieLootByLevelIntoBackpackAndTakings) {
-  for (auto [x, 数] : {std::pair{0.3f, 0}, {0.31f, 1}, {0.8f, 1}, {0.9f, 2}, {0.95f, 2}, {0.96f, 3}})
+  for (auto [x, 数] :
+       {std::pair{0.3f, 0}, {0.31f, 1}, {0.8f, 1}, {0.9f, 2}, {0.95f, 2}, {0.96f, 3}})
     EXPECT_EQ(战斗规则::掉落数量(x), 数) << x;
   auto 角色 = 新角色();
   EXPECT_FALSE(战斗规则::僵尸掉落(*角色, *僵尸副本(1), 0.2f));
