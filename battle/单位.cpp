@@ -75,8 +75,8 @@ bool 单位::进行中() const {
 }
 
 void 单位::更新血条() {
-  if (const auto 角色 = wj()) 设填充(血条, 填充(static_cast<float>(角色->生命()),
-                                                static_cast<float>(角色->生命上限)));
+  if (const auto 角色 = wj())
+    设填充(血条, 填充(static_cast<float>(角色->生命()), static_cast<float>(角色->生命上限)));
 }
 
 单位* 单位::选择距离最近的敌人(int 阵营, bool 跟随) {
@@ -117,8 +117,7 @@ void 单位::创建攻击文本(int 攻击者阵营, int 攻击伤害, const std
   auto* 对象 = 放到(攻击文本模板, *g);
   if (!对象) return;
   写字(*对象, 攻击文字);
-  对象->AddComponent<攻击文本>()->初始化(z, 攻击者阵营, 攻击伤害, 飞行速度, 攻击距离,
-                                        攻击目标位置);
+  对象->AddComponent<攻击文本>()->初始化(z, 攻击者阵营, 攻击伤害, 飞行速度, 攻击距离, 攻击目标位置);
 }
 
 void 单位::向敌人开火(int 攻击伤害, const std::string& 飞行文字, const std::string& 缺省文字,
@@ -325,19 +324,19 @@ void 队友单位::爆出道具() {
   点->SetParent(g, false);
   engine::ui::RectTransform::Of(*点).set_localPosition({0, 0});
   // One icon per item, its count beside it.
-  StartCoroutine([](engine::Ref<engine::GameObject> 生成点,
-                    有序字典<int, int> 物品) -> engine::Task {
-    for (const auto& [索引, 数量] : 物品) {
-      engine::GameObject* 处 = 生成点.get();
-      engine::GameObject* 背包 = 资源::单例().背包父级.get();
-      if (!处 || !背包) break;
-      if (auto* 图标 = 图标移动::生成(索引, *处, *背包, 数量 > 1 ? "×" + std::to_string(数量) : "",
-                                      爆出道具模板))
-        图标->AddComponent<图标移动>()->初始化();
-      co_await engine::seconds(0.1);
-    }
-    engine::GameObject::Destroy(生成点.get());
-  }(点, 掉落));
+  StartCoroutine(
+      [](engine::Ref<engine::GameObject> 生成点, 有序字典<int, int> 物品) -> engine::Task {
+        for (const auto& [索引, 数量] : 物品) {
+          engine::GameObject* 处 = 生成点.get();
+          engine::GameObject* 背包 = 资源::单例().背包父级.get();
+          if (!处 || !背包) break;
+          if (auto* 图标 = 图标移动::生成(索引, *处, *背包,
+                                          数量 > 1 ? "×" + std::to_string(数量) : "", 爆出道具模板))
+            图标->AddComponent<图标移动>()->初始化();
+          co_await engine::seconds(0.1);
+        }
+        engine::GameObject::Destroy(生成点.get());
+      }(点, 掉落));
 }
 
 void 队友单位::更新冷却条() {

@@ -13,10 +13,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "world/存档.h"
-#include "world/据点类型.h"
-#include "world/数字文本.h"
 #include "world/战斗入口.h"
 #include "world/战斗规则.h"
+#include "world/据点类型.h"
+#include "world/数字文本.h"
 #include "world/玩家.h"
 
 namespace {

@@ -16,16 +16,16 @@ namespace {
 void 登记模板需要() {
   using engine::TemplateNeeds;
   std::vector<engine::TemplateNeed> 战斗需要{{"", "战斗"},
-                                            {"敌人刷新点", ""},
-                                            {"玩家刷新点", ""},
-                                            {"战场容器", ""},
-                                            {"敌人剩余", "Text"},
-                                            {"暂停文本", "Text"},
-                                            {"逃跑按钮", "Button"},
-                                            {"暂停按钮", "Button"},
-                                            {"武器切换按钮", "Button"},
-                                            {"防具切换按钮", "Button"},
-                                            {"判断战斗结果", "Button"}};
+                                             {"敌人刷新点", ""},
+                                             {"玩家刷新点", ""},
+                                             {"战场容器", ""},
+                                             {"敌人剩余", "Text"},
+                                             {"暂停文本", "Text"},
+                                             {"逃跑按钮", "Button"},
+                                             {"暂停按钮", "Button"},
+                                             {"武器切换按钮", "Button"},
+                                             {"防具切换按钮", "Button"},
+                                             {"判断战斗结果", "Button"}};
   for (const char* 名 : {"武器名称", "武器伤害", "武器伤害2", "武器耐久", "武器冷却", "防具名称",
                          "防具防御", "防具防御2", "防具耐久"})
     战斗需要.push_back({名, "Text"});
@@ -34,13 +34,15 @@ void 登记模板需要() {
   for (int i = 0; i < 战斗::玩家刷新点数; ++i)
     战斗需要.push_back({"玩家刷新点/玩家刷新点" + std::to_string(i), ""});
   TemplateNeeds::Require(战斗::模板, 战斗需要);
-  TemplateNeeds::Require(std::string(战斗::模板目录) + 战斗::单位模板名,
-                         {{"", "Text"}, {"", "BoxTrigger"}, {"冷却条", "Image"}, {"血条", "Image"}});
+  TemplateNeeds::Require(
+      std::string(战斗::模板目录) + 战斗::单位模板名,
+      {{"", "Text"}, {"", "BoxTrigger"}, {"冷却条", "Image"}, {"血条", "Image"}});
   TemplateNeeds::Require(单位::攻击文本模板, {{"", "Text"}, {"", "BoxTrigger"}});
   TemplateNeeds::Require(单位::受伤文本模板, {{"", "Text"}, {"", "CanvasGroup"}});
   TemplateNeeds::Require(单位::爆出道具模板, {{"", "Image"}, {"数量文本", "Text"}});
-  TemplateNeeds::Require(战斗胜利::模板,
-                         {{"", "战斗胜利"}, {"收获", "Text"}, {"领取", "Button"}, {"双倍领取", "Button"}});
+  TemplateNeeds::Require(
+      战斗胜利::模板,
+      {{"", "战斗胜利"}, {"收获", "Text"}, {"领取", "Button"}, {"双倍领取", "Button"}});
   TemplateNeeds::Require(战斗失败::模板, {{"", "战斗失败"},
                                           {"标题", "Text"},
                                           {"失败按钮文本", "Text"},
