@@ -259,7 +259,6 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   玩家->被攻击(10000);
   game().Frames(3);
   EXPECT_FALSE(game().Exists("战斗/敌人剩余"));
-  ASSERT_EQ(game().Count("主城页面"), game().Count("主城页面"));
   ASSERT_TRUE(game().Exists("战斗失败"));
   EXPECT_EQ(game().Text("战斗失败/标题"), "游戏失败");
   EXPECT_EQ(game().Text("战斗失败/倒计时"), "5");
