@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "tests/battle/战斗夹具.h"
 #include "world/战斗入口.h"
+#include "world/战斗规则.h"
 #include "world/玩家状态值.h"
 
 namespace {
@@ -284,6 +285,44 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   game().Restart();
   game().Frames(3);
   EXPECT_TRUE(资源::单例().cd->存档字典.empty());
+}
+
+// Three survivors beaten inside a location: their cards go, reputation drops by 300 with its
+// toast as soon as the victory panel opens.
+TEST_F(战斗Test, ASurvivorBattleWonInsideCostsReputation) {
+  std::vector<std::shared_ptr<据点2>> 卡;
+  for (int i = 0; i < 3; ++i) 卡.push_back(std::make_shared<据点2>(1));
+  站在家中(卡);
+  const int 声望 = 角色()->声望;
+  打开(战斗入口::类型_敌对npc);
+  for (engine::GameObject* 人 : engine::GameObject::FindWithTag("单位0"))
+    人->GetComponent<单位>()->被攻击(100000);
+  game().Frames(3);
+  ASSERT_TRUE(game().Exists("战斗胜利"));
+  EXPECT_EQ(角色()->声望, 声望 - 300);
+  EXPECT_TRUE(有弹条("攻击NPC×3,声望-300"));
+  game().Click("战斗胜利/领取");
+  game().Frames(2);
+  EXPECT_FALSE(game().Exists("战斗胜利"));
+  EXPECT_EQ(角色()->声望, 声望 - 300) << "a claim inside a location gains nothing";
+}
+
+// A zombie within range fires once a second: four points a hit through the player's defence.
+TEST_F(战斗Test, AZombieInRangeFiresOnceASecond) {
+  const auto 尸潮 = 加尸潮(1, 100000);
+  前往消灭(*尸潮);
+  下车战斗();
+  角色()->近战 = 0;
+  auto* 只 = engine::GameObject::FindWithTag("单位0").front()->GetComponent<僵尸单位>();
+  只->伤害 = 5;
+  只->射程 = 1200;
+  game().Seconds(3);  // walking into range and the first shots
+  const int 生命 = 角色()->生命();
+  game().Seconds(4);
+  const int 每击 = 5 - 战斗规则::玩家防御(*角色());
+  const int 击数 = (生命 - 角色()->生命()) / 每击;
+  EXPECT_GE(击数, 3);
+  EXPECT_LE(击数, 5);
 }
 
 TEST(攻击文本Test, RangesScaleWithTheScreenAndADegenerateAimStandsStill) {
