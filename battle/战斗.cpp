@@ -216,10 +216,10 @@ void 战斗::逃跑() {
   });
 }
 
-// The backpack's equipment modes come with the backpack screen; until it ships its template
-// nothing opens and the fight goes on.
+// The backpack screen opens itself in its equipment mode over the battle's parent; the fight
+// goes on meanwhile.
 void 战斗::打开背包(const std::string& 模式) {
-  UI::打开(背包模板, g->parent(), 打开时机::加载后(this), [模式](engine::GameObject&) {});
+  战斗入口::打开装备背包(g->parent(), 模式);
 }
 
 void 战斗::判断战斗结果() {

@@ -23,7 +23,6 @@ class 战斗 : public 面板 {
   static constexpr const char* 模板 = "预制体/战斗/战斗";
   static constexpr const char* 单位模板名 = "单位";
   static constexpr const char* 模板目录 = "预制体/战斗/";
-  static constexpr const char* 背包模板 = "预制体/背包/背包";
   static constexpr const char* 战斗音乐 = "游戏配乐/追着丧尸跑战斗";
   static constexpr int 敌人刷新点数 = 13;
   static constexpr int 玩家刷新点数 = 9;
