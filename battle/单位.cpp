@@ -83,8 +83,12 @@ void 单位::更新血条() {
   const engine::ui::Vec2 我 = rt->position();
   单位* 最近 = nullptr;
   float 最短 = std::numeric_limits<float>::max();
-  for (engine::GameObject* 对象 : engine::GameObject::FindWithTag(战斗::阵营标签(阵营))) {
-    if (对象->destroying()) continue;
+  if (!z) return nullptr;
+  for (const auto& 引用 : z->阵营对象(阵营)) {
+    engine::GameObject* 对象 = 引用.get();
+    // A unit that entered this frame is found from the next; one gone since the search is
+    // skipped.
+    if (!对象 || 对象->destroying()) continue;
     auto* 候选 = 对象->GetComponent<单位>();
     if (!候选 || 候选 == this) continue;
     const float 距 = (engine::ui::RectTransform::Of(*对象).position() - 我).length();

@@ -255,6 +255,18 @@ void 战斗::判断npc() {
   if (const auto 角色 = wj()) 战斗规则::清除阵亡队友(*角色);
 }
 
+const std::vector<engine::Ref<engine::GameObject>>& 战斗::阵营对象(int 阵营) {
+  auto& 结果 = 阵营搜索_[阵营 == 0 ? 0 : 1];
+  const std::int64_t 帧 = engine::Engine::current().frame();
+  if (结果.帧 != 帧) {
+    结果.帧 = 帧;
+    结果.对象.clear();
+    for (engine::GameObject* 对象 : engine::GameObject::FindWithTag(阵营标签(阵营)))
+      结果.对象.emplace_back(对象);
+  }
+  return 结果.对象;
+}
+
 void 战斗::更新装备() {
   更新玩家武器();
   更新玩家防具();

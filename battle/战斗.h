@@ -6,6 +6,7 @@
 // armour, and handles pause, flight and the equipment buttons. The fight ends through the event
 // "战斗结束" from the units (or the "判断战斗结果" button) with the victory panel, or with the
 // panel closing when the player fell.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ class 战斗 : public 面板 {
   engine::GameObject* 生成对象(const std::string& 模板名, engine::GameObject& 父级,
                                engine::ui::Vec2 位置, const std::string& 文本);
   void 判断npc();
+  // The objects tagged for the side, as the scene search lists them; one search per side and
+  // frame serves every unit of the frame (the caller skips those being destroyed).
+  const std::vector<engine::Ref<engine::GameObject>>& 阵营对象(int 阵营);
 
  protected:
   监听表 事件监听() override;
@@ -74,4 +78,9 @@ class 战斗 : public 面板 {
 
   // Set by the end or the flight: nothing ends the fight twice.
   bool 已结束_ = false;
+  struct 搜索结果 {
+    std::int64_t 帧 = -1;
+    std::vector<engine::Ref<engine::GameObject>> 对象;
+  };
+  搜索结果 阵营搜索_[2];
 };

@@ -13,6 +13,7 @@
 #include "app/game/game_setup.h"
 #include "battle/单位.h"
 #include "battle/战斗.h"
+#include "battle/攻击文本.h"
 #include "data/资源.h"
 #include "engine/automation/driver.h"
 #include "engine/automation/path.h"
@@ -102,6 +103,12 @@ void BM_BattleFrame(benchmark::State& state) {
     场.engine().Tick();
     秒 += std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
   }
+  state.counters["zombies"] = static_cast<double>(engine::GameObject::FindWithTag("单位0").size());
+  state.counters["side1"] = static_cast<double>(engine::GameObject::FindWithTag("单位1").size());
+  state.counters["projectiles"] = static_cast<double>(engine::automation::Require("战斗/敌人剩余")
+                                                          .parent()
+                                                          ->GetComponentsInChildren<攻击文本>()
+                                                          .size());
   state.counters["budget_%"] = 秒 / static_cast<double>(state.iterations()) / (1.0 / 60.0) * 100.0;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
