@@ -17,6 +17,7 @@
 #include "world/战斗规则.h"
 #include "world/据点类型.h"
 #include "world/数字文本.h"
+#include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {
@@ -63,7 +64,9 @@ void 战斗::初始化(int v) {
     资源::单例().击败npc数量 = 待命敌人数量;
   } else if (const auto& 尸潮 = 角色->遭遇尸潮) {
     for (const auto& 只 : 尸潮->僵尸列表) 僵尸列表.push_back(只);
-    if (尸潮->存在领主 && 尸潮->尸潮领主) 僵尸列表.push_back(尸潮->尸潮领主);
+    // The lord is the zombie table's own record: the battle fights a copy of it, so that no
+    // later lord of that kind starts wounded.
+    if (尸潮->存在领主 && 尸潮->尸潮领主) 僵尸列表.push_back(深拷贝(尸潮->尸潮领主));
     待命敌人数量 = static_cast<int>(僵尸列表.size());
   }
   暂停 = 0;

@@ -139,7 +139,12 @@ TEST_F(战斗Test, TheLordEntersLastAndRammingALordIsRefused) {
   ASSERT_TRUE(game().Exists("战斗/敌人剩余"));
   // The first wave's three entries take the two zombies and then the lord.
   ASSERT_EQ(面板().敌人队伍.size(), 3u);
-  EXPECT_EQ(面板().敌人队伍.back()->僵尸, 尸潮->尸潮领主);
+  auto* 领主 = 面板().敌人队伍.back().get();
+  EXPECT_EQ(领主->僵尸->名字, 尸潮->尸潮领主->名字);
+  const int 表中血量 = 尸潮->尸潮领主->血量;
+  领主->被攻击(5);
+  EXPECT_LT(领主->僵尸->血量, 表中血量);
+  EXPECT_EQ(资源::单例().僵尸字典.begin()->second->血量, 表中血量) << "the table keeps its lord";
   EXPECT_EQ(面板().待命敌人数量 + 面板().上阵敌人数量, 3);
 }
 
