@@ -1,5 +1,6 @@
 #include "screens/界面脚本.h"
 
+#include "core/ui/UI.h"
 #include "engine/templates/script_registry.h"
 #include "screens/backpack/背包.h"
 #include "screens/characters/玩家属性.h"
@@ -13,6 +14,7 @@
 #include "screens/title/首页.h"
 #include "screens/trade/交易.h"
 #include "screens/模板需要.h"
+#include "world/战斗入口.h"
 
 void 登记界面脚本() {
   engine::ScriptRegistry::Register<首页>("首页");
@@ -27,4 +29,8 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<玩家属性>("玩家属性");
   engine::ScriptRegistry::Register<存档提示>("存档提示");
   登记界面模板需要();
+  // The battle's weapon and armour switch buttons open the backpack in its equipment mode.
+  战斗入口::打开装备背包器 = [](engine::GameObject* 父级, const std::string& 模式) {
+    UI::打开<背包>(背包::模板, 父级, 打开时机::立即(), [模式](背包& 页) { 页.初始化(模式); });
+  };
 }

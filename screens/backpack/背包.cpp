@@ -163,14 +163,10 @@ void 背包::点击(const std::string& 名称) {
   }
 }
 
-// The normal mode's panel is made anew at every opening, so closing it destroys it; the battle
-// keeps its equipment panel and shows it again.
+// Both the main page and the battle make a new panel at every opening and never show an old one
+// again, so leaving destroys the panel rather than leave one hidden behind per opening.
 void 背包::离开() {
-  if (显示 == 装备模式) {
-    隐藏();
-  } else {
-    关闭();
-  }
+  关闭();
 }
 
 void 背包::打开数量框(bool 丢弃) {
@@ -201,7 +197,7 @@ void 背包::使用道具(int v) {
   if (显示 == 装备模式) {
     事件::单例().触发事件(事件名::更新装备);
     事件::单例().触发事件(事件名::更新玩家装备);
-    隐藏();
+    离开();
   } else {
     if (用途 == 背包规则::用途::装备) {
       事件::单例().触发事件(事件名::更新玩家装备);

@@ -2,8 +2,8 @@
 // The backpack panel: the stacks carried in five category tabs, the most valuable first, the
 // selected stack's description, and its use, equipping, discarding (or, inside a location,
 // putting down), one at a time or a chosen quantity. The normal mode is opened from the main
-// page; the equipment mode, opened from a battle, lists only weapons or only armour and hides
-// itself once the player has switched.
+// page; the equipment mode, opened from a battle, lists only weapons or only armour and goes
+// once the player has switched.
 #include <map>
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ class 背包 : public 面板 {
   void 初始化(const std::string& v);
   void 点击(const std::string& 名称) override;
 
-  // Uses the selected stack v times (in the equipment mode: switches to it, then hides).
+  // Uses the selected stack v times (in the equipment mode: switches to it, then leaves).
   void 使用道具(int v);
   // Discards or puts down up to 丢弃数量 of the selected stack.
   void 丢弃道具(int 丢弃数量);

@@ -4,6 +4,7 @@
 
 #include "core/ui/UI.h"
 #include "tests/screens/界面夹具.h"
+#include "world/战斗入口.h"
 #include "world/玩家状态值.h"
 
 namespace {
@@ -160,7 +161,33 @@ TEST_F(背包Test, TheEquipmentModeSwitchesAndHides) {
   EXPECT_EQ(重载.次, 1);
   事件::单例().移除监听事件(事件名::更新玩家装备, 监听(&重载, &计数::加));
   EXPECT_FALSE(game().Exists("数量面板"));
-  EXPECT_TRUE(game().Exists("背包[1]")) << "hidden, kept for the battle";
+  EXPECT_FALSE(game().Exists("背包[1]")) << "gone once switched";
+}
+
+// The battle's switch buttons open the equipment mode; a switch reloads the player's unit.
+TEST_F(背包Test, TheBattlesWeaponButtonSwitchesTheWeapon) {
+  带上(302, 1);
+  带上(301, 1);
+  带上(501, 1);
+  auto 家 = 角色()->据点列表.begin()->second;
+  角色()->主页类型 = 主页类型值::据点内;
+  角色()->玩家所在据点索引 = 家->索引;
+  家->当前探索层数 = 0;
+  auto 卡 = std::make_shared<据点2>(1);
+  家->据点内卡牌[0] = {};
+  家->据点内卡牌[0].insert(卡->索引, 卡);
+  战斗入口::打开战斗(战斗入口::类型_敌对npc);
+  game().Frames(3);
+  ASSERT_TRUE(game().Exists("战斗/武器切换按钮"));
+  game().Click("战斗/武器切换按钮");
+  game().Frames(1);
+  EXPECT_EQ(game().Count("物品列表"), 2) << "weapons only";
+  EXPECT_EQ(game().Text("背包[1]/使用文本"), "切换");
+  game().Click("背包[1]/使用");
+  game().Frames(2);
+  EXPECT_EQ(角色()->武器, 302);
+  EXPECT_FALSE(game().Exists("背包[1]"));
+  EXPECT_EQ(game().Text("战斗/武器名称"), 角色()->背包.at(302)->名字);
 }
 
 TEST_F(背包Test, CloseDestroysTheNormalPanel) {
