@@ -30,7 +30,7 @@ bool 合乎格式(const std::string& 码, const 角色码& 角色) {
 }
 
 码表 建立(const std::vector<std::pair<std::string, std::string>>& 配置项,
-        std::vector<std::string>& 错误) {
+          std::vector<std::string>& 错误) {
   码表 表;
   for (const 角色码& 角色 : 角色表) {
     const auto 项 = std::find_if(配置项.begin(), 配置项.end(),
@@ -40,8 +40,8 @@ bool 合乎格式(const std::string& 码, const 角色码& 角色) {
       continue;
     }
     if (!合乎格式(项->second, 角色)) {
-      错误.push_back(std::string("gift code ") + 角色.名 + " must be " +
-                     std::to_string(角色.长度) + " lower-case letters and digits");
+      错误.push_back(std::string("gift code ") + 角色.名 + " must be " + std::to_string(角色.长度) +
+                     " lower-case letters and digits");
       continue;
     }
     if (表.查找(项->second)) {

@@ -23,7 +23,7 @@ enum class 奖励 {
 };
 
 struct 角色码 {
-  const char* 名;  // its item in the configuration
+  const char* 名;    // its item in the configuration
   std::size_t 长度;  // the code's length, lower-case letters and digits
   奖励 种类;
   int 道具索引 = 0;
@@ -65,7 +65,7 @@ bool 合乎格式(const std::string& 码, const 角色码& 角色);
 // 码表 from the configured strings (role name → code); a role whose code is missing, has not
 // its form or repeats another role's code is left out, and the reason goes to 错误.
 码表 建立(const std::vector<std::pair<std::string, std::string>>& 配置项,
-        std::vector<std::string>& 错误);
+          std::vector<std::string>& 错误);
 // 码表 from resources/配置/礼包码.xml; problems are logged as errors.
 码表 读取();
 
