@@ -12,6 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
+#include "screens/settings/设置.h"
+#include "screens/travel/地图脚本.h"
+#include "screens/travel/远行页面.h"
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/数字文本.h"
@@ -80,7 +83,10 @@ void 游戏主页::初始化(int v) {
 void 游戏主页::初始化场景元素(int v) {
   if (v == 1) {
     音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
-    if (engine::GameObject* 页面 = 界面::实例化(远行页面模板)) 界面::铺满(*页面, *获取对象("场景"));
+    if (engine::GameObject* 页面 = 界面::实例化(远行页面::模板)) {
+      界面::铺满(*页面, *获取对象("场景"));
+      页面->GetComponent<远行页面>()->初始化();
+    }
     return;
   }
   if (v != 0) return;
@@ -112,13 +118,13 @@ void 游戏主页::加载场景(const std::string& str, const std::function<void
 void 游戏主页::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "设置") {
-    打开面板("预制体/设置");
+    if (auto* 面板对象 = 打开面板(设置::模板)) 面板对象->GetComponent<设置>()->初始化();
   } else if (名称 == "角色") {
     打开面板("预制体/玩家弹窗");
   } else if (名称 == "背包") {
     打开面板("预制体/背包/背包");
   } else if (名称 == "地图") {
-    打开面板("预制体/地图/地图");
+    if (auto* 面板对象 = 打开面板(地图脚本::模板)) 面板对象->GetComponent<地图脚本>()->初始化();
   } else if (名称 == "修理按钮") {
     修理();
   }
@@ -126,9 +132,15 @@ void 游戏主页::点击(const std::string& 名称) {
 }
 
 // A panel over the whole page; one whose template the game does not ship opens nothing.
-void 游戏主页::打开面板(const std::string& 模板) {
+engine::GameObject* 游戏主页::打开面板(const std::string& 模板) {
   engine::GameObject* 面板对象 = 界面::实例化(模板);
-  if (面板对象 && g->parent()) 界面::铺满(*面板对象, *g->parent());
+  if (!面板对象) return nullptr;
+  if (!g->parent()) {
+    engine::GameObject::Destroy(面板对象);
+    return nullptr;
+  }
+  界面::铺满(*面板对象, *g->parent());
+  return 面板对象;
 }
 
 void 游戏主页::修理() {

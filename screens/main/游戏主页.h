@@ -14,7 +14,6 @@ struct 据点;
 class 游戏主页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/主城页面";
-  static constexpr const char* 远行页面模板 = "预制体/主页/远行页面";
   static constexpr const char* 据点内面板模板 = "预制体/主页/据点内面板";
   static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
   static constexpr const char* 失败模板 = "预制体/战斗/战斗失败";
@@ -54,6 +53,6 @@ class 游戏主页 : public 面板 {
   template <class 做法>
   void 逐个监听(做法&& 做);
   void 更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限);
-  void 打开面板(const std::string& 模板);
+  engine::GameObject* 打开面板(const std::string& 模板);
   void 修理();
 };
