@@ -55,8 +55,8 @@ void 地图脚本::更新地图UI() {
   for (const auto& [索引, 记录] : 资源::单例().地图字典) {
     const std::string 名 = std::to_string(i);
     获取组件<engine::ui::Text>("Text" + 名)->set_text(记录->名字);
-    获取组件<engine::ui::CanvasGroup>(名)->set_alpha(远行::地图已解锁(*角色, i, 全解锁) ? 1.0f
-                                                                                      : 锁住透明度);
+    获取组件<engine::ui::CanvasGroup>(名)->set_alpha(
+        远行::地图已解锁(*角色, i, 全解锁) ? 1.0f : 锁住透明度);
     获取组件<engine::ui::Image>(名)->set_sprite(i == 所在 ? "图片/选中地图" : "图片/未选中地图");
     ++i;
   }
