@@ -20,7 +20,7 @@ float 车速(const 玩家& 角色);
 
 // Map i may be chosen when every map is unlocked or i < 解锁地图数量.
 bool 地图已解锁(const 玩家& 角色, int 地图索引, bool 全地图解锁);
-// The unlock picture ("图片/地图解锁{解锁地图数量}") shows until more than seven maps are
+// The unlock picture, numbered by 解锁地图数量, shows until more than seven maps are
 // unlocked or every map is.
 bool 显示解锁图片(const 玩家& 角色, bool 全地图解锁);
 // "击败boss解锁下一等级城市" on the last unlocked map and on map 6, empty otherwise.

@@ -66,8 +66,8 @@ TEST_F(远行Test, MapsShowTheirUnlockStateAndTheDetailsTheTravelTime) {
   game().Click("1");
   EXPECT_TRUE(详情显示());
   EXPECT_EQ(game().Text("地图名称"), 资源::单例().地图字典.at(1)->名字);
-  EXPECT_EQ(game().Text("划掉小时"), "　30月　");
-  EXPECT_EQ(game().Text("当前小时"), "　12月　");
+  EXPECT_EQ(game().Text("地图详情/划掉小时"), "　30月　");
+  EXPECT_EQ(game().Text("地图详情/当前小时"), "　12月　");
   EXPECT_EQ(game().Text("解锁文本"), "击败boss解锁下一等级城市");
   game().Click("取消");
   EXPECT_FALSE(详情显示());
@@ -77,7 +77,7 @@ TEST_F(远行Test, MapsShowTheirUnlockStateAndTheDetailsTheTravelTime) {
   EXPECT_EQ(game().Text("解锁文本"), "");
   game().Click("取消");
   game().Click("1");
-  EXPECT_EQ(game().Text("当前小时"), "　7月　");
+  EXPECT_EQ(game().Text("地图详情/当前小时"), "　7月　");
   game().Click("关闭按钮");
   game().Frames(1);
   EXPECT_FALSE(game().Exists("地图详情"));
