@@ -106,6 +106,10 @@ void 地图脚本::出发() {
       return;
     }
     远行::出发(*角色, 地图表.at(自己->地图索引), 自己->剩余路程);
+    // Departing on the road starts the new journey in place of the one under way.
+    for (engine::GameObject* 旧 : 场景->children()) {
+      if (旧->GetComponent<远行页面>()) engine::GameObject::Destroy(旧);
+    }
     界面::铺满(*页面, *场景);
     页面->GetComponent<远行页面>()->初始化();
     事件::单例().触发事件(事件名::关闭主页据点);

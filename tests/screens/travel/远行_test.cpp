@@ -161,6 +161,19 @@ TEST_F(远行Test, FlyingThereEndsTheJourneyAtOnce) {
   EXPECT_EQ(角色()->所在地图->剩余路程, 剩余);
 }
 
+// The map stays open to a player on the road: departing again starts the new journey in place
+// of the old one.
+TEST_F(远行Test, DepartingOnTheRoadReplacesTheJourney) {
+  打开地图();
+  前往(1);
+  打开地图();
+  前往(0);
+  EXPECT_EQ(game().Count("主城页面/场景"), 1);
+  EXPECT_EQ(角色()->所在地图->索引, 0);
+  EXPECT_EQ(game().Text("远行页面/远行路程"),
+            "剩余路程：" + std::to_string(角色()->所在地图->剩余路程) + "月");
+}
+
 TEST_F(远行Test, ASavedJourneyResumesAfterARestart) {
   打开地图();
   前往(1);
