@@ -4,7 +4,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
-#include "core/方法.h"
+#include "core/ui/UI.h"
 #include "data/资源.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -95,26 +95,25 @@ void 地图脚本::点击(const std::string& 名称) {
 void 地图脚本::出发() {
   if (出发中_ || !wj()) return;
   出发中_ = true;
-  engine::Ref<地图脚本> 自己(this);
-  方法::单例().加载<engine::GameObject>(远行页面::模板, [自己](engine::GameObject* 页面) {
-    if (!页面) return;
-    const auto 角色 = 资源::单例().玩家();
-    engine::GameObject* 场景 = 资源::单例().场景父级.get();
-    const auto& 地图表 = 资源::单例().地图字典;
-    if (!自己 || !角色 || !场景 || !地图表.contains(自己->地图索引)) {
-      engine::GameObject::Destroy(页面);
-      return;
-    }
-    远行::出发(*角色, 地图表.at(自己->地图索引), 自己->剩余路程);
-    // Departing on the road starts the new journey in place of the one under way.
-    for (engine::GameObject* 旧 : 场景->children()) {
-      if (旧->GetComponent<远行页面>()) engine::GameObject::Destroy(旧);
-    }
-    界面::铺满(*页面, *场景);
-    页面->GetComponent<远行页面>()->初始化();
-    事件::单例().触发事件(事件名::关闭主页据点);
-    事件::单例().触发事件(事件名::关闭页面);
-    存档::单例().保存存档();
-    自己->关闭();
-  });
+  UI::打开<远行页面>(远行页面::模板, 资源::单例().场景父级.get(), 打开时机::加载后(this),
+                     [this](远行页面& 页) {
+                       const auto 角色 = wj();
+                       const auto& 地图表 = 资源::单例().地图字典;
+                       if (!角色 || !地图表.contains(地图索引)) {
+                         页.关闭();
+                         return;
+                       }
+                       远行::出发(*角色, 地图表.at(地图索引), 剩余路程);
+                       // Departing on the road starts the new journey in place of the one under
+                       // way.
+                       for (engine::GameObject* 旧 : 页.g->parent()->children()) {
+                         if (旧 != 页.g && 旧->GetComponent<远行页面>())
+                           engine::GameObject::Destroy(旧);
+                       }
+                       页.初始化();
+                       事件::单例().触发事件(事件名::关闭主页据点);
+                       事件::单例().触发事件(事件名::关闭页面);
+                       存档::单例().保存存档();
+                       关闭();
+                     });
 }

@@ -3,6 +3,7 @@
 #include "ads/Ads.h"
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -82,40 +83,30 @@ void 远行页面::判断远行结束() {
 
 void 远行页面::远行结束() {
   if (const auto 角色 = wj()) 远行::到达(*角色);
-  engine::GameObject* 父级 = g->parent();
-  if (engine::GameObject* 列表 = 父级 ? 界面::实例化(主页据点模板) : nullptr) {
-    游戏主页::放入场景(*列表, *父级);
-    列表->GetComponent<主页据点>()->初始化();
-  }
+  UI::打开<主页据点>(
+      主页据点::模板, g->parent(), 打开时机::立即(), [](主页据点& 列表) { 列表.初始化(); },
+      放置::留边(游戏主页::场景边距));
   关闭();
 }
 
-// The reward comes on a later frame, when the player may have left this page: the fuel goes to
-// the character that watched the advert all the same.
 void 远行页面::油桶空投() {
   界面::播放按钮音效();
-  engine::Ref<远行页面> 自己(this);
-  Ads::PlayAd([自己, 角色 = wj()] {
-    远行::空投燃料(*角色);
-    事件::单例().触发事件(事件名::弹条, std::string("油+500"));
-    事件::单例().触发事件(事件名::更新载具UI);
-    if (自己) 自己->判断玩家油量();
-    存档::单例().保存存档();
-  });
+  Ads::PlayAd(Ads::Callback("油桶空投", 绑定([this] {
+                              if (const auto 角色 = wj()) 远行::空投燃料(*角色);
+                              事件::单例().触发事件(事件名::弹条, std::string("油+500"));
+                              事件::单例().触发事件(事件名::更新载具UI);
+                              判断玩家油量();
+                              存档::单例().保存存档();
+                            })));
 }
 
-// Arrives at once, spending no time, fuel or wear; the hours left stay as they were. A journey
-// whose page has gone meanwhile still ends, and the main page shows the new map next time.
+// Arrives at once, spending no time, fuel or wear; the hours left stay as they were.
 void 远行页面::飞过去() {
   界面::播放按钮音效();
-  engine::Ref<远行页面> 自己(this);
-  Ads::PlayAd([自己, 角色 = wj()] {
-    if (!角色->远行中) return;
-    if (自己) {
-      自己->远行结束();
-    } else {
-      远行::到达(*角色);
-    }
-    存档::单例().保存存档();
-  });
+  Ads::PlayAd(Ads::Callback("飞过去", 绑定([this] {
+                              const auto 角色 = wj();
+                              if (!角色 || !角色->远行中) return;
+                              远行结束();
+                              存档::单例().保存存档();
+                            })));
 }

@@ -10,7 +10,6 @@
 class 远行页面 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/远行页面";
-  static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
 
   void 初始化();
   // "剩余路程：{0}月" with the hours left.
