@@ -96,24 +96,24 @@ void 地图脚本::出发() {
   if (出发中_ || !wj()) return;
   出发中_ = true;
   UI::打开<远行页面>(远行页面::模板, 资源::单例().场景父级.get(), 打开时机::加载后(this),
-                     [this](远行页面& 页) {
-                       const auto 角色 = wj();
-                       const auto& 地图表 = 资源::单例().地图字典;
-                       if (!角色 || !地图表.contains(地图索引)) {
-                         页.关闭();
-                         return;
-                       }
-                       远行::出发(*角色, 地图表.at(地图索引), 剩余路程);
-                       // Departing on the road starts the new journey in place of the one under
-                       // way.
-                       for (engine::GameObject* 旧 : 页.g->parent()->children()) {
-                         if (旧 != 页.g && 旧->GetComponent<远行页面>())
-                           engine::GameObject::Destroy(旧);
-                       }
-                       页.初始化();
-                       事件::单例().触发事件(事件名::关闭主页据点);
-                       事件::单例().触发事件(事件名::关闭页面);
-                       存档::单例().保存存档();
-                       关闭();
-                     });
+                     [this](远行页面& 页) { 启程(页); });
+}
+
+void 地图脚本::启程(远行页面& 页) {
+  const auto 角色 = wj();
+  const auto& 地图表 = 资源::单例().地图字典;
+  if (!角色 || !地图表.contains(地图索引)) {
+    页.关闭();
+    return;
+  }
+  远行::出发(*角色, 地图表.at(地图索引), 剩余路程);
+  // Departing on the road starts the new journey in place of the one under way.
+  for (engine::GameObject* 旧 : 页.g->parent()->children()) {
+    if (旧 != 页.g && 旧->GetComponent<远行页面>()) engine::GameObject::Destroy(旧);
+  }
+  页.初始化();
+  事件::单例().触发事件(事件名::关闭主页据点);
+  事件::单例().触发事件(事件名::关闭页面);
+  存档::单例().保存存档();
+  关闭();
 }

@@ -6,6 +6,8 @@
 
 #include "core/ui/面板.h"
 
+class 远行页面;
+
 class 地图脚本 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/地图/地图";
@@ -22,7 +24,9 @@ class 地图脚本 : public 面板 {
   void 点击(const std::string& 名称) override;
 
  private:
-  // Loads the travel page, then leaves the map for the chosen one.
+  // Loads the travel page, then 启程.
   void 出发();
+  // Leaves the map for the chosen one on the travel page that has just arrived.
+  void 启程(远行页面& 页);
   bool 出发中_ = false;
 };
