@@ -14,10 +14,6 @@ struct 地图;
 
 namespace 远行 {
 
-// The vehicle's road speed with the fuel the player carries: 1 for a fuel-burning vehicle
-// without fuel, or for a vehicle without fuel use once broken; 1 on foot.
-float 车速(const 玩家& 角色);
-
 // Map i may be chosen when every map is unlocked or i < 解锁地图数量.
 bool 地图已解锁(const 玩家& 角色, int 地图索引, bool 全地图解锁);
 // The unlock picture, numbered by 解锁地图数量, shows until more than seven maps are
@@ -25,7 +21,8 @@ bool 地图已解锁(const 玩家& 角色, int 地图索引, bool 全地图解�
 bool 显示解锁图片(const 玩家& 角色, bool 全地图解锁);
 // "击败boss解锁下一等级城市" on the last unlocked map and on map 6, empty otherwise.
 std::string 解锁文本(const 玩家& 角色, int 地图索引);
-// Hours to the map with the current vehicle: floor(路程 / 车速) in float.
+// Hours to the map with the current vehicle: floor(路程 / speed) in float, the speed with the fuel
+// carried (载具规则::速度: 1 without fuel, or broken without fuel use, or on foot).
 int 远行路程(const 玩家& 角色, const 地图& 目标);
 
 // Leaves the current map for a fresh copy of 目标 with 剩余路程 hours to go: back to the
@@ -43,8 +40,8 @@ struct 前进结果 {
   bool 到达 = false;
 };
 // Drives 小时 hours: the time passes as work, the hours left fall by 小时 (possibly below 0),
-// the vehicle loses 1 durability per hour (no lower bound) and burns its fuel use per hour,
-// never more than the backpack holds.
+// and the vehicle wears and burns fuel as on any trip of 小时 units (载具规则: 1 durability per
+// hour with no lower bound, its fuel use per hour but never more than the backpack holds).
 前进结果 前进(玩家& 角色, int 小时);
 // Rests 小时 hours on the road: the time passes and energy recovers; the trip does not move.
 void 休息(玩家& 角色, int 小时);
