@@ -10,6 +10,7 @@
 #include "screens/title/首页.h"
 #include "screens/travel/地图脚本.h"
 #include "screens/travel/远行页面.h"
+#include "screens/模板需要.h"
 
 void 登记界面脚本() {
   engine::ScriptRegistry::Register<首页>("首页");
@@ -21,4 +22,5 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<地图脚本>("地图脚本");
   engine::ScriptRegistry::Register<远行页面>("远行页面");
   engine::ScriptRegistry::Register<设置>("设置");
+  登记界面模板需要();
 }
