@@ -16,6 +16,10 @@
 #include "world/礼包码.h"
 #include "world/音量.h"
 
+namespace {
+constexpr std::int64_t 倒计时查看微秒 = 250000;  // four looks a second
+}  // namespace
+
 void 设置::初始化() {
   更新音乐();
   更新音效();
@@ -39,10 +43,17 @@ std::int64_t 设置::计算距离下次免费领取每日礼包时间() const {
   return cd ? 免费礼包::计算距离下次免费领取每日礼包时间(*cd, 现在()) : 0;
 }
 
+// The countdown changes once a second: between two looks the panel lets the frame loop rest, and
+// once the gift is there nothing changes until a click.
 void 设置::Update() {
   const auto& cd = 资源::单例().cd;
-  if (!进入设置页面 || !cd) return;
+  if (!进入设置页面 || !cd) {
+    RestUntil(kRestForever);
+    return;
+  }
   获取组件<engine::ui::Text>("每日倒计时")->set_text(免费礼包::每日倒计时(*cd, 现在()));
+  RestUntil(cd->每日礼包可领取 ? kRestForever
+                               : engine::Engine::current().timeUs() + 倒计时查看微秒);
 }
 
 void 设置::提示(const std::vector<std::string>& 文本们) {
