@@ -5,6 +5,7 @@
 #include "screens/locations/删除据点.h"
 #include "screens/main/游戏主页.h"
 #include "screens/settings/设置.h"
+#include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
@@ -22,5 +23,6 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<地图脚本>("地图脚本");
   engine::ScriptRegistry::Register<远行页面>("远行页面");
   engine::ScriptRegistry::Register<设置>("设置");
+  engine::ScriptRegistry::Register<存档提示>("存档提示");
   登记界面模板需要();
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 #include "world/玩家.h"
 
 namespace 免费礼包 {

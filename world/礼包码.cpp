@@ -8,7 +8,7 @@
 #include "core/配置.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 #include "world/免费礼包.h"
 #include "world/据点.h"
 #include "world/数据错误.h"

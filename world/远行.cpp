@@ -4,7 +4,7 @@
 
 #include "data/地图.h"
 #include "data/道具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 #include "world/载具规则.h"

@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "screens/travel/远行页面.h"
 #include "screens/界面.h"
-#include "world/偏好.h"
-#include "world/存档.h"
+#include "world/saves/偏好.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 #include "world/远行.h"
 

@@ -11,7 +11,7 @@
 #include "screens/locations/主页据点.h"
 #include "screens/main/游戏主页.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 #include "world/远行.h"
 

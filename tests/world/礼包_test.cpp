@@ -7,7 +7,7 @@
 #include "engine/platform/clock.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/world/世界夹具.h"
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 #include "world/免费礼包.h"
 #include "world/礼包码.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/世界夹具.h"
-#include "world/存档编码.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "core/音效.h"
 #include "tests/screens/界面夹具.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 #include "world/礼包码.h"
 
 namespace {
@@ -37,8 +38,12 @@ class 设置Test : public 界面夹具 {
     ADD_FAILURE() << "no code " << 名;
     return "";
   }
-  // What the save file holds now.
+  // What the save file holds once what the game asked to save is written: the write in flight
+  // ends, the next frame's end writes what was asked meanwhile, and that write ends too.
   std::shared_ptr<玩家> 文件里的角色() {
+    存档::单例().等待写完();
+    game().Frames(1);
+    存档::单例().等待写完();
     auto& 文件 = *eng().services().files;
     auto 数据 = 存档编码::解码(文件.Read(存档文件::正式存档名).value_or(""));
     return 数据->存档字典.at(cd().存档索引);
@@ -148,7 +153,7 @@ TEST_F(设置Test, BackToTheTitlePageSavesFirst) {
   点("新手礼包");
   点("返回主页面");
   EXPECT_EQ(文件里的角色()->背包.at(50)->数量, 1);
-  game().Frames(2);
+  game().Frames(1);
   EXPECT_TRUE(game().Active("首页/新建游戏"));
   EXPECT_FALSE(game().Exists("主城页面"));
   EXPECT_FALSE(game().Exists("设置面板"));

@@ -6,8 +6,8 @@
 #include "engine/automation/path.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/screens/界面夹具.h"
-#include "world/偏好.h"
-#include "world/深拷贝.h"
+#include "world/saves/偏好.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 
