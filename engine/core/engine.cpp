@@ -55,6 +55,7 @@ Engine::~Engine() {
   scene_.reset();  // destroy steps may still reach the UI
   ui_.reset();
   resources_.reset();
+  if (services_.preferences) services_.preferences->Flush();
   g_engine = previous_;
 }
 
@@ -87,6 +88,8 @@ void Engine::Tick(int64_t frame_us) {
   scene_->RunDestruction();
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
+  // The frame's preference changes reach the disk in one write.
+  if (services_.preferences) services_.preferences->Flush();
 }
 
 int64_t Engine::NextFrameDueUs() const {

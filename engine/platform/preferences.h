@@ -1,7 +1,9 @@
 #pragma once
 // Persistent key-value preferences: int, float and string values in one small file of the data
-// directory, rewritten atomically on every change. A file that cannot be read is set aside under
-// another name (nothing in it is lost) and the game goes on with defaults.
+// directory, rewritten atomically. Changes are kept in memory until Flush, so that the changes
+// of one frame cost one write: the engine flushes at the end of every frame, when the system
+// warns that it may stop the game, and when it ends; destruction flushes too. A file that cannot be
+// read is set aside under another name (nothing in it is lost) and the game goes on with defaults.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,9 @@ class Preferences {
   static constexpr const char* kFileName = "preferences.txt";
 
   Preferences(std::shared_ptr<Files> files, Log& log);
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
@@ -35,14 +40,20 @@ class Preferences {
   // general form.
   std::string Describe(const std::string& key) const;
 
+  // Writes the file when a change since the last write is not in it yet; false when that write
+  // failed (logged, and tried again at the next Flush).
+  bool Flush();
+  bool unwritten() const { return unwritten_; }
+
  private:
   void Set(const std::string& key, Value value);
   void Load();
-  void Store() const;
+  bool Store() const;
 
   std::shared_ptr<Files> files_;
   Log& log_;
   std::map<std::string, Value> values_;
+  bool unwritten_ = false;
 };
 
 }  // namespace engine
