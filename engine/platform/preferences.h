@@ -2,8 +2,11 @@
 // Persistent key-value preferences: int, float and string values in one small file of the data
 // directory, rewritten atomically. Changes are kept in memory until Flush, so that the changes
 // of one frame cost one write: the engine flushes at the end of every frame, when the system
-// warns that it may stop the game, and when it ends; destruction flushes too. A file that cannot be
-// read is set aside under another name (nothing in it is lost) and the game goes on with defaults.
+// warns that it may stop the game, and when it ends; destruction flushes too. A file that cannot
+// be read, or is larger than kMaxFileBytes, is set aside under a numbered name (nothing in it is
+// lost, no file set aside before is overwritten) and the game goes on with defaults. A float that
+// is not finite is refused: the key reads its default.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +21,8 @@ class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
   static constexpr const char* kFileName = "preferences.txt";
+  // A handful of keys take a few hundred bytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
   Preferences(std::shared_ptr<Files> files, Log& log);
   ~Preferences();
@@ -48,6 +53,7 @@ class Preferences {
  private:
   void Set(const std::string& key, Value value);
   void Load();
+  void SetAside(const std::string& reason);
   bool Store() const;
 
   std::shared_ptr<Files> files_;

@@ -9,7 +9,7 @@
 #include "screens/main/游戏主页.h"
 #include "screens/待建模板.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 
 void 建筑据点::初始化(std::shared_ptr<据点> r) {

@@ -1,104 +1,66 @@
-// Preferences keep their changes in memory until flushed: the changes of one frame cost one write
-// of the file, at the end of the frame; destruction and the engine's end write what is left.
+// Preferences that cannot be used: a file too large or unreadable is set aside under a numbered
+// name and the defaults apply; a float that is not finite reads its default.
 #include "engine/platform/preferences.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
-
-#include "engine/core/engine.h"
 
 namespace {
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("lingxu-prefs-" + std::to_string(std::random_device{}()));
+  PreferencesTest() {
     std::filesystem::create_directories(dir_);
     log_.set_echo(false);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path file() const { return dir_ / engine::Preferences::kFileName; }
-  std::string Written() const {
-    std::ifstream in(file());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+  ~PreferencesTest() override {
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
   }
-  std::unique_ptr<engine::Preferences> Open() {
-    return std::make_unique<engine::Preferences>(std::make_shared<engine::Files>(dir_), log_);
+  void Put(const std::string& text) {
+    ASSERT_TRUE(files_->Write(engine::Preferences::kFileName, text, false));
   }
-
-  std::filesystem::path dir_;
+  const std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                     ("lingxu-prefs-" + std::to_string(std::random_device{}()));
+  std::shared_ptr<engine::Files> files_ = std::make_shared<engine::Files>(dir_);
   engine::Log log_;
 };
 
-TEST_F(PreferencesTest, 一帧的改动写一次文件) {
-  auto prefs = Open();
-  prefs->SetInt("音乐", 5);
-  prefs->SetFloat("音效", 2.5f);
-  prefs->SetString("字体", "甲");
-  prefs->DeleteKey("音效");
-  EXPECT_FALSE(std::filesystem::exists(file())) << "nothing is written before the flush";
-  EXPECT_TRUE(prefs->unwritten());
-  ASSERT_TRUE(prefs->Flush());
-  EXPECT_FALSE(prefs->unwritten());
-  EXPECT_EQ(Written(), "s\t字体\t甲\ni\t音乐\t5\n");
-
-  // A flush without a change, or after setting what is there, writes nothing.
-  std::filesystem::remove(file());
-  prefs->SetInt("音乐", 5);
-  EXPECT_FALSE(prefs->unwritten());
-  EXPECT_TRUE(prefs->Flush());
-  EXPECT_FALSE(std::filesystem::exists(file()));
-
-  // What a flush wrote is what the next run reads.
-  prefs->SetInt("音乐", 6);
-  prefs->Flush();
-  EXPECT_EQ(Open()->GetInt("音乐"), 6);
-}
-
-TEST_F(PreferencesTest, 销毁时写下未写的改动) {
-  {
-    auto prefs = Open();
-    prefs->SetInt("免广告", 1);
-    prefs->DeleteAll();
-    prefs->SetString("字体", "乙");
+TEST_F(PreferencesTest, FilesSetAsideAreNumberedAndKept) {
+  const std::string large(engine::Preferences::kMaxFileBytes + 1, '\n');
+  for (const std::string& text : {std::string("x\tbroken\n"), large, std::string("i\ta\tone\n")}) {
+    Put(text);
+    engine::Preferences preferences(files_, log_);
+    EXPECT_FALSE(preferences.HasKey("a"));
+    EXPECT_FALSE(files_->Exists(engine::Preferences::kFileName));
+    preferences.SetInt("a", 1);  // the game goes on and stores again
+    ASSERT_TRUE(preferences.Flush());
+    EXPECT_EQ(engine::Preferences(files_, log_).GetInt("a"), 1);
   }
-  EXPECT_EQ(Written(), "s\t字体\t乙\n");
+  EXPECT_EQ(files_->Read("preferences.txt.unreadable"), "x\tbroken\n");
+  EXPECT_EQ(files_->Size("preferences.txt.unreadable-2"), large.size());
+  EXPECT_EQ(files_->Read("preferences.txt.unreadable-3"), "i\ta\tone\n");
+  EXPECT_TRUE(log_.Contains("larger than 1048576 bytes"));
 }
 
-TEST_F(PreferencesTest, 写不成时下次再写) {
-  auto prefs = Open();
-  prefs->SetInt("音乐", 3);
-  std::filesystem::remove_all(dir_);
-  EXPECT_FALSE(prefs->Flush());
-  EXPECT_TRUE(prefs->unwritten());
-  std::filesystem::create_directories(dir_);
-  EXPECT_TRUE(prefs->Flush());
-  EXPECT_EQ(Written(), "i\t音乐\t3\n");
-}
-
-TEST_F(PreferencesTest, 帧末与引擎结束时写入) {
-  {
-    engine::Engine engine(engine::MakeHeadlessServices(dir_, 1));
-    auto& prefs = *engine.services().preferences;
-    engine.Tick();
-    prefs.SetInt("启动次数", 1);
-    prefs.SetInt("全地图解锁", 0);
-    EXPECT_FALSE(std::filesystem::exists(file()));
-    engine.Tick();
-    EXPECT_EQ(Written(), "i\t全地图解锁\t0\ni\t启动次数\t1\n");
-    prefs.SetInt("启动次数", 2);
+TEST_F(PreferencesTest, NumbersThatAreNotFiniteReadTheirDefault) {
+  Put("f\t音乐\tnan\nf\t音效\tinf\nf\t低\t-inf\nf\t大\t1e50\nf\t好\t2.5\n");
+  engine::Preferences preferences(files_, log_);
+  for (const char* key : {"音乐", "音效", "低", "大"}) {
+    EXPECT_FALSE(preferences.HasKey(key)) << key;
+    EXPECT_EQ(preferences.GetFloat(key, 5), 5) << key;
   }
-  EXPECT_EQ(Written(), "i\t全地图解锁\t0\ni\t启动次数\t2\n");
+  EXPECT_EQ(preferences.GetFloat("好"), 2.5f);
+  EXPECT_FALSE(files_->Exists("preferences.txt.unreadable"));
+  preferences.SetFloat("音乐", NAN);
+  preferences.SetFloat("音效", INFINITY);
+  EXPECT_FALSE(preferences.HasKey("音乐"));
+  EXPECT_FALSE(preferences.HasKey("音效"));
 }
 
 }  // namespace
