@@ -180,7 +180,15 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
-    renderer();  // start-up work, before the first frame
+    // Start-up work, before the first frame: the renderer, and meanwhile the preferences the
+    // boot changed (a first run stores every default) are written on a thread of their own;
+    // nothing else touches them until the renderer is made.
+    Preferences* preferences = engine.services().preferences.get();
+    auto writing = std::async(std::launch::async, [preferences] {
+      if (preferences) preferences->Flush();
+    });
+    renderer();
+    writing.get();
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.
