@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -67,6 +71,18 @@ std::unique_ptr<FontLibrary> OpenFonts(const std::string& command_line, const st
   return std::make_unique<FontLibrary>();
 }
 
+// OpenFonts on a thread of its own. What fontconfig read and let go stays with that thread's
+// share of the heap, where the frame thread's allocations never reuse it: handed back to the
+// system at once, the game's peak memory does not carry it.
+std::unique_ptr<FontLibrary> OpenFontsAside(const std::string& command_line,
+                                            const std::string& chosen, std::string& warning) {
+  auto fonts = OpenFonts(command_line, chosen, warning);
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  return fonts;
+}
+
 int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -90,7 +106,7 @@ std::filesystem::path DefaultDataDir() {
 Desktop::Desktop(DesktopOptions options)
     : options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
-      fonts_opening_(std::async(std::launch::async, OpenFonts, options_.font,
+      fonts_opening_(std::async(std::launch::async, OpenFontsAside, options_.font,
                                 options_.font.empty() ? PreferredFont(data_dir_) : std::string(),
                                 std::ref(font_warning_))),
       window_(WindowFor(options_)),
