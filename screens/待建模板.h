@@ -4,7 +4,4 @@
 // Until the game ships a template, opening it opens nothing.
 namespace 待建模板 {
 inline constexpr const char* 据点内面板 = "预制体/主页/据点内面板";
-inline constexpr const char* 远行页面 = "预制体/主页/远行页面";
-inline constexpr const char* 设置 = "预制体/设置";
-inline constexpr const char* 地图 = "预制体/地图/地图";
 }  // namespace 待建模板

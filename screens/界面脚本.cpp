@@ -8,11 +8,14 @@
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
 #include "screens/main/游戏主页.h"
+#include "screens/settings/设置.h"
 #include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
 #include "screens/trade/交易.h"
+#include "screens/travel/地图脚本.h"
+#include "screens/travel/远行页面.h"
 #include "screens/模板需要.h"
 #include "world/战斗入口.h"
 
@@ -27,6 +30,9 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<交易>("交易");
   engine::ScriptRegistry::Register<玩家弹窗>("玩家弹窗");
   engine::ScriptRegistry::Register<玩家属性>("玩家属性");
+  engine::ScriptRegistry::Register<地图脚本>("地图脚本");
+  engine::ScriptRegistry::Register<远行页面>("远行页面");
+  engine::ScriptRegistry::Register<设置>("设置");
   engine::ScriptRegistry::Register<存档提示>("存档提示");
   登记界面模板需要();
   // The battle's weapon and armour switch buttons open the backpack in its equipment mode.

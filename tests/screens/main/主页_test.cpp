@@ -75,16 +75,6 @@ TEST_F(主页Test, WithoutAVehicleTheRepairButtonIsHidden) {
   EXPECT_EQ(game().Text("主城页面/载具文本"), "");
 }
 
-// The panels of later screens are not shipped yet: their buttons open nothing and still save.
-TEST_F(主页Test, SettingsAndMapButtonsWithoutTheirTemplatesOpenNothing) {
-  const int 子数 = game().Count("画布/底层");
-  for (const char* 名 : {"主城页面/设置", "主城页面/地图"}) {
-    game().Click(名);
-    game().Frames(1);
-  }
-  EXPECT_EQ(game().Count("画布/底层"), 子数);
-}
-
 TEST_F(主页Test, ALoadedTravellingPlayerGetsTheTravelPageNotTheList) {
   角色()->远行中 = true;
   回首页();
