@@ -18,9 +18,9 @@ namespace {
 }
 
 std::string 三档文本(const 增益& 值) {
-  return "中品灵石：<color=#43ff2a>+" + 数字文本::百分比(值[2]) + "</color>\n上品灵石：<color=#43ff2a>+" +
-         数字文本::百分比(值[3]) + "</color>\n极品灵石：<color=#43ff2a>+" +
-         数字文本::百分比(值[4]) + "</color>\n";
+  return "中品灵石：<color=#43ff2a>+" + 数字文本::百分比(值[2]) +
+         "</color>\n上品灵石：<color=#43ff2a>+" + 数字文本::百分比(值[3]) +
+         "</color>\n极品灵石：<color=#43ff2a>+" + 数字文本::百分比(值[4]) + "</color>\n";
 }
 }  // namespace
 
@@ -66,8 +66,9 @@ std::string 套餐文本(int v, const std::array<float, 品质数>& 概率) {
   const auto& 道具表 = 资源::单例().道具字典;
   const int 材料 = 厨房制作消耗材料[static_cast<size_t>(v)];
   auto 找到 = 道具表.find(材料);
-  std::string 文本 = "消耗：10" + (找到 == 道具表.end() ? std::string() : 找到->second->名字) + "\n" +
-                     "制作时间：" + std::to_string(厨房制作时间[static_cast<size_t>(v)]) + "月\n";
+  std::string 文本 = "消耗：10" + (找到 == 道具表.end() ? std::string() : 找到->second->名字) +
+                     "\n" + "制作时间：" + std::to_string(厨房制作时间[static_cast<size_t>(v)]) +
+                     "月\n";
   for (size_t k = 0; k < 品质数; ++k) {
     文本 += (k == 0 ? "" : "\n") + std::string(品质名称[k]) + "：" + 数字文本::百分比(概率[k]);
   }

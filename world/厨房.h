@@ -31,7 +31,7 @@ inline constexpr std::array<std::array<float, 品质数>, 套餐数> 厨房成�
 // The item of each tier.
 inline constexpr std::array<int, 品质数> 成品{3, 15, 16, 17, 18};
 inline constexpr std::array<std::string_view, 品质数> 品质名称{"次品灵石", "下品灵石", "中品灵石",
-                                                             "上品灵石", "极品灵石"};
+                                                               "上品灵石", "极品灵石"};
 
 using 增益 = std::array<float, 品质数>;
 // Cooking k adds k / 1000, k / 5000 and k / 20000 to tiers 2, 3 and 4.

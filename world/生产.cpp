@@ -95,7 +95,7 @@ std::string 按钮文本(const 据点2& r) {
 }
 
 std::vector<std::shared_ptr<据点2>> 刷新倒计时(玩家& wj, const 据点& j, int 层,
-                                             const std::function<bool(int)>& 有按钮) {
+                                               const std::function<bool(int)>& 有按钮) {
   std::vector<std::shared_ptr<据点2>> 重绘;
   auto 楼 = j.据点内卡牌.find(层);
   if (楼 == j.据点内卡牌.end()) return 重绘;

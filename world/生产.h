@@ -39,9 +39,9 @@ struct 按下 {
   按下结果 结果 = 按下结果::忽略;
   std::shared_ptr<道具> 收获;  // when collected: a copy of the output item with the amount
 };
-// Running (or unusable at its level): ignored. Idle: spends the start-up time as work, sets the countdown and the output,
-// and records the card under (floor 层, location j) in the player's 生长据点. Ready: the output
-// goes into the backpack and the record goes.
+// Running (or unusable at its level): ignored. Idle: spends the start-up time as work, sets the
+// countdown and the output, and records the card under (floor 层, location j) in the player's
+// 生长据点. Ready: the output goes into the backpack and the record goes.
 按下 按下生产(玩家& wj, const 据点& j, int 层, 据点2& r);
 
 // The countdown refresh of the cards shown on floor 层 of location 据点索引: every record of
@@ -49,7 +49,7 @@ struct 按下 {
 // run out becomes ready and its record goes, without disturbing the walk over the others.
 // Returns the cards to redraw.
 std::vector<std::shared_ptr<据点2>> 刷新倒计时(玩家& wj, const 据点& j, int 层,
-                                             const std::function<bool(int)>& 有按钮);
+                                               const std::function<bool(int)>& 有按钮);
 
 // A crafting press: without 消耗 of the bench's material the toast "材料不足" and null;
 // otherwise spends the crafting time, takes the material and puts one item made by
