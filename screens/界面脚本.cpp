@@ -3,6 +3,8 @@
 #include "engine/templates/script_registry.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
+#include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
@@ -15,4 +17,6 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<游戏主页>("游戏主页");
   engine::ScriptRegistry::Register<主页据点>("主页据点");
   engine::ScriptRegistry::Register<删除据点>("删除据点");
+  engine::ScriptRegistry::Register<据点内页面>("据点内页面");
+  engine::ScriptRegistry::Register<据点改名>("据点改名");
 }

@@ -4,9 +4,11 @@
 #include "core/events/事件名.h"
 #include "data/资源.h"
 #include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
 #include "screens/main/游戏主页.h"
 #include "screens/界面.h"
 #include "world/存档.h"
+#include "world/楼层.h"
 #include "world/玩家.h"
 
 void 建筑据点::初始化(std::shared_ptr<据点> r) {
@@ -29,17 +31,16 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
     return;
   }
   // The inside-location page is its own screen; without its template the player stays here.
-  engine::GameObject* 页面 = 界面::实例化(据点内面板模板);
+  engine::GameObject* 页面 = 界面::实例化(据点内页面::模板);
   engine::GameObject* 场景 = 资源::单例().场景父级.get();
   if (!页面 || !场景) {
     if (页面) engine::GameObject::Destroy(页面);
     return;
   }
-  角色->主页类型 = 1;
-  角色->玩家所在据点索引 = r->索引;
-  r->当前探索层数 = 0;
+  楼层::进入据点(*角色, *r);
   支付路程(*r);
   游戏主页::放入场景(*页面, *场景);
+  if (auto* 页 = 页面->GetComponent<据点内页面>()) 页->初始化();
   存档::单例().保存存档();
   事件::单例().触发事件(事件名::关闭主页据点);
 }

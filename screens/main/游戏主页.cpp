@@ -12,9 +12,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
+#include "screens/locations/据点内页面.h"
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/数字文本.h"
+#include "world/楼层.h"
 #include "world/深拷贝.h"
 #include "world/玩家.h"
 
@@ -84,8 +86,14 @@ void 游戏主页::初始化场景元素(int v) {
     return;
   }
   if (v != 0) return;
-  if (wj()->主页类型 != 0) {
-    加载场景(据点内面板模板, [](engine::GameObject*) {});
+  // A slot saved inside a location opens inside it, on the floor it was saved on; one whose
+  // location is gone opens at the location list.
+  const auto 角色 = wj();
+  if (角色->主页类型 != 0 && !楼层::所在据点(*角色)) 角色->主页类型 = 0;
+  if (角色->主页类型 != 0) {
+    加载场景(据点内页面::模板, [](engine::GameObject* 页面) {
+      if (auto* 页 = 页面->GetComponent<据点内页面>()) 页->初始化();
+    });
   } else {
     加载场景(主页据点模板, [](engine::GameObject* 页面) {
       if (auto* 列表 = 页面->GetComponent<主页据点>()) 列表->初始化();

@@ -15,7 +15,6 @@ class 游戏主页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/主城页面";
   static constexpr const char* 远行页面模板 = "预制体/主页/远行页面";
-  static constexpr const char* 据点内面板模板 = "预制体/主页/据点内面板";
   static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
   static constexpr const char* 失败模板 = "预制体/战斗/战斗失败";
   static constexpr const char* 图标模板 = "预制体/移动图标/图标";

@@ -1,10 +1,11 @@
 // The kitchen: unlocking by level, the bonuses, the cumulative tier draw from the top, and
 // refining until the material runs out.
+#include "world/厨房.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/world/楼层夹具.h"
 #include "world/卡牌文本.h"
-#include "world/厨房.h"
 
 namespace {
 
@@ -92,9 +93,10 @@ TEST_F(KitchenTest, PanelTexts) {
   EXPECT_EQ(厨房::厨艺增益文本(200, 厨房::厨艺增益(200)),
             "聚灵增益：当前200\n中品灵石：<color=#43ff2a>+20%</color>\n上品灵石：<color=#43ff2a>+4%"
             "</color>\n极品灵石：<color=#43ff2a>+1%</color>\n");
-  EXPECT_EQ(厨房::厨房增益文本(10, 厨房::厨房增益(满级灶)),
-            "聚灵阵增益：当前10级\n中品灵石：<color=#43ff2a>+20%</color>\n上品灵石：<color=#43ff2a>+10%"
-            "</color>\n极品灵石：<color=#43ff2a>+5%</color>\n");
+  EXPECT_EQ(
+      厨房::厨房增益文本(10, 厨房::厨房增益(满级灶)),
+      "聚灵阵增益：当前10级\n中品灵石：<color=#43ff2a>+20%</color>\n上品灵石：<color=#43ff2a>+10%"
+      "</color>\n极品灵石：<color=#43ff2a>+5%</color>\n");
   const auto 无 = 厨房::增益{};
   EXPECT_EQ(厨房::套餐文本(0, 厨房::成品概率(0, 无, 无)),
             "消耗：10驳杂灵气\n制作时间：1月\n次品灵石：40%\n下品灵石：50%\n中品灵石：9%\n"

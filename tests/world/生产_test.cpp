@@ -1,5 +1,7 @@
 // Production cards: time-based producers started, counted down and collected once; crafting
 // benches and their value ranges; upgrades up to level 10; their card texts.
+#include "world/生产.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,7 +9,6 @@
 
 #include "tests/world/楼层夹具.h"
 #include "world/卡牌文本.h"
-#include "world/生产.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ TEST_F(ProductionTest, CountdownRefreshRemovesRecordsWithoutDisturbingTheWalk) {
   台[3]->生长倒计时 = 0;
   楼上->生长倒计时 = 0;
   const std::set<int> 无按钮{台[3]->索引};
-  const auto 重绘 = 生产::刷新倒计时(*角色, *楼, 0, [&](int 索引) { return !无按钮.contains(索引); });
+  const auto 重绘 =
+      生产::刷新倒计时(*角色, *楼, 0, [&](int 索引) { return !无按钮.contains(索引); });
   EXPECT_EQ(重绘, (std::vector<std::shared_ptr<据点2>>{台[0], 台[1], 台[2]}));
   EXPECT_EQ(台[0]->据点状态, 生产::可领取);
   EXPECT_EQ(台[1]->据点状态, 生产::可领取);
@@ -109,12 +111,9 @@ TEST_F(ProductionTest, CraftingRangesAndItemZeroWhenNothingFits) {
     std::set<int> 可得;
   };
   const 例 例表[] = {
-      {武, 1, 1, 12, "武器", {303}},
-      {武, 1, 2, 10, "武器", {301, 302, 303}},
-      {武, 2, 5, 10, "武器", {0}},
-      {武, 1, 1, 0, "武器", {0}},
-      {药, 0, 2, 0, "医疗", {401}},
-      {药, 0, 2, 10, "医疗", {401, 402}},
+      {武, 1, 1, 12, "武器", {303}}, {武, 1, 2, 10, "武器", {301, 302, 303}},
+      {武, 2, 5, 10, "武器", {0}},   {武, 1, 1, 0, "武器", {0}},
+      {药, 0, 2, 0, "医疗", {401}},  {药, 0, 2, 10, "医疗", {401, 402}},
   };
   for (const 例& 例子 : 例表) {
     SCOPED_TRACE(std::to_string(例子.最小倍率) + "-" + std::to_string(例子.最大倍率) + " × " +
