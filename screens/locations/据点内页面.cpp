@@ -196,8 +196,7 @@ void 据点内页面::更新据点内建筑UI(std::shared_ptr<据点2> r, engine
 }
 
 engine::GameObject* 据点内页面::生成交互按钮(std::shared_ptr<据点2>, engine::GameObject* 父级,
-                                             const std::string& v, 按钮事件 事件1,
-                                             按钮事件 事件2) {
+                                             const std::string& v, 按钮事件 事件1, 按钮事件 事件2) {
   engine::GameObject* 按钮 = 界面::实例化(按钮模板);
   if (!按钮) return nullptr;
   if (!父级) {
@@ -358,9 +357,15 @@ engine::Task 据点内页面::飞行(engine::Ref<engine::GameObject> 图标) {
   对象池::单例().存入对象(图标模板, 图标.get());
 }
 
+// A pile already shown gets its new count: items put down onto it must not look lost.
 void 据点内页面::更新道具牌(std::shared_ptr<据点2> 卡) {
-  if (!卡 || !j || 据点字典.contains(卡->索引)) return;
-  if (!楼层::卡牌(*j, 当前层数).contains(卡->索引)) return;
+  if (!卡 || !j || !楼层::卡牌(*j, 当前层数).contains(卡->索引)) return;
+  if (auto 项 = 据点字典.find(卡->索引); 项 != 据点字典.end()) {
+    if (项->second) {
+      界面::设置文本(界面::子对象(*项->second, "背景/介绍/介绍文本"), 卡牌文本::介绍(*卡, *wj()));
+    }
+    return;
+  }
   生成卡牌(卡);
 }
 
@@ -502,8 +507,7 @@ void 据点内页面::进入厨房(std::shared_ptr<据点2> r) {
   厨艺增益 = 厨房::厨艺增益(k);
   厨房增益 = 厨房::厨房增益(*r->工作台);
   获取组件<engine::ui::Text>("增益1")->set_text(厨房::厨艺增益文本(k, 厨艺增益));
-  获取组件<engine::ui::Text>("增益2")->set_text(
-      厨房::厨房增益文本(r->工作台->等级, 厨房增益));
+  获取组件<engine::ui::Text>("增益2")->set_text(厨房::厨房增益文本(r->工作台->等级, 厨房增益));
   初始化厨房烹饪选项(r);
 }
 
@@ -516,8 +520,7 @@ void 据点内页面::初始化厨房烹饪选项(std::shared_ptr<据点2> r) {
 void 据点内页面::生成套餐概率面板(std::shared_ptr<据点2> r, int v, bool 解锁) {
   engine::Ref<据点内页面> 自己(this);
   const int 轮次 = 厨房轮次_;
-  方法::单例().加载<engine::GameObject>(套餐模板, [自己, 轮次, r, v,
-                                                   解锁](engine::GameObject* o) {
+  方法::单例().加载<engine::GameObject>(套餐模板, [自己, 轮次, r, v, 解锁](engine::GameObject* o) {
     if (!o) return;
     // A panel of an earlier opening arriving late has no place among the new ones.
     if (!自己 || 自己->厨房轮次_ != 轮次) {
@@ -533,8 +536,9 @@ void 据点内页面::生成套餐概率面板(std::shared_ptr<据点2> r, int v
       if (子 != o && !子->destroying() && 子->name() < o->name()) ++位置;
     }
     o->SetSiblingIndex(位置);
-    界面::子对象(*o, "背景").GetComponent<engine::ui::Image>()->set_sprite("图片/聚灵" +
-                                                                         std::to_string(v + 1));
+    界面::子对象(*o, "背景")
+        .GetComponent<engine::ui::Image>()
+        ->set_sprite("图片/聚灵" + std::to_string(v + 1));
     界面::设置文本(界面::子对象(*o, "背景/材料价值提醒"),
                    std::string(厨房::厨房标题[static_cast<size_t>(v)]));
     界面::设置文本(界面::子对象(*o, "背景/成品概率"),

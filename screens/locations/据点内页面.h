@@ -2,7 +2,8 @@
 // The inside of a location: the cards of the floor the player stands on, the stairs, leaving and
 // renaming, and every card's buttons (searching, fighting, resting, trading, picking up, the
 // production benches and the kitchen with its refining panel). What an action does to the records
-// is a rule in world/ (楼层, 搜索, 卡牌行动, 生产, 厨房); this page lays out, draws and flies icons.
+// is a rule in world/ (楼层, 搜索, 卡牌行动, 生产, 厨房); this page lays out, draws and flies
+// icons.
 #include <array>
 #include <cstdint>
 #include <functional>
