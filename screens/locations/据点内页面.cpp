@@ -205,6 +205,9 @@ engine::GameObject* 据点内页面::生成交互按钮(std::shared_ptr<据点2>
   }
   界面::放入(*按钮, *父级);
   界面::设置文本(界面::子对象(*按钮, "文本"), v);
+  if (!按钮原色_) {
+    if (auto* 图 = 按钮->GetComponent<engine::ui::Image>()) 按钮原色_ = 图->color();
+  }
   if (事件1) 事件1(按钮);
   engine::Ref<engine::GameObject> 按钮对象(按钮);
   按钮->GetComponent<engine::ui::Button>()->onClick().AddListener([事件2, 按钮对象] {
@@ -438,7 +441,8 @@ void 据点内页面::更新据点按钮状态(std::shared_ptr<据点2> r, engin
   界面::设置文本(界面::子对象(*o, "文本"), 生产::按钮文本(*r));
   const bool 生长中 = r->据点状态 == 生产::生长中;
   if (auto* 图 = o->GetComponent<engine::ui::Image>()) {
-    图->set_color(生长中 ? engine::Color{0, 0, 0, 0} : engine::Color{1, 1, 1, 1});
+    // Running: only the countdown shows; otherwise the button's own colour.
+    图->set_color(生长中 ? engine::Color{0, 0, 0, 0} : 按钮原色_.value_or(engine::Color{}));
   }
   if (生长中) {
     if (!据点按钮.contains(r->索引) || !据点按钮[r->索引]) 据点按钮[r->索引] = o;

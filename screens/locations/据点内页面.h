@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ui/面板.h"
+#include "engine/core/color.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
 #include "world/厨房.h"
@@ -108,6 +110,8 @@ class 据点内页面 : public 面板 {
   void 显示厨房(bool 显示);
 
   int 列表协程_ = -1;
+  // The card button's colour as its template gives it, taken from the first one made.
+  std::optional<engine::Color> 按钮原色_;
   int 厨房轮次_ = 0;  // the kitchen opening whose recipe panels are wanted
   std::vector<engine::Ref<engine::GameObject>> 飞行图标_;
 };

@@ -75,7 +75,9 @@ class 据点内页面Test : public 界面夹具 {
       const std::string 路径 = "据点列表/据点[" + std::to_string(i) + "]";
       if (game().Text(路径 + "/背景/标题") != 地点.名称) continue;
       game().Click(路径 + "/按钮列表/据点按钮[0]");
-      game().Frames(static_cast<int>(地点.据点内卡牌.empty() ? 0 : 地点.据点内卡牌.begin()->second.size()) + 3);
+      game().Frames(
+          static_cast<int>(地点.据点内卡牌.empty() ? 0 : 地点.据点内卡牌.begin()->second.size()) +
+          3);
       return;
     }
     ADD_FAILURE() << "no card for " << 地点.名称;
@@ -177,7 +179,8 @@ TEST_F(据点内页面Test, ARebuildDuringTheCardRoutineShowsOnlyTheNewFloor) {
   auto 去掉 = 放(*楼, 1, 柜子(3, 1));
   去掉->名字 = "楼上1";
   放(*楼, 1, 柜子(3, 1))->名字 = "楼上2";
-  game().Click("据点列表/据点[" + std::to_string(角色()->据点列表.size() - 1) + "]/按钮列表/据点按钮[0]");
+  game().Click("据点列表/据点[" + std::to_string(角色()->据点列表.size() - 1) +
+               "]/按钮列表/据点按钮[0]");
   game().Frames(2);  // two of the six cards made
   game().Click("据点内面板/去往下层");
   楼->据点内卡牌.at(1).erase(去掉->索引);
@@ -408,7 +411,8 @@ TEST_F(据点内页面Test, TextsFitOnAFloorOfEveryKindAndTheKitchen) {
       if (字->text().empty()) continue;
       const auto 框 = engine::ui::RectTransform::Of(字->gameObject()).rect();
       const auto& 排 = 字->Layout();
-      EXPECT_LE(排.width, 框.width + 0.5f) << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
+      EXPECT_LE(排.width, 框.width + 0.5f)
+          << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
       EXPECT_LE(排.height, 框.height + 0.5f)
           << 字->gameObject().PathName() << " \"" << 字->text() << "\"";
     }
