@@ -9,22 +9,10 @@
 
 void 广告插播::接管(engine::DesktopAdvertService& 服务) {
   服务.set_presenter([](engine::DesktopAdvertService::Break 插播) {
-    engine::GameObject* 对象 = 方法::单例().加载<engine::GameObject>(模板);
-    auto* 板 = 对象 ? 对象->GetComponent<广告插播>() : nullptr;
-    if (!板) {
-      engine::log().Error(std::string("advert break: no template \"") + 模板 +
-                          "\" with its script");
-      engine::GameObject::Destroy(对象);
-      return false;
-    }
-    对象->SetParent(UI::单例().层级[4].get(), false);
-    auto& 矩形 = engine::ui::RectTransform::Of(*对象);
-    矩形.set_anchoredPosition({0, 0});
-    矩形.set_localScale(1);
-    矩形.set_offsetMin({0, 0});
-    矩形.set_offsetMax({0, 0});
-    板->初始化(std::move(插播));
-    return true;
+    const bool 开了 = UI::打开<广告插播>(模板, UI::单例().层级[4].get(), 打开时机::立即(),
+                                         [&插播](广告插播& 板) { 板.初始化(std::move(插播)); });
+    if (!开了) engine::log().Error(std::string("advert break: no template \"") + 模板 + "\"");
+    return 开了;
   });
 }
 

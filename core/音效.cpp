@@ -44,15 +44,15 @@ void 音效::改变音效音量(float f) {
 
 void 音效::播放背景音乐(const std::string& 名称) {
   if (!播放器) 新建音乐播放器();
-  engine::Ref<音效> 自己(this);
-  方法::单例().加载<engine::AudioClip>(名称, [自己](std::shared_ptr<engine::AudioClip> 音乐) {
-    if (!音乐 || !自己 || !自己->播放器) return;
-    engine::AudioPlayer& 播放 = *自己->播放器;
-    播放.set_clip(std::move(音乐));
-    播放.set_volume(自己->音乐音量 / 10);
-    播放.set_loop(true);
-    播放.Play();
-  });
+  方法::单例().加载<engine::AudioClip>(
+      名称, engine::WhileAlive(*this, [this](std::shared_ptr<engine::AudioClip> 音乐) {
+        if (!音乐 || !播放器) return;
+        engine::AudioPlayer& 播放 = *播放器;
+        播放.set_clip(std::move(音乐));
+        播放.set_volume(音乐音量 / 10);
+        播放.set_loop(true);
+        播放.Play();
+      }));
 }
 
 void 音效::播放音效(const std::string& 名称, bool 循环,

@@ -13,15 +13,6 @@ void 播放按钮音效() {
   音效::单例().播放音效(按钮音效);
 }
 
-void 铺满(engine::GameObject& 对象, engine::GameObject& 父级) {
-  对象.SetParent(&父级, false);
-  auto& 矩形 = engine::ui::RectTransform::Of(对象);
-  矩形.set_anchoredPosition({0, 0});
-  矩形.set_offsetMin({0, 0});
-  矩形.set_offsetMax({0, 0});
-  矩形.set_localScale(1);
-}
-
 void 放入(engine::GameObject& 对象, engine::GameObject& 父级) {
   对象.SetParent(&父级, false);
   engine::ui::RectTransform::Of(对象).set_localScale(1);

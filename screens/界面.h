@@ -1,7 +1,7 @@
 #pragma once
-// Small steps every screen repeats: the button sound, placing a new instance, moving a child
-// between a panel's two stored positions, and opening a template that later work may not have
-// shipped yet.
+// Small steps every screen repeats: the button sound, placing a row in a list, moving a child
+// between a panel's two stored positions, and instantiating a row's template. Screens open with
+// UI::打开 (core/ui/UI.h).
 #include <string>
 
 #include "engine/core/object.h"
@@ -11,9 +11,6 @@ namespace 界面 {
 inline constexpr const char* 按钮音效 = "按钮音效/按钮";
 
 void 播放按钮音效();
-// Parents 对象 under 父级 and stretches it over it: anchored position zero, both offsets zero,
-// scale one.
-void 铺满(engine::GameObject& 对象, engine::GameObject& 父级);
 // Parents 对象 under 父级 at scale one, keeping its own rect.
 void 放入(engine::GameObject& 对象, engine::GameObject& 父级);
 void 移到(engine::GameObject& 对象, engine::ui::Vec2 位置);

@@ -10,7 +10,7 @@ void 检测报错::Awake() {
   rt = &engine::ui::RectTransform::Of(gameObject());
   debug_text = gameObject().GetComponentInChildren<engine::ui::Text>(true);
   if (auto* 按钮 = gameObject().GetComponent<engine::ui::Button>()) {
-    按钮->onClick().AddListener([this] { 切换(); });
+    按钮->onClick().AddListener(*this, [this] { 切换(); });
   }
   订阅_ = engine::log().Subscribe([this](const engine::LogMessage& 消息) {
     if (消息.type != engine::LogType::Error && 消息.type != engine::LogType::Exception) return;

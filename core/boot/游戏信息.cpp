@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 
-void 游戏信息::Start() {
+void 游戏信息::开始() {
   版本 = engine::Engine::current().services().app->Version();
   帧率 = 0;
 }

@@ -13,6 +13,6 @@ class 游戏信息 : public 面板 {
   float deltaTime = 0;
 
  protected:
-  void Start() override;
+  void 开始() override;
   void Update() override;
 };

@@ -8,6 +8,7 @@
 //
 // The game names its events through the typed keys of 事件名.h; the string forms serve any name.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/events/事件单位.h"
 #include "core/events/事件键.h"
@@ -102,3 +104,25 @@ class 事件 : public 普通单例<事件> {
   [[noreturn]] static void 抛出用法错误(std::string_view 名称, const std::string& 登记的,
                                         const std::string& 使用的);
 };
+
+// One entry of a listener list: an event key with its listener, added and removed as one. A panel
+// gives its whole list to its base (面板::事件监听), which adds it when the panel starts and
+// removes it when the panel is destroyed.
+//
+//   return {{事件名::更新载具UI, 监听(this, &游戏主页::更新载具UI)}, ...};
+class 监听项 {
+ public:
+  template <class... Args>
+  监听项(事件键<Args...> 键, 监听<Args...> 函数)
+      : 添加_([键, 函数] { 事件::单例().添加监听事件(键, 函数); }),
+        移除_([键, 函数] { 事件::单例().移除监听事件(键, 函数); }) {}
+
+  void 添加() const { 添加_(); }
+  void 移除() const { 移除_(); }
+
+ private:
+  std::function<void()> 添加_;
+  std::function<void()> 移除_;
+};
+
+using 监听表 = std::vector<监听项>;

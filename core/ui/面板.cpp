@@ -12,15 +12,24 @@ void 面板::Awake() {
   索引();
 }
 
+void 面板::Start() {
+  已监听_ = 事件监听();
+  for (const auto& 项 : 已监听_) 项.添加();
+  开始();
+}
+
+void 面板::OnDestroy() {
+  结束();
+  for (const auto& 项 : 已监听_) 项.移除();
+  已监听_.clear();
+}
+
 void 面板::索引() {
-  engine::Ref<面板> 自己(this);
   for (engine::ui::Widget* 组件 : g->GetComponentsInChildren<engine::ui::Widget>()) {
     const std::string& 名称 = 组件->gameObject().name();
     UI组件[名称].push_back(组件);
     if (auto* 按钮 = dynamic_cast<engine::ui::Button*>(组件)) {
-      按钮->onClick().AddListener([自己, 名称] {
-        if (自己) 自己->点击(名称);
-      });
+      按钮->onClick().AddListener(*this, [this, 名称] { 点击(名称); });
     }
   }
   g->Traverse([this](engine::GameObject& 对象) {

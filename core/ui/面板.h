@@ -6,13 +6,21 @@
 //
 // Element names are the contract between a template and its code: asking for a name the panel
 // does not hold is an error (面板查找错误) naming the panel and the element.
+//
+// A screen derived from it gives its event listeners as one list (事件监听); the base adds them
+// when the panel starts and removes them when it is destroyed. The screen's own first-frame and
+// last steps are 开始 and 结束. Callbacks a screen hands out (button listeners, loads, adverts)
+// are bound to it with 绑定 or an owner-bound AddListener, so they are skipped once it is gone.
+// How a screen opens and is laid out: core/ui/UI.h.
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/events/事件.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget.h"
@@ -62,11 +70,30 @@ class 面板 : public engine::Behaviour {
   // The current slot's player; defined by the world layer.
   std::shared_ptr<玩家> wj() const;
 
+  // fn as a callback that runs only while this panel exists.
+  template <class F>
+  engine::WhileAlive<F> 绑定(F fn) const {
+    return engine::WhileAlive<F>(*this, std::move(fn));
+  }
+
  protected:
-  // Stores t, rt and g and indexes the subtree. Panels put their own set-up in the start step.
+  // Stores t, rt and g and indexes the subtree. Panels put their own set-up in 开始.
   void Awake() final;
+  // Adds the listeners of 事件监听, then runs 开始.
+  void Start() final;
+  // Runs 结束, then removes the listeners added at the start.
+  void OnDestroy() final;
+
+  // The event listeners of this panel, asked once when it starts.
+  virtual 监听表 事件监听() { return {}; }
+  // The panel's first frame, after its listeners were added.
+  virtual void 开始() {}
+  // Before the panel's object is freed.
+  virtual void 结束() {}
 
  private:
   const std::vector<engine::Ref<engine::ui::Widget>>& 组件列表(const std::string& 名称) const;
   void 索引();
+
+  监听表 已监听_;
 };

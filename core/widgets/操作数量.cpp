@@ -26,12 +26,12 @@ void 操作数量::初始化(std::function<void(int)> 确定, int 最高值) {
   已初始化_ = true;
 }
 
-void 操作数量::Start() {
+void 操作数量::开始() {
   最低 = 0;
   当前 = 1;
   auto& 框 = 输入框();
   框.set_text("1");
-  框.onValueChanged().AddListener([this](const std::string& f) { 输入框更新(f); });
+  框.onValueChanged().AddListener(*this, [this](const std::string& f) { 输入框更新(f); });
 }
 
 engine::ui::InputField& 操作数量::输入框() const {

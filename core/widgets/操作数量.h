@@ -31,7 +31,7 @@ class 操作数量 : public 面板 {
   static int 输入数量(const std::string& f, int 最低, int 最高);
 
  protected:
-  void Start() override;
+  void 开始() override;
 
  private:
   engine::ui::InputField& 输入框() const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -46,6 +47,27 @@ class Ref {
  private:
   T* target_ = nullptr;
   std::weak_ptr<char> token_;
+};
+
+// A callback that runs only while its owner exists: once the owner is gone a call does nothing.
+// Screens bind the callbacks they hand out (loads, adverts, buttons) to themselves this way, so
+// none of them checks by hand whether it is still there.
+//
+//   方法::单例().加载<AudioClip>(名称, engine::WhileAlive(*this, [this](auto 音乐) { ... }));
+template <class F>
+class WhileAlive {
+ public:
+  WhileAlive(const Lifetime& owner, F fn) : owner_(owner.token()), fn_(std::move(fn)) {}
+
+  template <class... Args>
+  void operator()(Args&&... args) const {
+    if (!owner_.expired()) fn_(std::forward<Args>(args)...);
+  }
+  bool alive() const { return !owner_.expired(); }
+
+ private:
+  std::weak_ptr<char> owner_;
+  F fn_;
 };
 
 }  // namespace engine

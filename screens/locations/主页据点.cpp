@@ -5,11 +5,11 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/widgets/图标移动.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/僵尸据点.h"
 #include "screens/locations/建筑据点.h"
@@ -20,23 +20,15 @@
 #include "world/数字文本.h"
 #include "world/玩家.h"
 
-// The events this page listens to, each given once to 做 with its listener: Start adds them
-// and OnDestroy removes the same ones.
-template <class 做法>
-void 主页据点::逐个监听(做法&& 做) {
-  做(事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮));
-  做(事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点));
-  做(事件名::更新据点列表, 监听(this, &主页据点::更新据点列表));
-  做(事件名::更新据点UI, 监听(this, &主页据点::更新据点UI));
-  做(事件名::移动道具携程, 监听(this, &主页据点::移动道具携程));
+监听表 主页据点::事件监听() {
+  return {{事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮)},
+          {事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点)},
+          {事件名::更新据点列表, 监听(this, &主页据点::更新据点列表)},
+          {事件名::更新据点UI, 监听(this, &主页据点::更新据点UI)},
+          {事件名::移动道具携程, 监听(this, &主页据点::移动道具携程)}};
 }
 
-void 主页据点::Start() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().添加监听事件(名, 听); });
-}
-
-void 主页据点::OnDestroy() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().移除监听事件(名, 听); });
+void 主页据点::结束() {
   for (const auto& 图标 : 飞行图标_) {
     if (图标) engine::GameObject::Destroy(图标.get());
   }
@@ -141,21 +133,11 @@ void 主页据点::点击(const std::string& 名称) {
 }
 
 void 主页据点::移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d) {
-  engine::GameObject* 图标 = 界面::实例化(图标模板);
   engine::GameObject* 背包 = 资源::单例().背包父级.get();
-  if (!图标 || !父级 || !背包 || !d) {
-    if (图标) engine::GameObject::Destroy(图标);
-    return;
-  }
-  if (d->数量 > 0) 界面::设置文本(界面::子对象(*图标, "数量文本"), "×" + std::to_string(d->数量));
-  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
-    图->set_sprite("图片/" + std::to_string(d->索引));
-    图->SetNativeSize();
-  }
-  界面::放入(*图标, *父级);
-  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
-  图标->SetParent(背包, true);
-  engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  if (!父级 || !背包 || !d) return;
+  engine::GameObject* 图标 =
+      图标移动::生成(d->索引, *父级, *背包, d->数量 > 0 ? "×" + std::to_string(d->数量) : "");
+  if (!图标) return;
   std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
   飞行图标_.push_back(图标);
   StartCoroutine(飞行(图标));

@@ -16,8 +16,8 @@ struct 道具;
 
 class 主页据点 : public 面板 {
  public:
+  static constexpr const char* 模板 = "预制体/主页/主页据点";
   static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点";
-  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
   static constexpr int64_t 图标飞行微秒 = 500000;  // half a second
 
   std::map<int, engine::Ref<engine::GameObject>> 据点字典;
@@ -31,12 +31,10 @@ class 主页据点 : public 面板 {
   void 点击(const std::string& 名称) override;
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  监听表 事件监听() override;
+  void 结束() override;
 
  private:
-  template <class 做法>
-  void 逐个监听(做法&& 做);
   void 关闭主页据点() { 关闭(); }
   engine::Task 更新据点卡牌列表();
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);

@@ -5,6 +5,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/方法.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,22 +25,16 @@ void 主页据点父::换背景(const std::string& 图片) {
 
 void 主页据点父::生成交互按钮(std::shared_ptr<据点>, const std::string& v, 按钮事件 事件1,
                               按钮事件 事件2) {
-  engine::Ref<主页据点父> 自己(this);
-  方法::单例().加载<engine::GameObject>(
-      按钮模板, [自己, v, 事件1, 事件2](engine::GameObject* 按钮) {
-        if (!按钮) return;
-        if (!自己 || !自己->按钮父级) {
-          engine::GameObject::Destroy(按钮);
-          return;
-        }
-        界面::放入(*按钮, *自己->按钮父级);
-        界面::设置文本(界面::子对象(*按钮, "文本"), v);
-        if (事件1) 事件1(按钮);
-        engine::Ref<engine::GameObject> 按钮对象(按钮);
-        按钮->GetComponent<engine::ui::Button>()->onClick().AddListener([事件2, 按钮对象] {
-          if (事件2 && 按钮对象) 事件2(按钮对象.get());
+  UI::打开(
+      按钮模板, 按钮父级.get(), 打开时机::加载后(this),
+      [this, v, 事件1, 事件2](engine::GameObject& 按钮) {
+        界面::设置文本(界面::子对象(按钮, "文本"), v);
+        if (事件1) 事件1(&按钮);
+        按钮.GetComponent<engine::ui::Button>()->onClick().AddListener(*this, [事件2, &按钮] {
+          if (事件2) 事件2(&按钮);
         });
-      });
+      },
+      放置::原样());
 }
 
 int 主页据点父::折后路程(const 据点& r) {

@@ -19,7 +19,8 @@ class 主页据点父 : public 面板 {
 
   virtual void 初始化(std::shared_ptr<据点> r);
   // Loads a button across frames; once it is there: under 按钮父级, labelled v, 事件1 called with
-  // it (when given), and a click calls 事件2 with it.
+  // it (when given), and a click calls 事件2 with it. Nothing of it runs once the card is gone, so
+  // 事件1 and 事件2 may use the card freely.
   void 生成交互按钮(std::shared_ptr<据点> r, const std::string& v, 按钮事件 事件1, 按钮事件 事件2);
   void 载具消耗耐久(int 折后路程);
   void 载具扣油(int 折后路程);

@@ -4,22 +4,19 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
-#include "core/方法.h"
+#include "core/ui/UI.h"
+#include "core/ui/资源路径.h"
 #include "data/资源.h"
+#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/据点类型.h"
 #include "world/玩家.h"
 
 void 僵尸据点::初始化(std::shared_ptr<据点> r) {
   主页据点父::初始化(r);
-  换背景(std::string("图片/卡牌/") + (r->类型 == 据点类型::尸潮 ? "尸潮" : "boss"));
-  engine::Ref<僵尸据点> 自己(this);
-  生成交互按钮(r, "前往消灭", nullptr, [自己, r](engine::GameObject*) {
-    if (自己) 自己->前往消灭(r);
-  });
-  生成交互按钮(r, "绕过", nullptr, [自己, r](engine::GameObject*) {
-    if (自己) 自己->绕过(r);
-  });
+  换背景(资源路径::卡牌图片(r->类型 == 据点类型::尸潮 ? "尸潮" : "boss"));
+  生成交互按钮(r, "前往消灭", nullptr, [this, r](engine::GameObject*) { 前往消灭(r); });
+  生成交互按钮(r, "绕过", nullptr, [this, r](engine::GameObject*) { 绕过(r); });
 }
 
 // The horde encounter is its own screen, which settles the fight and this card; until its
@@ -29,15 +26,7 @@ void 僵尸据点::前往消灭(const std::shared_ptr<据点>& r) {
   auto& 共享 = 资源::单例();
   共享.操作据点 = r;
   共享.操作对象 = g;
-  engine::Ref<engine::GameObject> 顶级 = 共享.顶级父级;
-  方法::单例().加载<engine::GameObject>(遭遇模板, [顶级](engine::GameObject* 遭遇) {
-    if (!遭遇) return;
-    if (!顶级) {
-      engine::GameObject::Destroy(遭遇);
-      return;
-    }
-    界面::铺满(*遭遇, *顶级);
-  });
+  UI::打开(待建模板::遭遇尸潮, 共享.顶级父级.get(), 打开时机::加载后());
 }
 
 void 僵尸据点::绕过(const std::shared_ptr<据点>& r) {

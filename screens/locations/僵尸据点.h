@@ -4,8 +4,6 @@
 
 class 僵尸据点 : public 主页据点父 {
  public:
-  static constexpr const char* 遭遇模板 = "预制体/遭遇尸潮";
-
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:

@@ -4,8 +4,6 @@
 
 class 建筑据点 : public 主页据点父 {
  public:
-  static constexpr const char* 删除模板 = "预制体/删除据点";
-
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:

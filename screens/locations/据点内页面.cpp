@@ -4,7 +4,10 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/ui/对象池.h"
+#include "core/ui/资源路径.h"
+#include "core/widgets/图标移动.h"
 #include "core/方法.h"
 #include "core/音效.h"
 #include "data/资源.h"
@@ -14,8 +17,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
+#include "screens/locations/主页据点父.h"
 #include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
+#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/卡牌文本.h"
 #include "world/卡牌行动.h"
@@ -40,26 +45,18 @@ void 保存() {
 }
 }  // namespace
 
-// The events this page listens to, each given once to 做 with its listener: Start adds them
-// and OnDestroy removes the same ones.
-template <class 做法>
-void 据点内页面::逐个监听(做法&& 做) {
-  做(事件名::检测时间消耗, 监听(this, &据点内页面::更新据点按钮列表));
-  做(事件名::更新道具牌, 监听(this, &据点内页面::更新道具牌));
-  做(事件名::更新层数按钮, 监听(this, &据点内页面::更新层数按钮));
-  做(事件名::移除当前层全部npc, 监听(this, &据点内页面::移除当前层全部npc));
-  做(事件名::清理npc, 监听(this, &据点内页面::清理npc));
-  做(事件名::移除丧尸卡牌, 监听(this, &据点内页面::移除丧尸卡牌));
-  做(事件名::关闭页面, 监听(this, &据点内页面::关闭页面));
+监听表 据点内页面::事件监听() {
+  return {{事件名::检测时间消耗, 监听(this, &据点内页面::更新据点按钮列表)},
+          {事件名::更新道具牌, 监听(this, &据点内页面::更新道具牌)},
+          {事件名::更新层数按钮, 监听(this, &据点内页面::更新层数按钮)},
+          {事件名::移除当前层全部npc, 监听(this, &据点内页面::移除当前层全部npc)},
+          {事件名::清理npc, 监听(this, &据点内页面::清理npc)},
+          {事件名::移除丧尸卡牌, 监听(this, &据点内页面::移除丧尸卡牌)},
+          {事件名::关闭页面, 监听(this, &据点内页面::关闭页面)}};
 }
 
-void 据点内页面::Start() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().添加监听事件(名, 听); });
-}
-
-void 据点内页面::OnDestroy() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().移除监听事件(名, 听); });
-  // The icons fly under the main page's backpack button by this page's routine.
+// The pooled icons fly under the main page's backpack button by this page's routine.
+void 据点内页面::结束() {
   for (const auto& 图标 : 飞行图标_) {
     if (图标) engine::GameObject::Destroy(图标.get());
   }
@@ -97,32 +94,22 @@ void 据点内页面::点击(const std::string& 名称) {
 }
 
 void 据点内页面::返回据点() {
-  const auto 角色 = wj();
-  楼层::离开据点(*角色);
-  engine::GameObject* 列表 = 界面::实例化(主页据点模板);
-  if (列表 && g->parent()) {
-    游戏主页::放入场景(*列表, *g->parent());
-    if (auto* 页 = 列表->GetComponent<主页据点>()) 页->初始化();
-  } else if (列表) {
-    engine::GameObject::Destroy(列表);
-  }
+  楼层::离开据点(*wj());
+  UI::打开<主页据点>(
+      主页据点::模板, g->parent(), 打开时机::立即(), [](主页据点& 列表) { 列表.初始化(); },
+      放置::留边(游戏主页::场景边距));
   保存();
   关闭();
 }
 
 void 据点内页面::改名() {
-  engine::GameObject* 顶级 = 资源::单例().顶级父级.get();
-  engine::GameObject* 对话框 = 界面::实例化(改名模板);
-  if (!对话框 || !顶级) {
-    if (对话框) engine::GameObject::Destroy(对话框);
-    return;
-  }
-  界面::铺满(*对话框, *顶级);
-  engine::Ref<据点内页面> 自己(this);
-  对话框->GetComponent<据点改名>()->初始化(j, [自己] {
-    if (自己) 自己->更新据点UI();
-    保存();
-  });
+  UI::打开<据点改名>(据点改名::模板, 资源::单例().顶级父级.get(), 打开时机::立即(),
+                     [this](据点改名& 对话框) {
+                       对话框.初始化(j, 绑定([this] {
+                                       更新据点UI();
+                                       保存();
+                                     }));
+                     });
 }
 
 void 据点内页面::更新据点UI() {
@@ -166,12 +153,13 @@ engine::Task 据点内页面::初始化卡牌列表() {
 }
 
 engine::GameObject* 据点内页面::生成卡牌(const std::shared_ptr<据点2>& r) {
-  engine::GameObject* o = 界面::实例化(卡牌模板);
-  if (!o) return nullptr;
-  据点字典[r->索引] = o;
-  界面::放入(*o, *获取对象("据点列表"));
-  更新据点内建筑UI(r, o);
-  return o;
+  return UI::打开(
+      卡牌模板, 获取对象("据点列表"), 打开时机::立即(),
+      [this, &r](engine::GameObject& o) {
+        据点字典[r->索引] = &o;
+        更新据点内建筑UI(r, &o);
+      },
+      放置::原样());
 }
 
 void 据点内页面::移除卡牌(int 索引) {
@@ -197,25 +185,22 @@ void 据点内页面::更新据点内建筑UI(std::shared_ptr<据点2> r, engine
 
 engine::GameObject* 据点内页面::生成交互按钮(std::shared_ptr<据点2>, engine::GameObject* 父级,
                                              const std::string& v, 按钮事件 事件1, 按钮事件 事件2) {
-  engine::GameObject* 按钮 = 界面::实例化(按钮模板);
-  if (!按钮) return nullptr;
-  if (!父级) {
-    engine::GameObject::Destroy(按钮);
-    return nullptr;
-  }
-  界面::放入(*按钮, *父级);
-  界面::设置文本(界面::子对象(*按钮, "文本"), v);
-  if (!按钮原色_) {
-    if (auto* 图 = 按钮->GetComponent<engine::ui::Image>()) 按钮原色_ = 图->color();
-  }
-  if (事件1) 事件1(按钮);
-  engine::Ref<engine::GameObject> 按钮对象(按钮);
-  按钮->GetComponent<engine::ui::Button>()->onClick().AddListener([事件2, 按钮对象] {
-    if (!按钮对象) return;
-    if (事件2) 事件2(按钮对象.get());
-    保存();
-  });
-  return 按钮;
+  return UI::打开(
+      主页据点父::按钮模板, 父级, 打开时机::立即(),
+      [this, &v, &事件1, &事件2](engine::GameObject& 按钮) {
+        界面::设置文本(界面::子对象(按钮, "文本"), v);
+        if (!按钮原色_) {
+          if (auto* 图 = 按钮.GetComponent<engine::ui::Image>()) 按钮原色_ = 图->color();
+        }
+        if (事件1) 事件1(&按钮);
+        engine::Ref<engine::GameObject> 按钮对象(&按钮);
+        按钮.GetComponent<engine::ui::Button>()->onClick().AddListener(*this, [事件2, 按钮对象] {
+          if (!按钮对象) return;
+          if (事件2) 事件2(按钮对象.get());
+          保存();
+        });
+      },
+      放置::原样());
 }
 
 // The card's buttons by kind. They live below the card, itself below this page, so their
@@ -240,7 +225,7 @@ void 据点内页面::生成按钮(std::shared_ptr<据点2> r, engine::GameObjec
     case 卡牌类型::丧尸:
       按(按钮1, [this] {
         界面::播放按钮音效();
-        打开覆盖(战斗模板, 资源::单例().战斗父级.get());
+        UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::加载后(this));
       });
       break;
     case 卡牌类型::床:
@@ -254,11 +239,12 @@ void 据点内页面::生成按钮(std::shared_ptr<据点2> r, engine::GameObjec
     case 卡牌类型::npc:
       按(按钮1, [this, r] {
         界面::播放按钮音效();
-        if (卡牌行动::可以交易(*wj(), *r)) 打开覆盖(交易模板, 资源::单例().顶级父级.get());
+        if (!卡牌行动::可以交易(*wj(), *r)) return;
+        UI::打开(待建模板::交易, 资源::单例().顶级父级.get(), 打开时机::加载后(this));
       });
       按(按钮2, [this] {
         界面::播放按钮音效();
-        打开覆盖(战斗模板, 资源::单例().战斗父级.get());
+        UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::加载后(this));
       });
       break;
     case 卡牌类型::丢弃物品:
@@ -300,44 +286,16 @@ void 据点内页面::搜索物资(int 数量, std::shared_ptr<据点2> r, engin
 
 // The battle of every indoor zombie of the floor (kind 1) opens over the page.
 void 据点内页面::触发战斗() {
-  engine::GameObject* 父级 = 资源::单例().战斗父级.get();
-  engine::GameObject* 战斗 = 界面::实例化(战斗模板);
-  if (!战斗) return;
-  if (!父级) {
-    engine::GameObject::Destroy(战斗);
-    return;
-  }
-  界面::铺满(*战斗, *父级);
+  UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::立即());
 }
 
-void 据点内页面::打开覆盖(const std::string& 模板, engine::GameObject* 父级) {
-  engine::Ref<engine::GameObject> 父(父级);
-  方法::单例().加载<engine::GameObject>(模板, [父](engine::GameObject* 面) {
-    if (!面) return;
-    if (!父) {
-      engine::GameObject::Destroy(面);
-      return;
-    }
-    界面::铺满(*面, *父);
-  });
-}
-
+// Icons come from the object pool and go back to it when they land.
 void 据点内页面::创建移动道具(std::shared_ptr<道具> d, engine::GameObject* obj) {
   engine::GameObject* 背包 = 资源::单例().背包父级.get();
   if (!d || !obj || !背包) return;
-  engine::GameObject* 图标 = 对象池::单例().取出对象(图标模板);
+  engine::GameObject* 图标 = 对象池::单例().取出对象(图标移动::模板);
   if (!图标) return;
-  // A pooled icon keeps the count of its last flight.
-  界面::设置文本(界面::子对象(*图标, "数量文本"),
-                 d->数量 > 0 ? "×" + std::to_string(d->数量) : std::string());
-  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
-    图->set_sprite("图片/" + std::to_string(d->索引));
-    图->SetNativeSize();
-  }
-  界面::放入(*图标, *obj);
-  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
-  图标->SetParent(背包, true);
-  engine::ui::RectTransform::Of(*图标).set_localScale(1);
+  图标移动::布置(*图标, d->索引, *obj, *背包, d->数量 > 0 ? "×" + std::to_string(d->数量) : "");
   std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
   飞行图标_.push_back(图标);
   StartCoroutine(飞行(图标));
@@ -357,7 +315,7 @@ engine::Task 据点内页面::飞行(engine::Ref<engine::GameObject> 图标) {
     矩形.set_anchoredPosition({起点.x * (1 - 比), 起点.y * (1 - 比)});
   }
   std::erase(飞行图标_, 图标);
-  对象池::单例().存入对象(图标模板, 图标.get());
+  对象池::单例().存入对象(图标移动::模板, 图标.get());
 }
 
 // A pile already shown gets its new count: items put down onto it must not look lost.
@@ -522,53 +480,54 @@ void 据点内页面::初始化厨房烹饪选项(std::shared_ptr<据点2> r) {
 }
 
 void 据点内页面::生成套餐概率面板(std::shared_ptr<据点2> r, int v, bool 解锁) {
-  engine::Ref<据点内页面> 自己(this);
   const int 轮次 = 厨房轮次_;
-  方法::单例().加载<engine::GameObject>(套餐模板, [自己, 轮次, r, v, 解锁](engine::GameObject* o) {
-    if (!o) return;
-    // A panel of an earlier opening arriving late has no place among the new ones.
-    if (!自己 || 自己->厨房轮次_ != 轮次) {
-      engine::GameObject::Destroy(o);
-      return;
+  engine::GameObject* 展示 = 获取对象("厨艺成品概率展示");
+  UI::打开(
+      套餐模板, 展示, 打开时机::加载后(this),
+      [this, 轮次, 展示, r, v, 解锁](engine::GameObject& o) {
+        // A panel of an earlier opening arriving late has no place among the new ones.
+        if (厨房轮次_ != 轮次) {
+          engine::GameObject::Destroy(&o);
+          return;
+        }
+        布置套餐(o, 展示, r, v, 解锁);
+      },
+      放置::原样());
+}
+
+void 据点内页面::布置套餐(engine::GameObject& o, engine::GameObject* 展示, std::shared_ptr<据点2> r,
+                          int v, bool 解锁) {
+  o.set_name("厨艺成品选项" + std::to_string(v));
+  // Recipes stand in their order whatever order their loads end in.
+  int 位置 = 0;
+  for (engine::GameObject* 子 : 展示->children()) {
+    if (子 != &o && !子->destroying() && 子->name() < o.name()) ++位置;
+  }
+  o.SetSiblingIndex(位置);
+  界面::子对象(o, "背景").GetComponent<engine::ui::Image>()->set_sprite(资源路径::聚灵图片(v + 1));
+  界面::设置文本(界面::子对象(o, "背景/材料价值提醒"),
+                 std::string(厨房::厨房标题[static_cast<size_t>(v)]));
+  界面::设置文本(界面::子对象(o, "背景/成品概率"),
+                 厨房::套餐文本(v, 厨房::成品概率(v, 厨艺增益, 厨房增益)));
+  const auto 状态 = 厨房::套餐按钮状态(*wj(), v, *r->工作台);
+  界面::设置文本(界面::子对象(o, "背景/烹饪按钮/按钮文本"), 状态.文本);
+  auto* 烹饪 = 界面::子对象(o, "背景/烹饪按钮").GetComponent<engine::ui::Button>();
+  auto* 十次 = 界面::子对象(o, "背景/烹饪十次").GetComponent<engine::ui::Button>();
+  for (auto [按钮, 可用] : {std::pair{烹饪, 状态.合成可用}, std::pair{十次, 状态.十次可用}}) {
+    按钮->set_interactable(可用);
+    if (auto* 透明 = 按钮->gameObject().GetComponent<engine::ui::CanvasGroup>()) {
+      透明->set_alpha(可用 ? 1.0f : 0.4f);
     }
-    engine::GameObject* 展示 = 自己->获取对象("厨艺成品概率展示");
-    界面::放入(*o, *展示);
-    o->set_name("厨艺成品选项" + std::to_string(v));
-    // Recipes stand in their order whatever order their loads end in.
-    int 位置 = 0;
-    for (engine::GameObject* 子 : 展示->children()) {
-      if (子 != o && !子->destroying() && 子->name() < o->name()) ++位置;
+  }
+  engine::Ref<engine::GameObject> 面(&o);
+  烹饪->onClick().AddListener(*this, [this, r, v, 解锁, 面] {
+    if (解锁) {
+      StartCoroutine(烹饪道具(1, v, r, 面));
+    } else {
+      工作台升级(厨房r, 厨房obj.get());
     }
-    o->SetSiblingIndex(位置);
-    界面::子对象(*o, "背景")
-        .GetComponent<engine::ui::Image>()
-        ->set_sprite("图片/聚灵" + std::to_string(v + 1));
-    界面::设置文本(界面::子对象(*o, "背景/材料价值提醒"),
-                   std::string(厨房::厨房标题[static_cast<size_t>(v)]));
-    界面::设置文本(界面::子对象(*o, "背景/成品概率"),
-                   厨房::套餐文本(v, 厨房::成品概率(v, 自己->厨艺增益, 自己->厨房增益)));
-    const auto 状态 = 厨房::套餐按钮状态(*自己->wj(), v, *r->工作台);
-    界面::设置文本(界面::子对象(*o, "背景/烹饪按钮/按钮文本"), 状态.文本);
-    auto* 烹饪 = 界面::子对象(*o, "背景/烹饪按钮").GetComponent<engine::ui::Button>();
-    auto* 十次 = 界面::子对象(*o, "背景/烹饪十次").GetComponent<engine::ui::Button>();
-    for (auto [按钮, 可用] : {std::pair{烹饪, 状态.合成可用}, std::pair{十次, 状态.十次可用}}) {
-      按钮->set_interactable(可用);
-      if (auto* 透明 = 按钮->gameObject().GetComponent<engine::ui::CanvasGroup>()) {
-        透明->set_alpha(可用 ? 1.0f : 0.4f);
-      }
-    }
-    engine::Ref<engine::GameObject> 面(o);
-    // The panel lives below this page: its buttons never outlive it.
-    据点内页面* 页 = 自己.get();
-    烹饪->onClick().AddListener([页, r, v, 解锁, 面] {
-      if (解锁) {
-        页->StartCoroutine(页->烹饪道具(1, v, r, 面));
-      } else {
-        页->工作台升级(页->厨房r, 页->厨房obj.get());
-      }
-    });
-    十次->onClick().AddListener([页, r, v, 面] { 页->StartCoroutine(页->烹饪道具(10, v, r, 面)); });
   });
+  十次->onClick().AddListener(*this, [this, r, v, 面] { StartCoroutine(烹饪道具(10, v, r, 面)); });
 }
 
 engine::Task 据点内页面::烹饪道具(int n, int v, std::shared_ptr<据点2> r,

@@ -27,12 +27,6 @@ class 据点内页面 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/据点内面板";
   static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点2";
-  static constexpr const char* 按钮模板 = "预制体/游戏主页/据点按钮";
-  static constexpr const char* 改名模板 = "预制体/主页/据点改名";
-  static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
-  static constexpr const char* 战斗模板 = "预制体/战斗/战斗";
-  static constexpr const char* 交易模板 = "预制体/交易/交易";
-  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
   static constexpr const char* 套餐模板 = "预制体/游戏主页/厨艺成品选项";
   static constexpr int64_t 图标飞行微秒 = 2000000;  // two seconds
   static constexpr int64_t 烹饪间隔微秒 = 100000;   // a tenth of a second between refinings
@@ -86,12 +80,10 @@ class 据点内页面 : public 面板 {
   void 生成套餐(std::shared_ptr<据点2> r, int 物品);
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  监听表 事件监听() override;
+  void 结束() override;
 
  private:
-  template <class 做法>
-  void 逐个监听(做法&& 做);
   void 关闭页面() { 关闭(); }
   engine::Task 初始化卡牌列表();
   void 重建卡牌列表();
@@ -104,10 +96,10 @@ class 据点内页面 : public 面板 {
   void 制作(std::shared_ptr<据点2> r, engine::GameObject* o);
   engine::Task 烹饪道具(int n, int v, std::shared_ptr<据点2> r, engine::Ref<engine::GameObject> o);
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
-  // Opens a template over 父级 across frames (a battle, the trade panel); nothing when the game
-  // does not ship it yet.
-  void 打开覆盖(const std::string& 模板, engine::GameObject* 父级);
   void 显示厨房(bool 显示);
+  // Fills recipe panel o of recipe v once it has arrived under 展示.
+  void 布置套餐(engine::GameObject& o, engine::GameObject* 展示, std::shared_ptr<据点2> r, int v,
+                bool 解锁);
 
   int 列表协程_ = -1;
   // The card button's colour as its template gives it, taken from the first one made.

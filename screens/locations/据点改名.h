@@ -9,6 +9,8 @@ struct 据点;
 
 class 据点改名 : public 面板 {
  public:
+  static constexpr const char* 模板 = "预制体/主页/据点改名";
+
   std::shared_ptr<据点> j;
   std::function<void()> p;  // called after a rename
 

@@ -2,6 +2,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/资源路径.h"
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/深拷贝.h"
@@ -9,14 +10,9 @@
 
 void 载具据点::初始化(std::shared_ptr<据点> r) {
   主页据点父::初始化(r);
-  换背景("图片/卡牌/" + std::to_string(r->d->索引));
-  engine::Ref<载具据点> 自己(this);
-  生成交互按钮(r, "替换", nullptr, [自己, r](engine::GameObject*) {
-    if (自己) 自己->替换(r);
-  });
-  生成交互按钮(r, "分解", nullptr, [自己, r](engine::GameObject*) {
-    if (自己) 自己->分解(r);
-  });
+  换背景(资源路径::卡牌图片(std::to_string(r->d->索引)));
+  生成交互按钮(r, "替换", nullptr, [this, r](engine::GameObject*) { 替换(r); });
+  生成交互按钮(r, "分解", nullptr, [this, r](engine::GameObject*) { 分解(r); });
 }
 
 void 载具据点::替换(const std::shared_ptr<据点>& r) {

@@ -5,6 +5,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/widgets/图标移动.h"
 #include "core/方法.h"
 #include "core/音效.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/据点内页面.h"
+#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/数字文本.h"
@@ -30,33 +32,25 @@ std::string 替换(std::string 格式, int 甲, int 乙) {
 
 }  // namespace
 
-// The events this page listens to, each given once to 做 with its listener: Start adds them
-// and OnDestroy removes the same ones.
-template <class 做法>
-void 游戏主页::逐个监听(做法&& 做) {
-  做(事件名::更新声望UI, 监听(this, &游戏主页::更新声望UI));
-  做(事件名::更新时间UI, 监听(this, &游戏主页::更新生存时间UI));
-  做(事件名::更新生命UI, 监听(this, &游戏主页::更新生命UI));
-  做(事件名::更新疲劳UI, 监听(this, &游戏主页::更新疲劳UI));
-  做(事件名::更新饥饿UI, 监听(this, &游戏主页::更新饥饿UI));
-  做(事件名::更新水分UI, 监听(this, &游戏主页::更新水分UI));
-  做(事件名::更新载具UI, 监听(this, &游戏主页::更新载具UI));
-  做(事件名::更换载具, 监听(this, &游戏主页::更换载具));
-  做(事件名::生成道具图标, 监听(this, &游戏主页::创建道具));
+监听表 游戏主页::事件监听() {
+  return {{事件名::更新声望UI, 监听(this, &游戏主页::更新声望UI)},
+          {事件名::更新时间UI, 监听(this, &游戏主页::更新生存时间UI)},
+          {事件名::更新生命UI, 监听(this, &游戏主页::更新生命UI)},
+          {事件名::更新疲劳UI, 监听(this, &游戏主页::更新疲劳UI)},
+          {事件名::更新饥饿UI, 监听(this, &游戏主页::更新饥饿UI)},
+          {事件名::更新水分UI, 监听(this, &游戏主页::更新水分UI)},
+          {事件名::更新载具UI, 监听(this, &游戏主页::更新载具UI)},
+          {事件名::更换载具, 监听(this, &游戏主页::更换载具)},
+          {事件名::生成道具图标, 监听(this, &游戏主页::创建道具)}};
 }
 
-void 游戏主页::Start() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().添加监听事件(名, 听); });
+void 游戏主页::开始() {
   auto& 共享 = 资源::单例();
   共享.z = this;
   共享.战斗父级 = 获取对象("战斗");
   共享.背包父级 = 获取对象("背包");
   共享.场景父级 = 获取对象("场景");
   共享.顶级父级 = g->parent();
-}
-
-void 游戏主页::OnDestroy() {
-  逐个监听([](const auto& 名, const auto& 听) { 事件::单例().移除监听事件(名, 听); });
 }
 
 void 游戏主页::初始化(int v) {
@@ -73,16 +67,13 @@ void 游戏主页::初始化(int v) {
   初始化场景元素(远行中 ? 1 : v);
   if (角色->生命() > 0 || 资源::单例().失败) return;
   // The defeat panel belongs to the battle screens; until they ship its template nothing opens.
-  engine::GameObject* 失败面板 = 界面::实例化(失败模板);
-  if (!失败面板 || !g->parent()) return;
-  资源::单例().失败 = true;
-  界面::铺满(*失败面板, *g->parent());
+  if (UI::打开(待建模板::战斗失败, g->parent(), 打开时机::立即())) 资源::单例().失败 = true;
 }
 
 void 游戏主页::初始化场景元素(int v) {
   if (v == 1) {
     音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
-    if (engine::GameObject* 页面 = 界面::实例化(远行页面模板)) 界面::铺满(*页面, *获取对象("场景"));
+    UI::打开(待建模板::远行页面, 获取对象("场景"), 打开时机::立即());
     return;
   }
   if (v != 0) return;
@@ -95,38 +86,31 @@ void 游戏主页::初始化场景元素(int v) {
       if (auto* 页 = 页面->GetComponent<据点内页面>()) 页->初始化();
     });
   } else {
-    加载场景(主页据点模板, [](engine::GameObject* 页面) {
+    加载场景(主页据点::模板, [](engine::GameObject* 页面) {
       if (auto* 列表 = 页面->GetComponent<主页据点>()) 列表->初始化();
     });
   }
 }
 
-void 游戏主页::放入场景(engine::GameObject& 对象, engine::GameObject& 场景) {
-  对象.SetParent(&场景, false);
-  auto& 矩形 = engine::ui::RectTransform::Of(对象);
-  矩形.set_anchoredPosition({0, 0});
-  矩形.set_offsetMin({50, 660});
-  矩形.set_offsetMax({-50, -360});
-  矩形.set_localScale(1);
-}
-
 void 游戏主页::加载场景(const std::string& str, const std::function<void(engine::GameObject*)>& p) {
-  engine::GameObject* 页面 = 界面::实例化(str);
-  if (!页面) return;
-  放入场景(*页面, *获取对象("场景"));
-  if (p) p(页面);
+  UI::打开(
+      str, 获取对象("场景"), 打开时机::立即(),
+      [&p](engine::GameObject& 页面) {
+        if (p) p(&页面);
+      },
+      放置::留边(场景边距));
 }
 
 void 游戏主页::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "设置") {
-    打开面板("预制体/设置");
+    打开面板(待建模板::设置);
   } else if (名称 == "角色") {
-    打开面板("预制体/玩家弹窗");
+    打开面板(待建模板::玩家弹窗);
   } else if (名称 == "背包") {
-    打开面板("预制体/背包/背包");
+    打开面板(待建模板::背包);
   } else if (名称 == "地图") {
-    打开面板("预制体/地图/地图");
+    打开面板(待建模板::地图);
   } else if (名称 == "修理按钮") {
     修理();
   }
@@ -135,8 +119,7 @@ void 游戏主页::点击(const std::string& 名称) {
 
 // A panel over the whole page; one whose template the game does not ship opens nothing.
 void 游戏主页::打开面板(const std::string& 模板) {
-  engine::GameObject* 面板对象 = 界面::实例化(模板);
-  if (面板对象 && g->parent()) 界面::铺满(*面板对象, *g->parent());
+  UI::打开(模板, g->parent(), 打开时机::立即());
 }
 
 void 游戏主页::修理() {
@@ -229,19 +212,5 @@ void 游戏主页::更换载具(std::shared_ptr<道具> d, std::shared_ptr<据�
 
 void 游戏主页::创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v) {
   if (!ot || !d) return;
-  engine::GameObject* 图标 = 界面::实例化(图标模板);
-  if (!图标) return;
-  if (v == 1) {
-    if (auto* 数量 = 图标->FindChild("数量文本"))
-      界面::设置文本(*数量, "*" + std::to_string(d->数量));
-  }
-  if (auto* 图 = 图标->GetComponent<engine::ui::Image>()) {
-    图->set_sprite("图片/" + std::to_string(d->索引));
-    图->SetNativeSize();
-  }
-  界面::放入(*图标, *ot);
-  engine::ui::RectTransform::Of(*图标).set_anchoredPosition({0, 0});
-  图标->SetParent(获取对象("背包"), true);
-  engine::ui::RectTransform::Of(*图标).set_localScale(1);
-  图标->AddComponent<图标移动>()->初始化();
+  图标移动::飞向背包(d->索引, *ot, *获取对象("背包"), v == 1 ? "*" + std::to_string(d->数量) : "");
 }

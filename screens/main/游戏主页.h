@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/UI.h"
 #include "core/ui/面板.h"
 
 struct 道具;
@@ -14,10 +15,6 @@ struct 据点;
 class 游戏主页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/主城页面";
-  static constexpr const char* 远行页面模板 = "预制体/主页/远行页面";
-  static constexpr const char* 主页据点模板 = "预制体/主页/主页据点";
-  static constexpr const char* 失败模板 = "预制体/战斗/战斗失败";
-  static constexpr const char* 图标模板 = "预制体/移动图标/图标";
   // The backpack item that repairs vehicles ("器魂"), and the durability each one restores.
   static constexpr int 修理零件索引 = 701;
   static constexpr int 每件修复耐久 = 20;
@@ -43,15 +40,13 @@ class 游戏主页 : public 面板 {
   void 更新载具UI();
 
   // The sub-page margins inside "场景": 50 left and right, 660 below, 360 above.
-  static void 放入场景(engine::GameObject& 对象, engine::GameObject& 场景);
+  static constexpr 边距 场景边距{50, 660, 50, 360};
 
  protected:
-  void Start() override;
-  void OnDestroy() override;
+  监听表 事件监听() override;
+  void 开始() override;
 
  private:
-  template <class 做法>
-  void 逐个监听(做法&& 做);
   void 更新条(const char* 条, const char* 文本, const char* 格式, int 值, int 上限);
   void 打开面板(const std::string& 模板);
   void 修理();

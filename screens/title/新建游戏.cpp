@@ -3,6 +3,7 @@
 #include "ads/Ads.h"
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/方法.h"
 #include "core/配置.h"
 #include "data/资源.h"
@@ -45,13 +46,9 @@ void 新建游戏::更新属性UI(const std::string& v, int v1) {
              .emplace(v, 属性行{文本.GetComponent<engine::ui::Text>(),
                                 按钮.GetComponent<engine::ui::Button>()})
              .first;
-    engine::Ref<新建游戏> 自己(this);
-    文本.GetComponent<engine::ui::Button>()->onClick().AddListener([自己, v] {
-      if (自己) 自己->显示介绍(v);
-    });
-    行->second.按钮->onClick().AddListener([自己, v] {
-      if (自己) 自己->加点(v);
-    });
+    文本.GetComponent<engine::ui::Button>()->onClick().AddListener(*this,
+                                                                   [this, v] { 显示介绍(v); });
+    行->second.按钮->onClick().AddListener(*this, [this, v] { 加点(v); });
   }
   if (行->second.文本) 行->second.文本->set_text(v + "：" + std::to_string(v1));
 }
@@ -78,16 +75,17 @@ void 新建游戏::更新礼包UI() {
     engine::GameObject* 对象 = 界面::实例化(礼包模板);
     if (!对象) return;
     更新礼包对象UI(礼包, 对象);
-    engine::Ref<新建游戏> 自己(this);
     engine::Ref<engine::GameObject> 礼包对象(对象);
-    对象->GetComponent<engine::ui::Button>()->onClick().AddListener([自己, 礼包, 礼包对象] {
-      if (!自己) return;
+    对象->GetComponent<engine::ui::Button>()->onClick().AddListener(*this, [this, 礼包, 礼包对象] {
       界面::播放按钮音效();
       if (礼包->已激活) return;
-      Ads::PlayAd(Ads::Callback("激活礼包", [自己, 礼包, 礼包对象] {
+      const auto 重画 = 绑定([this, 礼包, 礼包对象] {
+        if (礼包对象) 更新礼包对象UI(礼包, 礼包对象.get());
+      });
+      Ads::PlayAd(Ads::Callback("激活礼包", [礼包, 重画] {
         礼包->已激活 = true;
         存档::单例().保存存档();  // a watched advert is not lost if the program ends now
-        if (自己 && 礼包对象) 自己->更新礼包对象UI(礼包, 礼包对象.get());
+        重画();
       }));
     });
   }
@@ -111,23 +109,20 @@ void 新建游戏::重新随机(int 最小, int 最大) {
 
 void 新建游戏::点击(const std::string& 名称) {
   界面::播放按钮音效();
-  engine::Ref<新建游戏> 自己(this);
   if (名称 == "高级随机") {
-    Ads::PlayAd(Ads::Callback("高级随机", [自己] {
-      if (!自己) return;
-      自己->重新随机(20, 80);
-      存档::单例().保存存档();
-    }));
+    Ads::PlayAd(Ads::Callback("高级随机", 绑定([this] {
+                                重新随机(20, 80);
+                                存档::单例().保存存档();
+                              })));
   } else if (名称 == "普通随机") {
     重新随机(0, 50);
   } else if (名称 == "通用加十") {
-    Ads::PlayAd(Ads::Callback("通用加十", [自己] {
-      if (!自己) return;
-      自己->cd->广告通用点 += 10;
-      自己->cd->通用点 += 10;
-      自己->更新通用点UI();
-      存档::单例().保存存档();
-    }));
+    Ads::PlayAd(Ads::Callback("通用加十", 绑定([this] {
+                                cd->广告通用点 += 10;
+                                cd->通用点 += 10;
+                                更新通用点UI();
+                                存档::单例().保存存档();
+                              })));
   } else if (名称 == "属性介绍面板") {
     界面::移到(*获取对象("属性介绍面板"), 隐藏位置);
   } else if (名称 == "返回") {
@@ -185,15 +180,8 @@ void 新建游戏::开始游戏() {
   cd->初始化开局数据();
   存档::单例().保存存档();
   已开始 = true;
-  engine::Ref<新建游戏> 自己(this);
-  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己](engine::GameObject* 页面) {
-    if (!页面) return;
-    if (!自己 || !自己->g->parent()) {
-      engine::GameObject::Destroy(页面);
-      return;
-    }
-    界面::铺满(*页面, *自己->g->parent());
-    页面->GetComponent<游戏主页>()->初始化(0);
-    自己->关闭();
+  UI::打开<游戏主页>(游戏主页::模板, g->parent(), 打开时机::加载后(this), [this](游戏主页& 页) {
+    页.初始化(0);
+    关闭();
   });
 }

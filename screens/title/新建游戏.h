@@ -18,6 +18,7 @@ class Button;
 
 class 新建游戏 : public 面板 {
  public:
+  static constexpr const char* 模板 = "预制体/新建角色/创建角色页面";
   static constexpr const char* 属性模板 = "预制体/新建角色/属性";
   static constexpr const char* 礼包模板 = "预制体/新建角色/礼包";
   // The refusal of "开始" when no activated pack holds a vehicle.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ui/UI.h"
 #include "core/方法.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
@@ -25,7 +26,6 @@ void 选择存档::初始化存档UI() {
   std::stable_sort(存档.begin(), 存档.end(), [](const auto& 甲, const auto& 乙) {
     return 甲.second->权重 > 乙.second->权重;
   });
-  engine::Ref<选择存档> 自己(this);
   for (const auto& [键, 角色] : 存档) {
     engine::GameObject* 项 = 界面::实例化(存档模板);
     if (!项) return;
@@ -37,21 +37,19 @@ void 选择存档::初始化存档UI() {
     界面::子对象(*项, "继续按钮")
         .GetComponent<engine::ui::Button>()
         ->onClick()
-        .AddListener([自己, 项键] {
-          if (!自己) return;
+        .AddListener(*this, [this, 项键] {
           界面::播放按钮音效();
-          自己->继续(项键);
+          继续(项键);
         });
     engine::Ref<engine::GameObject> 项对象(项);
     界面::子对象(*项, "删档按钮")
         .GetComponent<engine::ui::Button>()
         ->onClick()
-        .AddListener([自己, 项键, 项对象] {
-          if (!自己) return;
+        .AddListener(*this, [this, 项键, 项对象] {
           界面::播放按钮音效();
-          自己->删除存档索引 = 项键;
-          自己->删除存档对象 = 项对象;
-          界面::移到(*自己->获取对象("删档面板"), 自己->显示位置);
+          删除存档索引 = 项键;
+          删除存档对象 = 项对象;
+          界面::移到(*获取对象("删档面板"), 显示位置);
         });
   }
 }
@@ -59,18 +57,14 @@ void 选择存档::初始化存档UI() {
 void 选择存档::继续(const std::string& 键) {
   if (!cd->存档字典.contains(键)) return;
   cd->存档索引 = 键;
-  engine::Ref<选择存档> 自己(this);
-  方法::单例().加载<engine::GameObject>(游戏主页::模板, [自己, 键](engine::GameObject* 页面) {
-    if (!页面) return;
+  UI::打开<游戏主页>(游戏主页::模板, g->parent(), 打开时机::加载后(this), [this, 键](游戏主页& 页) {
     // While the page loads the slot may have been deleted, or another slot continued instead.
-    if (!自己 || !自己->g->parent() || 自己->cd->存档索引 != 键 ||
-        !自己->cd->存档字典.contains(键)) {
-      engine::GameObject::Destroy(页面);
+    if (cd->存档索引 != 键 || !cd->存档字典.contains(键)) {
+      页.关闭();
       return;
     }
-    界面::铺满(*页面, *自己->g->parent());
-    页面->GetComponent<游戏主页>()->初始化(自己->cd->存档字典.at(键)->地图状态);
-    自己->关闭();
+    页.初始化(cd->存档字典.at(键)->地图状态);
+    关闭();
   });
 }
 

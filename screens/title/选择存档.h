@@ -11,6 +11,7 @@ struct 存档数据;
 
 class 选择存档 : public 面板 {
  public:
+  static constexpr const char* 模板 = "预制体/继续游戏/继续游戏";
   static constexpr const char* 存档模板 = "预制体/继续游戏/存档";
 
   std::shared_ptr<存档数据> cd;

@@ -2,6 +2,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/ui/UI.h"
 #include "core/方法.h"
 #include "core/音效.h"
 #include "data/资源.h"
@@ -22,13 +23,16 @@ void 存入缺省(const char* 键) {
 
 }  // namespace
 
-void 首页::Start() {
+监听表 首页::事件监听() {
+  return {{事件名::回首页, 监听(this, &首页::初始化)}};
+}
+
+void 首页::开始() {
   auto& 服务 = engine::Engine::current().services();
   服务.app->SetMultiTouch(false);
   方法::单例().设置游戏帧数(60);
   音效::单例().初始化();
   资源::单例().初始化资源();
-  事件::单例().添加监听事件(事件名::回首页, 监听(this, &首页::初始化));
   存入缺省("全地图解锁");
   存入缺省("广告播放次数");
   初始化();
@@ -56,16 +60,12 @@ void 首页::更新继续游戏() {
 void 首页::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "新建游戏") {
-    engine::GameObject* 页面 = 界面::实例化(新建游戏模板);
-    if (!页面 || !g->parent()) return;
-    界面::铺满(*页面, *g->parent());
-    页面->GetComponent<新建游戏>()->初始化();
+    UI::打开<新建游戏>(新建游戏::模板, g->parent(), 打开时机::立即(),
+                       [](新建游戏& 页) { 页.初始化(); });
   } else if (名称 == "继续游戏") {
     if (!资源::单例().cd || 资源::单例().cd->存档字典.empty()) return;
-    engine::GameObject* 页面 = 界面::实例化(选择存档模板);
-    if (!页面 || !g->parent()) return;
-    界面::铺满(*页面, *g->parent());
-    页面->GetComponent<选择存档>()->初始化();
+    UI::打开<选择存档>(选择存档::模板, g->parent(), 打开时机::立即(),
+                       [](选择存档& 页) { 页.初始化(); });
   } else if (名称 == "开发人员") {
     界面::移到(*获取对象("开发人员页面"), 显示位置);
   } else if (名称 == "回到主页") {

@@ -8,8 +8,6 @@
 class 首页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/首页";
-  static constexpr const char* 新建游戏模板 = "预制体/新建角色/创建角色页面";
-  static constexpr const char* 选择存档模板 = "预制体/继续游戏/继续游戏";
 
   // Clears the screens opened beside it, plays the title music and shows itself on top.
   void 初始化();
@@ -19,5 +17,6 @@ class 首页 : public 面板 {
   void 点击(const std::string& 名称) override;
 
  protected:
-  void Start() override;
+  监听表 事件监听() override;
+  void 开始() override;
 };

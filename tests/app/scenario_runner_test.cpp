@@ -81,7 +81,7 @@ class 测试场景 : public 面板 {
   }
 
  protected:
-  void Start() override {
+  void 开始() override {
     获取组件<engine::ui::Toggle>("开关")->onValueChanged().AddListener([this](bool 开) {
       获取组件<engine::ui::Text>("标题")->set_text(开 ? "开关开" : "开关关");
     });
@@ -110,7 +110,11 @@ class ScenarioRunner : public ::testing::Test {
     setup.boot = [boot](engine::Engine& engine) {
       engine.services().log->set_echo(false);
       boot(engine);
-      UI::单例().打开<测试场景>("预制体/测试/场景", 1);
+      UI::打开("预制体/测试/场景", UI::单例().层级[1].get(), 打开时机::加载后(),
+               [](engine::GameObject& 对象) {
+                 对象.AddComponent<测试场景>();
+                 对象.set_name("预制体/测试/场景");
+               });
     };
     return setup;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/事件.h"
 #include "core/方法.h"
 #include "engine/templates/script_registry.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,34 @@ class 记点击面板 : public 面板 {
   std::vector<std::string> 点过;
   void 点击(const std::string& 名称) override { 点过.push_back(名称); }
 };
+
+constexpr 事件键<std::string> 文本事件{"测试文本"};
+constexpr 事件键<int> 数字事件{"测试数字"};
+
+// A screen with a listener list: what it hears, and when its own steps ran.
+class 听事件面板 : public 面板 {
+ public:
+  std::vector<std::string> 听到;
+  int 结束次数 = 0;
+  void 听文本(const std::string& 文本) { 听到.push_back(文本); }
+  void 听数字(int 数) { 听到.push_back(std::to_string(数)); }
+
+ protected:
+  监听表 事件监听() override {
+    return {{文本事件, 监听(this, &听事件面板::听文本)},
+            {数字事件, 监听(this, &听事件面板::听数字)}};
+  }
+  // The listeners are there before the panel's own first step.
+  void 开始() override { 事件::单例().触发事件(文本事件, "开始"); }
+  void 结束() override { ++结束次数; }
+};
+
+size_t 听众数(std::string_view 名称) {
+  auto 条 = 事件::单例().事件字典.find(名称);
+  if (条 == 事件::单例().事件字典.end()) return 0;
+  if (auto* 文本 = dynamic_cast<事件单位<std::string>*>(条->second.get())) return 文本->函数.size();
+  return dynamic_cast<事件单位<int>&>(*条->second).函数.size();
+}
 
 // 面板
 // ├─ 文本            (text "甲")
@@ -136,6 +165,51 @@ TEST_F(面板Test, APanelCarriedByATemplateIndexesTheWholeInstance) {
   EXPECT_THROW(对话框->获取对象("提示"), 面板查找错误);
   对话框->获取组件<Button>("确定")->Click();
   EXPECT_EQ(对话框->点过, std::vector<std::string>{"确定"});
+}
+
+TEST_F(面板Test, TheListenerListIsAddedAtTheStartAndRemovedOnDestruction) {
+  auto* 甲 = GameObject::Create("甲")->AddComponent<听事件面板>();
+  auto* 乙 = GameObject::Create("乙")->AddComponent<听事件面板>();
+  事件::单例().触发事件(文本事件, "早");  // before the first frame nobody listens
+  EXPECT_EQ(听众数("测试文本"), 0u);
+  eng().Tick();
+  EXPECT_EQ(听众数("测试文本"), 2u);
+  EXPECT_EQ(听众数("测试数字"), 2u);
+  事件::单例().触发事件(数字事件, 7);
+  EXPECT_EQ(甲->听到, (std::vector<std::string>{"开始", "开始", "7"}));
+
+  // Destroying one removes exactly its own listeners, after its last step.
+  engine::Ref<听事件面板> 留下 = 乙;
+  甲->关闭();
+  eng().Tick();
+  EXPECT_EQ(听众数("测试文本"), 1u);
+  EXPECT_EQ(听众数("测试数字"), 1u);
+  事件::单例().触发事件(文本事件, "后");
+  EXPECT_EQ(留下->听到, (std::vector<std::string>{"开始", "7", "后"}));
+  EXPECT_EQ(留下->结束次数, 0);
+
+  // A panel destroyed before it started has added nothing and removes nothing.
+  auto* 丙 = GameObject::Create("丙")->AddComponent<听事件面板>();
+  丙->关闭();
+  eng().Tick();
+  EXPECT_EQ(听众数("测试文本"), 1u);
+}
+
+// Callbacks bound to a panel, for a button added later or a load that arrives across frames,
+// are skipped once the panel is gone.
+TEST_F(面板Test, CallbacksBoundToThePanelAreSkippedOnceItIsDestroyed) {
+  auto* 新按钮 = GameObject::Create("新按钮")->AddComponent<Button>();
+  std::vector<std::string> 调用;
+  新按钮->onClick().AddListener(*板, [&] { 调用.push_back("按钮"); });
+  std::function<void(int)> 回调 = 板->绑定([&](int 数) { 调用.push_back(std::to_string(数)); });
+  新按钮->Click();
+  回调(1);
+  ASSERT_EQ(调用, (std::vector<std::string>{"按钮", "1"}));
+  板->关闭();
+  eng().Tick();
+  新按钮->Click();
+  回调(2);
+  EXPECT_EQ(调用, (std::vector<std::string>{"按钮", "1"}));
 }
 
 TEST_F(面板Test, CloseDestroysThePanelAtTheEndOfTheFrame) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/core/widgets/控件环境.h"
 
 namespace {
@@ -29,6 +31,38 @@ TEST_F(图标移动Test, IconFourHundredUnitsAwayArrivesAfterHalfASecondAndIsThe
   EXPECT_EQ(矩形.anchoredPosition().y, 0.0f);
   eng().Tick();
   EXPECT_FALSE(还在);
+}
+
+// The builder: the item's picture at its natural size, the quantity when given, and a place under
+// the backpack button that keeps the icon where the item appeared on screen.
+TEST_F(图标移动Test, TheBuilderPutsTheItemUnderTheBackpackWhereItAppeared) {
+  engine::GameObject* 背包 = engine::GameObject::Create("背包", 弹层());
+  engine::ui::RectTransform::Of(*背包).set_anchoredPosition({-300, -500});
+  engine::GameObject* 出现处 = engine::GameObject::Create("出现处", 弹层());
+  engine::ui::RectTransform::Of(*出现处).set_anchoredPosition({100, 200});
+  eng().Tick();
+
+  图标移动* 飞 = 图标移动::飞向背包(701, *出现处, *背包, "×2");
+  ASSERT_NE(飞, nullptr);
+  engine::GameObject& 图标 = 飞->gameObject();
+  EXPECT_EQ(图标.parent(), 背包);
+  EXPECT_TRUE(飞->开始移动);
+  auto& 矩形 = engine::ui::RectTransform::Of(图标);
+  EXPECT_EQ(矩形.anchoredPosition(), (engine::ui::Vec2{400, 700}));  // where it appeared
+  EXPECT_EQ(矩形.localScale(), (engine::ui::Vec2{1, 1}));
+  auto* 图 = 图标.GetComponent<engine::ui::Image>();
+  ASSERT_NE(图, nullptr);
+  ASSERT_NE(图->sprite(), nullptr);
+  EXPECT_EQ(矩形.sizeDelta(), (engine::ui::Vec2{static_cast<float>(图->sprite()->width),
+                                                static_cast<float>(图->sprite()->height)}));
+  EXPECT_EQ(图标.FindChild("数量文本")->GetComponent<engine::ui::Text>()->text(), "×2");
+
+  // Without a quantity the text stays empty; a builder for a routine of its own does not fly.
+  engine::GameObject* 静 = 图标移动::生成(701, *出现处, *背包);
+  ASSERT_NE(静, nullptr);
+  EXPECT_EQ(静->GetComponent<图标移动>(), nullptr);
+  EXPECT_EQ(静->FindChild("数量文本")->GetComponent<engine::ui::Text>()->text(), "");
+  EXPECT_EQ(图标移动::生成(701, *出现处, *背包, "", "预制体/没有这个"), nullptr);
 }
 
 TEST_F(图标移动Test, IconWaitsUntilStarted) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -68,6 +69,47 @@ TEST_F(WidgetTest, InputFieldListenerThatRewritesTheTextSettles) {
   events().TypeText("7");
   eng().Tick();
   EXPECT_EQ(field->text(), "0");
+}
+
+// A listener bound to an owner runs while the owner exists and never after, for clicks, value
+// changes and toggles alike; listeners without an owner keep running.
+TEST_F(WidgetTest, ListenersBoundToAnOwnerAreSkippedOnceItIsGone) {
+  GameObject* owner = Element("主人", canvas());
+  auto* button = Element("按钮", canvas())->AddComponent<engine::ui::Button>();
+  auto* toggle = Element("开关", canvas())->AddComponent<engine::ui::Toggle>();
+  auto* field = Element("输入框", canvas())->AddComponent<engine::ui::InputField>();
+  std::vector<std::string> heard;
+  button->onClick().AddListener(*owner, [&] { heard.push_back("click"); });
+  button->onClick().AddListener([&] { heard.push_back("free"); });
+  toggle->onValueChanged().AddListener(*owner,
+                                       [&](bool on) { heard.push_back(on ? "on" : "off"); });
+  field->onValueChanged().AddListener(*owner, [&](const std::string& t) { heard.push_back(t); });
+  button->Click();
+  toggle->set_isOn(true);
+  field->set_text("7");
+  EXPECT_EQ(heard, (std::vector<std::string>{"click", "free", "on", "7"}));
+
+  GameObject::Destroy(owner);
+  button->Click();  // the owner is still there for the rest of the frame
+  eng().Tick();
+  heard.clear();
+  button->Click();
+  toggle->set_isOn(false);
+  field->set_text("8");
+  EXPECT_EQ(heard, std::vector<std::string>{"free"});
+}
+
+// WhileAlive: the same for any callback handed out.
+TEST_F(WidgetTest, ACallbackBoundToAnOwnerDoesNothingOnceItIsGone) {
+  GameObject* owner = Element("主人", canvas());
+  int calls = 0;
+  std::function<void(int)> callback = engine::WhileAlive(*owner, [&](int n) { calls += n; });
+  callback(2);
+  EXPECT_EQ(calls, 2);
+  GameObject::Destroy(owner);
+  eng().Tick();
+  callback(5);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(WidgetTest, InputFieldFiltersByContentTypeAndLimit) {
