@@ -46,6 +46,23 @@ TEST_F(ProductionTest, PlantingIsStartedLeftAndCollectedOnce) {
   EXPECT_EQ(生产::按下生产(*角色, *楼, 1, *田).结果, 生产::按下结果::开始) << "a new crop";
 }
 
+// What a running card needs survives the save encoding: its state, countdown and output, and
+// the player's record of it.
+TEST_F(ProductionTest, ARunningCardSurvivesTheSaveEncoding) {
+  进入空楼(1);
+  auto 田 = 工作台(0, 卡牌类型::种植, 1);
+  生产::按下生产(*角色, *楼, 0, *田);
+  角色->消耗时间(5, 0, 1);
+  const auto 读回 = 深拷贝(角色);
+  const auto& 卡 = *读回->据点列表.at(楼->索引)->据点内卡牌.at(0).at(田->索引);
+  EXPECT_EQ(卡.据点状态, 生产::生长中);
+  EXPECT_EQ(卡.生长倒计时, 19);
+  EXPECT_EQ(卡.产出奖励, 3);
+  EXPECT_EQ(读回->生长据点, 角色->生长据点);
+  EXPECT_EQ(读回->主页类型, 1);
+  EXPECT_EQ(读回->玩家所在据点索引, 楼->索引);
+}
+
 TEST_F(ProductionTest, EachProducerCountsItsOwnFieldAndGivesItsOwnItem) {
   进入空楼(1);
   struct 例 {
