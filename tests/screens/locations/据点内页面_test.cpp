@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/卡牌行动.h"
+#include "world/存档.h"
 #include "world/据点类型.h"
 #include "world/楼层.h"
 #include "world/深拷贝.h"
@@ -168,6 +169,19 @@ TEST_F(据点内页面Test, FloorsStairsAndReopeningOnTheSameFloor) {
   game().Frames(3);
   EXPECT_EQ(game().Text("据点内面板/探索度"), "试楼(第2层/共4层)");
   EXPECT_EQ(角色()->据点列表.at(楼号)->当前探索层数, 1);
+}
+
+// A slot saved inside a location that is no longer on the list opens at the list.
+TEST_F(据点内页面Test, ASlotInsideALocationThatIsGoneOpensAtTheList) {
+  auto 楼 = 加楼(1);
+  进入(*楼);
+  角色()->据点列表.erase(楼->索引);
+  存档::单例().保存存档();
+  game().Frames(2);
+  重开继续();
+  EXPECT_EQ(角色()->主页类型, 0);
+  EXPECT_FALSE(game().Exists("据点内面板"));
+  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
 }
 
 // A floor change while the earlier floor's cards are still being made leaves only the new floor's
