@@ -16,6 +16,27 @@ function(lingxu_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC lingxu_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY LINGXU_LAYERS ${name})
+endfunction()
+
+# lingxu_layer_link_checks(): that each layer links as it includes.
+# - For every layer library, a program made of all of that library and only what the layer
+#   depends on. It links only when nothing the layer calls is defined in a layer above it;
+#   running it runs the layer's static initialisers on their own.
+# - The test LayerOwnership: no layer defines a function of a class or namespace whose functions
+#   a lower layer defines (cmake/layer_owners.sh), so a declaration of a lower layer is never
+#   defined in a higher one.
+function(lingxu_layer_link_checks)
+  get_property(layers GLOBAL PROPERTY LINGXU_LAYERS)
+  set(libraries)
+  foreach(layer ${layers})
+    set(check "link_alone_${layer}")
+    add_executable(${check} "${CMAKE_SOURCE_DIR}/cmake/link_alone.cpp")
+    target_link_libraries(${check} PRIVATE lingxu_options "$<LINK_LIBRARY:WHOLE_ARCHIVE,${layer}>")
+    add_test(NAME "LayerLinksAlone.${layer}" COMMAND ${check})
+    list(APPEND libraries "$<TARGET_FILE:${layer}>")
+  endforeach()
+  add_test(NAME LayerOwnership COMMAND bash "${CMAKE_SOURCE_DIR}/cmake/layer_owners.sh" ${libraries})
 endfunction()
 
 # lingxu_test(NAME [DEPS targets...]): one test executable from every .cpp of the calling folder.

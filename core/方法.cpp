@@ -39,8 +39,8 @@ float 方法::随机数(float 最小值, float 最大值) {
   return 随机源().Range(最小值, 最大值);
 }
 
-int 方法::切割属性(const std::string& s) {
-  auto [a, b] = 拆分范围(s);
+int 方法::切割属性(const std::string& 范围) {
+  auto [a, b] = 拆分范围(范围);
   return 随机数(std::min(a, b), std::max(a, b));
 }
 
@@ -63,10 +63,10 @@ engine::Task 方法::异步加载内容(std::type_index 种类, std::string 名�
   交给(请求->asset());
 }
 
-void 方法::清理(engine::GameObject* t, int v) {
-  if (!t) return;
-  for (engine::GameObject* 子 : t->children()) {
-    if (v == 0) {
+void 方法::清理(engine::GameObject* 父级, int 层级) {
+  if (!父级) return;
+  for (engine::GameObject* 子 : 父级->children()) {
+    if (层级 == 清理子对象) {
       engine::GameObject::Destroy(子);
     } else {
       for (engine::GameObject* 孙 : 子->children()) engine::GameObject::Destroy(孙);
@@ -114,7 +114,7 @@ engine::Color 方法::随机颜色() {
   return {r, g, b, 1.f};
 }
 
-engine::Color 方法::颜色转换(const std::string& str) {
+engine::Color 方法::颜色转换(const std::string& 文本) {
   auto 十六进制 = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -122,7 +122,7 @@ engine::Color 方法::颜色转换(const std::string& str) {
     return -1;
   };
   std::vector<int> 位;
-  for (char c : str) {
+  for (char c : 文本) {
     const int d = 十六进制(c);
     if (d < 0) return {0, 0, 0, 0};
     位.push_back(d);
@@ -150,8 +150,8 @@ int64_t 方法::计算当前时间与参数时间的差(int64_t dt) {
   return std::llabs(engine::Engine::current().services().clock->NowLocalSeconds() - dt);
 }
 
-void 方法::设置游戏帧数(int v) {
-  engine::Engine::current().set_target_frame_rate(v);
+void 方法::设置游戏帧数(int 帧数) {
+  engine::Engine::current().set_target_frame_rate(帧数);
 }
 
 void 方法::计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置) {

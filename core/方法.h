@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/单例.h"
-#include "core/表格扫描.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/resources/prefab.h"
@@ -43,7 +42,7 @@ class 方法 : public 继承单例<方法> {
   float 随机数(float 最小值, float 最大值);
   // A range string "a-b": a uniform integer between a and b, both included. Throws
   // std::invalid_argument quoting the text when it is not two decimal integers joined by "-".
-  int 切割属性(const std::string& s);
+  int 切割属性(const std::string& 范围);
   // Range string "a-b": uniform integer in [a, b), the upper end excluded.
   int 随机数(const std::string& 怪物战斗力);
 
@@ -62,8 +61,11 @@ class 方法 : public 继承单例<方法> {
     StartCoroutine(异步加载内容(typeid(资源类型), 名称, std::move(交给)));
   }
 
-  // Destroys every direct child of t (v == 0), or every grandchild of t (v != 0).
-  void 清理(engine::GameObject* t, int v);
+  // What 清理 destroys below the object it is given.
+  static constexpr int 清理子对象 = 0;  // every direct child
+  static constexpr int 清理孙对象 = 1;  // every grandchild (any value but 0)
+  // Destroys every direct child of 父级 (层级 清理子对象), or every grandchild (any other 层级).
+  void 清理(engine::GameObject* 父级, int 层级);
 
   void 退出游戏();
   // Opens the players' community group; the link is configuration.
@@ -72,11 +74,6 @@ class 方法 : public 继承单例<方法> {
   // Reads the table "XML/" + 文件名 with the XML parser and calls 回调 for each child of its root
   // "数据". The first fault stops it with a 表格错误 placed in the file.
   void 读取xml(const std::string& 文件名, const std::function<void(const pugi::xml_node&)>& 回调);
-  // The same, reading a table of the plain shape 表格扫描 takes without the parser's tree and
-  // calling 扫描回调 for its rows; any other table goes to the parser and 回调. The two callbacks
-  // are one reader that takes either kind of node.
-  void 读取xml(const std::string& 文件名, const std::function<void(const 扫描元素&)>& 扫描回调,
-               const std::function<void(const pugi::xml_node&)>& 回调);
   // Comma-separated table "csv/" + 名称 as a grid of cells.
   std::vector<std::vector<std::string>> 读取csv(const std::string& 名称);
   // Joins quoted cells that the comma split broke apart.
@@ -88,14 +85,14 @@ class 方法 : public 继承单例<方法> {
   std::string 随机名字();
   engine::Color 随机颜色();
   // "#" + str as an HTML colour: rgb, rgba, rrggbb or rrggbbaa; anything else gives (0, 0, 0, 0).
-  static engine::Color 颜色转换(const std::string& str);
+  static engine::Color 颜色转换(const std::string& 文本);
   // Turns 旋转元素 in the screen plane so that its up axis points along the direction 指向位置,
   // whatever its parents' turns. A zero direction points nowhere and leaves it as it is.
   void 计算旋转角度(engine::GameObject* 旋转元素, engine::ui::Vec2 指向位置);
   std::string 当前时间(const std::string& 时间);
   // Absolute difference in seconds between now and a local time (seconds as engine::Clock).
   int64_t 计算当前时间与参数时间的差(int64_t dt);
-  void 设置游戏帧数(int v);
+  void 设置游戏帧数(int 帧数);
 
   // Loads the scene template 场景 in the background; once it arrives, the current scene (every
   // root that does not survive scene changes) goes at the end of the frame, a fresh instance

@@ -1,7 +1,9 @@
 #pragma once
 // The list under 有序字典: a doubly linked list whose nodes come from blocks the list owns, so
-// that a list of n entries costs a few allocations rather than n. The game's tables build a few
-// thousand small dictionaries at every start, and one allocation per entry was most of their cost.
+// that a list of n entries costs a few allocations rather than n. It earns its keep on large save
+// decodes: a save file of several megabytes decodes into many thousands of dictionary entries
+// (backpacks, locations, cards), and one allocation each would be much of the cost of loading
+// it. The tables build a few thousand small dictionaries at every start and gain the same way.
 //
 // As with std::list, references and iterators stay valid until their own entry is erased, and a
 // move keeps them valid too (the nodes change owner, not place). A copy builds its own blocks.

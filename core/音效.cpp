@@ -28,17 +28,17 @@ void 音效::初始化() {
   偏好().SetFloat("音效", 音效音量);
 }
 
-void 音效::设置音量(float v) {
-  音乐音量 = v;
-  偏好().SetFloat("音乐", v);
-  if (播放器) 播放器->set_volume(v / 10);
+void 音效::设置音量(float 新音量) {
+  音乐音量 = 新音量;
+  偏好().SetFloat("音乐", 新音量);
+  if (播放器) 播放器->set_volume(新音量 / 10);
 }
 
-void 音效::改变音效音量(float f) {
-  音效音量 = f;
-  偏好().SetFloat("音效", f);
+void 音效::改变音效音量(float 新音量) {
+  音效音量 = 新音量;
+  偏好().SetFloat("音效", 新音量);
   for (auto& 播放 : 音效列表) {
-    if (播放) 播放->set_volume(f / 10);
+    if (播放) 播放->set_volume(新音量 / 10);
   }
 }
 

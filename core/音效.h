@@ -24,8 +24,8 @@ class 音效 : public 继承单例<音效> {
 
   // New player objects and the volumes from the preferences (5 when absent), written back.
   void 初始化();
-  void 设置音量(float v);
-  void 改变音效音量(float f);
+  void 设置音量(float 新音量);
+  void 改变音效音量(float 新音量);
   void 播放背景音乐(const std::string& 名称);
   // Each call plays on a new player; 事件 receives it once the clip has started.
   void 播放音效(const std::string& 名称, bool 循环 = false,

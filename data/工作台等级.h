@@ -46,8 +46,7 @@ struct 工作台等级 {
     v("发酵时间", 发酵时间);
   }
 
-  // Upgrade material with the current player's research (defined in the world layer).
-  std::int32_t 计算后升级材料() const;
-  // floor((R / (R + 100) × (−0.5) + 1) × 升级) in float: research cuts it by up to one half.
+  // Upgrade material for a builder with research 研究: floor((R / (R + 100) × (−0.5) + 1) × 升级)
+  // in float: research cuts it by up to one half.
   std::int32_t 计算后升级材料(std::int32_t 研究) const;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/单例.h"
+#include "core/当前玩家.h"
 #include "core/有序字典.h"
 #include "data/npc生成规则.h"
 #include "data/主角等级.h"
@@ -64,8 +65,9 @@ class 资源 : public 普通单例<资源> {
   // installs it (it alone knows the save format); it is kept when the singleton is reset.
   static inline std::function<std::shared_ptr<存档数据>()> 读取存档;
 
-  // The current slot's character, cd's 玩家. Defined in the world layer.
-  std::shared_ptr<::玩家> 玩家() const;
+  // The current slot's character, cd's 玩家 (looked up through 当前玩家, which the world layer
+  // installs); none outside a game.
+  std::shared_ptr<::玩家> 玩家() const { return 当前玩家::取(); }
 
   // Reads the nine tables in their fixed order, then cd = 读取存档(). The first malformed entry
   // stops it with a 表格错误 naming the file, line, element and attribute or key; the tables read

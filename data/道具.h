@@ -84,18 +84,15 @@ struct 道具 {
   // (a vehicle, or no category).
   std::int32_t 类别索引() const;
 
-  // Speed on the road for the current player (defined in the world layer, which knows 玩家).
-  float 速度() const;
-  // The same with the fuel the player carries given: 1 for a fuel-burning vehicle without fuel,
-  // whatever its durability; 1 for a vehicle without fuel use once broken; otherwise _速度.
+  // Speed on the road for a driver carrying 燃料数量 fuel: 1 for a fuel-burning vehicle without
+  // fuel, whatever its durability; 1 for a vehicle without fuel use once broken; otherwise _速度.
   float 速度按燃料(std::int32_t 燃料数量) const;
   void 速度(float 值) { _速度 = 值; }
 
   std::int32_t 总重量() const { return 数量 * 重量; }
   // Repair parts a dismantled vehicle gives: floor(价值 / 100) in float.
   std::int32_t 拆卸() const;
-  // Load capacity with the current player's logistics (defined in the world layer).
-  std::int32_t 计算后载重上限() const;
-  // floor((L / (L + 100) + 1) × 载重) in float: logistics 100 carries one and a half times 载重.
+  // Load capacity for a driver with logistics 后勤: floor((L / (L + 100) + 1) × 载重) in float:
+  // logistics 100 carries one and a half times 载重.
   std::int32_t 计算后载重上限(std::int32_t 后勤) const;
 };

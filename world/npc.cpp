@@ -30,10 +30,10 @@ std::shared_ptr<道具> 挑选(const std::string& 类别, int 最小, int 最大
 }
 }  // namespace
 
-npc::npc(int v) {
+npc::npc(int 生成等级) {
   索引 = 索引分配::新索引();
-  const auto 规则 = 选择npc生成规则(v);
-  等级 = v;
+  const auto 规则 = 选择npc生成规则(生成等级);
+  等级 = 生成等级;
   名称 = 规则->名称;
   血量 = 血量上限 = 方法::单例().切割属性(规则->血量);
   _好感 = 0;
@@ -53,16 +53,16 @@ int npc::好感() const {
   return std::clamp(_好感, 0, 100);
 }
 
-void npc::好感(int v) {
-  _好感 = v;
+void npc::好感(int 值) {
+  _好感 = 值;
 }
 
-std::shared_ptr<npc生成规则> npc::选择npc生成规则(int v) const {
+std::shared_ptr<npc生成规则> npc::选择npc生成规则(int 生成等级) const {
   std::vector<std::shared_ptr<npc生成规则>> 候选;
   for (auto& [索引, 规则] : 资源::单例().npc生成规则字典) {
-    if (规则->最小等级() <= v && v <= 规则->最大等级()) 候选.push_back(规则);
+    if (规则->最小等级() <= 生成等级 && 生成等级 <= 规则->最大等级()) 候选.push_back(规则);
   }
-  if (候选.empty()) throw 数据错误("no survivor rule for level " + std::to_string(v));
+  if (候选.empty()) throw 数据错误("no survivor rule for level " + std::to_string(生成等级));
   return 候选[static_cast<size_t>(方法::单例().随机数(0, static_cast<int>(候选.size()) - 1))];
 }
 

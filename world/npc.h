@@ -27,15 +27,15 @@ struct npc {
 
   // An empty survivor, for loading a save.
   npc() = default;
-  // A new survivor of level v, with gear, favourite and goods drawn from the tables.
-  explicit npc(int v);
+  // A new survivor of level 生成等级, with gear, favourite and goods drawn from the tables.
+  explicit npc(int 生成等级);
 
   // Favour: the stored value read clamped to 0..100; stored as given.
   int 好感() const;
-  void 好感(int v);
+  void 好感(int 值);
 
-  // A generation rule whose level range contains v, picked uniformly.
-  std::shared_ptr<npc生成规则> 选择npc生成规则(int v) const;
+  // A generation rule whose level range contains 生成等级, picked uniformly.
+  std::shared_ptr<npc生成规则> 选择npc生成规则(int 生成等级) const;
   // A copy of a consumable, a weapon with damage or an armour with defence within the value range.
   std::shared_ptr<道具> 选择道具() const;
   std::shared_ptr<道具> 选择武器() const;

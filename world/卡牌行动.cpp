@@ -4,11 +4,12 @@
 #include "core/events/事件名.h"
 #include "world/据点类型.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 namespace 卡牌行动 {
 
 void 休息(玩家& wj, const 据点2& r, int 小时) {
-  wj.消耗时间(小时, 0, r.休息倍率);
+  wj.消耗时间(小时, 作息::休息, r.休息倍率);
 }
 
 bool 可以交易(const 玩家& wj, const 据点2& r) {

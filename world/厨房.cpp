@@ -7,6 +7,7 @@
 #include "world/数字文本.h"
 #include "world/数据错误.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 namespace 厨房 {
 
@@ -94,7 +95,7 @@ std::optional<int> 烹饪一次(玩家& wj, int v, const 增益& 厨艺, const �
     事件::单例().触发事件(事件名::弹条, 材料.名字 + "不足");
     return std::nullopt;
   }
-  wj.消耗时间(厨房制作时间[static_cast<size_t>(v)], 1, 1);
+  wj.消耗时间(厨房制作时间[static_cast<size_t>(v)], 作息::劳作, 1);
   材料.数量 -= 每次消耗;
   const int 结果 = 抽取成品(成品概率(v, 厨艺, 厨房), 方法::单例().随机数(0.0f, 1.0f));
   wj.进入背包(结果, 1);

@@ -11,6 +11,18 @@
 #include "world/存档编码.h"
 #include "world/深拷贝.h"
 
+namespace {
+
+// The current slot's character for the layers below (当前玩家), installed before main(): the
+// slot 资源.cd names, whoever links the save data.
+std::shared_ptr<玩家> 当前存档的玩家() {
+  const auto& cd = 资源::单例().cd;
+  return cd ? cd->玩家() : nullptr;
+}
+[[maybe_unused]] const bool 已安装当前玩家 = (当前玩家::钩子 = &当前存档的玩家, true);
+
+}  // namespace
+
 std::shared_ptr<玩家> 存档数据::玩家() const {
   const auto 位置 = 存档字典.find(存档索引);
   return 位置 == 存档字典.end() ? nullptr : 位置->second;
@@ -24,7 +36,9 @@ void 存档数据::更新存档权重() {
 }
 
 void 存档数据::删除存档(const std::string& 删除存档索引) {
+  const bool 是当前 = 存档索引 == 删除存档索引;
   存档字典.erase(删除存档索引);
+  if (是当前) 存档索引.clear();
   存档::单例().保存存档();
 }
 
@@ -129,7 +143,7 @@ void 存档数据::初始化开局礼包() {
   }
 }
 
-void 存档数据::初始化开局属性(int v1, int v2) {
+void 存档数据::初始化开局属性(int 最小, int 最大) {
   开局属性.clear();
-  for (const auto& 名 : 属性名称) 开局属性[名] = 方法::单例().随机数(v1, v2);
+  for (const auto& 名 : 属性名称) 开局属性[名] = 方法::单例().随机数(最小, 最大);
 }

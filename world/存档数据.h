@@ -54,7 +54,8 @@ struct 存档数据 {
 
   // Stamps the current slot with the counter and raises it; nothing without a current slot.
   void 更新存档权重();
-  // Removes a slot (nothing if absent), then saves.
+  // Removes a slot (nothing if absent), then saves. Removing the current slot leaves no slot
+  // current, so a later slot made under the same key is not taken for it.
   void 删除存档(const std::string& 删除存档索引);
   // Removes the current slot, then saves.
   void 删除存档();
@@ -79,6 +80,6 @@ struct 存档数据 {
   void 更新通用点();
   // A copy of every pack of the table, activated exactly when it is free.
   void 初始化开局礼包();
-  // Every attribute name to a uniform integer in [v1, v2].
-  void 初始化开局属性(int v1, int v2);
+  // Every attribute name to a uniform integer in [最小, 最大].
+  void 初始化开局属性(int 最小, int 最大);
 };

@@ -7,7 +7,9 @@
 #include "world/数字文本.h"
 #include "world/数据错误.h"
 #include "world/深拷贝.h"
+#include "world/玩家.h"
 #include "world/索引分配.h"
+#include "world/载具规则.h"
 
 据点::据点() : 空据点(true), 索引(索引分配::新索引()) {}
 
@@ -16,10 +18,10 @@
   if (d) 名称 = d->名字;
 }
 
-据点::据点(const std::shared_ptr<地图据点刷新规则>& 规则, int v) {
+据点::据点(const std::shared_ptr<地图据点刷新规则>& 规则, int 建筑类型) {
   auto& 方 = 方法::单例();
   名称 = 规则->名字;
-  类型 = v;
+  类型 = 建筑类型;
   已探索层数 = 0;
   路程 = 方.切割属性(规则->路程);
   层数 = 方.切割属性(规则->层数);
@@ -31,10 +33,10 @@
   索引 = 索引分配::新索引();
 }
 
-据点::据点(int v, const std::shared_ptr<尸潮生成规则>& 规则) {
-  等级 = v;
+据点::据点(int 尸潮等级, const std::shared_ptr<尸潮生成规则>& 规则) {
+  等级 = 尸潮等级;
   路程 = 规则->绕路;
-  名称 = std::to_string(v) + "级兽潮";
+  名称 = std::to_string(尸潮等级) + "级兽潮";
   类型 = 据点类型::尸潮;
   生成尸潮队伍(*规则);
   索引 = 索引分配::新索引();
@@ -134,7 +136,7 @@ float 据点::探索度() const {
   return static_cast<float>(已探索层数) / static_cast<float>(层数);
 }
 
-std::string 据点::介绍() const {
+std::string 据点::介绍(const 玩家& 角色) const {
   switch (类型) {
     case 据点类型::领主尸潮:
       return "数量：" + std::to_string(僵尸列表.size() + 1);
@@ -142,11 +144,11 @@ std::string 据点::介绍() const {
       return "数量：" + std::to_string(僵尸列表.size());
     case 据点类型::载具:
       if (!d) return "";
-      return "速度：" + 数字文本::小数(d->速度()) + "\n" + "耐久：" + std::to_string(d->耐久) +
-             "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
-             std::to_string(d->计算后载重上限()) + "\n" + "战力：" + std::to_string(d->撞击) +
-             "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" + "分解：" +
-             std::to_string(d->拆卸()) + "灵器养料";
+      return "速度：" + 数字文本::小数(d->速度按燃料(载具规则::燃料数量(角色))) + "\n" + "耐久：" +
+             std::to_string(d->耐久) + "/" + std::to_string(d->耐久上限) + "\n" + "空间：" +
+             std::to_string(d->计算后载重上限(角色.后勤)) + "\n" + "战力：" +
+             std::to_string(d->撞击) + "\n" + "消耗：" + std::to_string(d->油耗) + "/月\n" +
+             "分解：" + std::to_string(d->拆卸()) + "器魂";
     default:
       return "探索度：" + 数字文本::百分比(探索度()) + "\n" + "层数：" + std::to_string(层数) +
              "\n" + "危险度：" + std::to_string(计算危险度());

@@ -9,6 +9,8 @@
 #include "data/资源.h"
 #include "world/据点2.h"
 
+struct 玩家;
+
 struct 据点 {
   std::string 名称;
   int 类型 = 0;
@@ -38,10 +40,10 @@ struct 据点 {
   据点();
   // A vehicle standing on the map.
   explicit 据点(const std::shared_ptr<道具>& 载具);
-  // A building (v = 1) or the home (v = 0) from a location rule, with its floors of cards.
-  据点(const std::shared_ptr<地图据点刷新规则>& 规则, int v);
-  // A horde of level v.
-  据点(int v, const std::shared_ptr<尸潮生成规则>& 规则);
+  // A building (建筑类型 1) or the home (0) from a location rule, with its floors of cards.
+  据点(const std::shared_ptr<地图据点刷新规则>& 规则, int 建筑类型);
+  // A horde of level 尸潮等级.
+  据点(int 尸潮等级, const std::shared_ptr<尸潮生成规则>& 规则);
   // A horde led by the zombie of the zombie table with index 领主索引.
   据点(const std::shared_ptr<尸潮生成规则>& 规则, int 领主索引);
 
@@ -56,8 +58,10 @@ struct 据点 {
   int 计算危险度() const;
   // Explored floors as a fraction of the floors; 0 for a location without floors.
   float 探索度() const;
-  // The card text of the location list, by kind.
-  std::string 介绍() const;
+  // The card text of the location list, by kind. A vehicle's speed and space are those it would
+  // have for 角色: with the fuel it carries and its logistics; its last line is the repair parts
+  // ("器魂") dismantling it gives.
+  std::string 介绍(const 玩家& 角色) const;
 
   template <class V>
   void 字段(V&& v) {

@@ -40,9 +40,9 @@ struct 据点2 {
   // An empty card, for loading a save.
   据点2() = default;
   // A card of the rule's kind, generated from the rule.
-  explicit 据点2(const std::shared_ptr<地图据点内卡牌刷新规则>& r);
-  // A survivor card: a new survivor of level v.
-  explicit 据点2(int v);
+  explicit 据点2(const std::shared_ptr<地图据点内卡牌刷新规则>& 规则);
+  // A survivor card: a new survivor of level npc等级.
+  explicit 据点2(int npc等级);
   // A pile of items put down inside a location.
   explicit 据点2(const std::shared_ptr<道具>& 物品);
 

@@ -67,3 +67,11 @@ constexpr 外观 卡牌外观(int 类型) {
                                                              : 外观{};
 }
 }  // namespace 卡牌类型
+
+// The production state of a bench card (据点2.据点状态): 空闲 → 生长中 when started, 可领取 once
+// its countdown has run out, 空闲 again when collected.
+namespace 卡牌状态 {
+inline constexpr int 空闲 = 0;
+inline constexpr int 生长中 = 1;
+inline constexpr int 可领取 = 2;
+}  // namespace 卡牌状态

@@ -5,6 +5,7 @@
 #include "core/方法.h"
 #include "world/据点类型.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 namespace 搜索 {
 
@@ -28,7 +29,7 @@ bool 判断是否惊动丧尸(const 楼层::卡牌表& 层) {
       记录.停止 = 停止原因::惊动丧尸;
       break;
     }
-    wj.消耗时间(r->搜索时间, 1, 1);
+    wj.消耗时间(r->搜索时间, 作息::劳作, 1);
     auto 找到 = wj.选择道具(*r);
     wj.进入背包(找到->索引, 找到->数量);
     记录.收获.push_back(找到);

@@ -5,6 +5,7 @@
 
 #include "world/据点类型.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 namespace 楼层 {
 
@@ -13,7 +14,7 @@ namespace 楼层 {
 }
 
 std::shared_ptr<据点> 所在据点(const 玩家& wj) {
-  if (wj.主页类型 != 1) return nullptr;
+  if (wj.主页类型 != 主页类型值::据点内) return nullptr;
   auto 找到 = wj.据点列表.find(wj.玩家所在据点索引);
   return 找到 == wj.据点列表.end() ? nullptr : 找到->second;
 }
@@ -24,7 +25,7 @@ std::shared_ptr<据点> 所在据点(const 玩家& wj) {
 }
 
 void 进入据点(玩家& wj, 据点& r) {
-  wj.主页类型 = 1;
+  wj.主页类型 = 主页类型值::据点内;
   wj.玩家所在据点索引 = r.索引;
   r.当前探索层数 = 0;
 }
@@ -37,7 +38,7 @@ int 打开(据点& j) {
 
 void 离开据点(玩家& wj) {
   if (auto j = 所在据点(wj)) j->当前探索层数 = 0;
-  wj.主页类型 = 0;
+  wj.主页类型 = 主页类型值::据点列表;
 }
 
 int 层数上限(const 据点& j) {

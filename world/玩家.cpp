@@ -9,6 +9,7 @@
 #include "world/据点类型.h"
 #include "world/数据错误.h"
 #include "world/深拷贝.h"
+#include "world/玩家状态值.h"
 
 namespace {
 // A meter read against its maximum: below 0 reads 0, above the maximum reads the maximum.
@@ -19,10 +20,15 @@ int 夹住(int 值, int 上限) {
 
 constexpr int 满级 = 100;
 constexpr int 背包刷新间隔 = 240;
+constexpr int 好感衰减间隔 = 24;  // at a reputation of 0 or more
+constexpr int 每单位饥渴 = 2;     // hunger and water lost per unit of time
+constexpr int 初始武器 = 301;     // item indices of a new character's equipment
+constexpr int 初始防具 = 501;
+constexpr float 据点刷出概率 = 0.1f;  // chance of a building roll in one exploration roll
 }  // namespace
 
-void 玩家::强化点(std::int64_t v) {
-  _强化点 = v;
+void 玩家::强化点(std::int64_t 值) {
+  _强化点 = 值;
   if (等级) 触发升级();
 }
 
@@ -34,8 +40,8 @@ void 玩家::可用强化点(std::int64_t) {
   }
 }
 
-void 玩家::时间(int v) {
-  _时间 = v;
+void 玩家::时间(int 值) {
+  _时间 = 值;
   事件::单例().触发事件(事件名::更新时间UI);
 }
 
@@ -43,8 +49,8 @@ int 玩家::生命() const {
   return 夹住(_生命, 生命上限);
 }
 
-void 玩家::生命(int v) {
-  _生命 = v;
+void 玩家::生命(int 值) {
+  _生命 = 值;
   事件::单例().触发事件(事件名::更新生命UI);
   auto& 资 = 资源::单例();
   if (_生命 <= 0 && !资.失败) {
@@ -56,26 +62,26 @@ void 玩家::生命(int v) {
 int 玩家::疲劳() const {
   return 夹住(_疲劳, 疲劳上限);
 }
-void 玩家::疲劳(int v) {
-  设置仪表(_疲劳, v, 事件名::更新疲劳UI);
+void 玩家::疲劳(int 值) {
+  设置仪表(_疲劳, 值, 事件名::更新疲劳UI);
 }
 int 玩家::饥饿() const {
   return 夹住(_饥饿, 饥饿上限);
 }
-void 玩家::饥饿(int v) {
-  设置仪表(_饥饿, v, 事件名::更新饥饿UI);
+void 玩家::饥饿(int 值) {
+  设置仪表(_饥饿, 值, 事件名::更新饥饿UI);
 }
 int 玩家::水分() const {
   return 夹住(_水分, 水分上限);
 }
-void 玩家::水分(int v) {
-  设置仪表(_水分, v, 事件名::更新水分UI);
+void 玩家::水分(int 值) {
+  设置仪表(_水分, 值, 事件名::更新水分UI);
 }
 
-void 玩家::设置仪表(int& 存值, int v, 事件键<> 重绘) {
-  存值 = v;
-  if (v < 0) {
-    生命(v + 生命());
+void 玩家::设置仪表(int& 存值, int 新值, 事件键<> 重绘) {
+  存值 = 新值;
+  if (新值 < 0) {
+    生命(新值 + 生命());
     存值 = 0;
   }
   事件::单例().触发事件(重绘);
@@ -125,10 +131,10 @@ void 玩家::初始化() {
   水分上限 = 100;
   声望 = 0;
   等级 = 更新主角等级(0);
-  地图状态 = 0;
+  地图状态 = 地图状态值::在地图上;
   背包.clear();
-  武器 = 301;
-  防具 = 501;
+  武器 = 初始武器;
+  防具 = 初始防具;
   for (auto& [索引, 记录] : 资.道具字典) 背包.insert(索引, 深拷贝(记录));
   载具 = nullptr;
   解锁地图数量 = 2;
@@ -137,7 +143,7 @@ void 玩家::初始化() {
   auto 起始地图 = 资.地图字典.find(0);
   if (起始地图 == 资.地图字典.end()) throw 数据错误("the map table has no starting map 0");
   所在地图 = 深拷贝(起始地图->second);
-  扣npc好感度倒计时 = 24;
+  扣npc好感度倒计时 = 好感衰减间隔;
   npc背包刷新倒计时 = 背包刷新间隔;
   auto 家 = std::make_shared<据点>(资.家, 据点类型::家);
   据点列表.insert(家->索引, 家);
@@ -152,10 +158,11 @@ void 玩家::触发升级() {
   }
 }
 
-std::shared_ptr<主角等级> 玩家::更新主角等级(int v) {
+std::shared_ptr<主角等级> 玩家::更新主角等级(int 等级索引) {
   auto& 表 = 资源::单例().主角等级字典;
-  auto 找到 = 表.find(v);
-  if (找到 == 表.end()) throw 数据错误("the hero level table has no row " + std::to_string(v));
+  auto 找到 = 表.find(等级索引);
+  if (找到 == 表.end())
+    throw 数据错误("the hero level table has no row " + std::to_string(等级索引));
   auto r = 找到->second;
   分配点 += r->可分配点;
   const int 增加 = r->四属性增加;
@@ -170,12 +177,12 @@ std::shared_ptr<主角等级> 玩家::更新主角等级(int v) {
   return r;
 }
 
-void 玩家::消耗时间(int v, int v1, int v2) {
-  时间(时间() + v);
-  饥饿(饥饿() - 2 * v);
-  水分(水分() - 2 * v);
-  医疗物品使用倒计时 -= v;
-  好友列表npc好感减一检测(v);
+void 玩家::消耗时间(int 时长, int 劳作, int 精力倍率) {
+  时间(时间() + 时长);
+  饥饿(饥饿() - 每单位饥渴 * 时长);
+  水分(水分() - 每单位饥渴 * 时长);
+  医疗物品使用倒计时 -= 时长;
+  好友列表npc好感减一检测(时长);
 
   std::vector<int> 队员;
   for (auto& [索引, 队友] : 参战npc) 队员.push_back(索引);
@@ -187,23 +194,23 @@ void 玩家::消耗时间(int v, int v1, int v2) {
       参战npc.erase(索引);
       continue;
     }
-    好友->second->离队倒计时 -= v;
+    好友->second->离队倒计时 -= 时长;
     if (好友->second->离队倒计时 <= 0) {
       好友->second->在队伍里 = false;
       参战npc.erase(索引);
     }
   }
 
-  检测工作台生长(v);
+  检测工作台生长(时长);
 
   const int e = 疲劳();
-  疲劳(v1 != 0 ? e - v * v2 : e + v * v2);
+  疲劳(劳作 != 0 ? e - 时长 * 精力倍率 : e + 时长 * 精力倍率);
   世界钩子::请求保存();
 }
 
-void 玩家::好友列表npc好感减一检测(int v) {
-  扣npc好感度倒计时 -= v;
-  npc背包刷新倒计时 -= v;
+void 玩家::好友列表npc好感减一检测(int 时长) {
+  扣npc好感度倒计时 -= 时长;
+  npc背包刷新倒计时 -= 时长;
   if (扣npc好感度倒计时 <= 0) {
     计算npc好感度倒计时();
     std::vector<int> 好友;
@@ -223,10 +230,10 @@ void 玩家::好友列表npc好感减一检测(int v) {
 void 玩家::计算npc好感度倒计时() {
   const std::int64_t 除数 = static_cast<std::int64_t>(声望) + 1000;
   const std::int64_t q = 除数 == 0 ? 0 : std::llabs(声望) / 除数;
-  扣npc好感度倒计时 = static_cast<int>((q + 1) * 24);
+  扣npc好感度倒计时 = static_cast<int>((q + 1) * 好感衰减间隔);
 }
 
-void 玩家::检测工作台生长(int v) {
+void 玩家::检测工作台生长(int 时长) {
   std::vector<int> 卡号;
   for (auto& [索引, 位置] : 生长据点) 卡号.push_back(索引);
   for (int 索引 : 卡号) {
@@ -246,10 +253,10 @@ void 玩家::检测工作台生长(int v) {
       生长据点.erase(索引);
       continue;
     }
-    卡->生长倒计时 -= v;
-    if (卡->生长倒计时 < 1) 卡->据点状态 = 2;
+    卡->生长倒计时 -= 时长;
+    if (卡->生长倒计时 < 1) 卡->据点状态 = 卡牌状态::可领取;
   }
-  事件::单例().触发事件(事件名::检测时间消耗, v);
+  事件::单例().触发事件(事件名::检测时间消耗, 时长);
 }
 
 bool 玩家::地图已探索完() const {
@@ -262,7 +269,7 @@ void 玩家::添加探索到的据点(std::shared_ptr<据点> 新据点) {
 }
 
 void 玩家::更新地图据点数据() {
-  if (方法::单例().随机数(0.0f, 1.0f) <= 0.1f) 判断据点牌();
+  if (方法::单例().随机数(0.0f, 1.0f) <= 据点刷出概率) 判断据点牌();
   判断载具牌();
   判断尸潮牌();
 }
@@ -311,18 +318,18 @@ void 玩家::判断尸潮牌() {
   }
 }
 
-void 玩家::进入背包(int v, int v1) {
-  auto 找到 = 背包.find(v);
-  if (找到 == 背包.end()) throw 数据错误("the backpack has no item " + std::to_string(v));
-  找到->second->数量 += v1;
+void 玩家::进入背包(int 道具索引, int 数量) {
+  auto 找到 = 背包.find(道具索引);
+  if (找到 == 背包.end()) throw 数据错误("the backpack has no item " + std::to_string(道具索引));
+  找到->second->数量 += 数量;
 }
 
-std::shared_ptr<道具> 玩家::选择道具(const 据点2& r) const {
+std::shared_ptr<道具> 玩家::选择道具(const 据点2& 柜子) const {
   auto& 方 = 方法::单例();
   const float x = 方.随机数(0.0f, 1.0f);
   std::string 类别 = "消耗品";
-  if (r.道具_概率) {
-    for (auto& [名字, 阈值] : *r.道具_概率) {
+  if (柜子.道具_概率) {
+    for (auto& [名字, 阈值] : *柜子.道具_概率) {
       if (阈值 >= x) {
         类别 = 名字;
         break;
@@ -330,8 +337,8 @@ std::shared_ptr<道具> 玩家::选择道具(const 据点2& r) const {
     }
   }
   std::shared_ptr<道具> 记录;
-  auto 列表 = r.道具字典预处理字典.find(类别);
-  if (列表 == r.道具字典预处理字典.end() || 列表->second.empty()) {
+  auto 列表 = 柜子.道具字典预处理字典.find(类别);
+  if (列表 == 柜子.道具字典预处理字典.end() || 列表->second.empty()) {
     auto& 道具表 = 资源::单例().道具字典;
     auto 后备 = 道具表.find(0);
     if (后备 == 道具表.end()) throw 数据错误("the item table has no fallback item 0");

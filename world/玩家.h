@@ -127,25 +127,25 @@ struct 玩家 {
 
   // Experience ("修为"). Assigning it converts whatever it can into levels.
   std::int64_t 强化点() const { return _强化点; }
-  void 强化点(std::int64_t v);
+  void 强化点(std::int64_t 值);
   // Points left to spend on attributes. Assigning any value spends one point: a creation point
   // while there is one, else a level-up point, else nothing.
   std::int64_t 可用强化点() const { return 通用点 + 分配点; }
   void 可用强化点(std::int64_t);
   // The game clock; assigning raises "更新时间UI".
   int 时间() const { return _时间; }
-  void 时间(int v);
+  void 时间(int 值);
   // Life, read clamped to 0..生命上限 and stored as given; reaching 0 opens the defeat panel once.
   int 生命() const;
-  void 生命(int v);
+  void 生命(int 值);
   // The three meters, read clamped to 0..their maximum. A value below 0 is stored as 0 and the
   // deficit is taken from life first.
   int 疲劳() const;
-  void 疲劳(int v);
+  void 疲劳(int 值);
   int 饥饿() const;
-  void 饥饿(int v);
+  void 饥饿(int 值);
   int 水分() const;
-  void 水分(int v);
+  void 水分(int 值);
 
   // True while a horde (with or without a lord) stands on the map.
   bool 存在尸潮据点() const;
@@ -162,31 +162,32 @@ struct 玩家 {
   void 初始化();
   // Converts experience into levels, one toast each, never past level 100.
   void 触发升级();
-  // Applies the hero-level row v (points and the four maxima) and returns it.
-  std::shared_ptr<主角等级> 更新主角等级(int v);
-  // Spends v units of time, working (v1 != 0) or resting (v1 == 0) at v2 energy per unit.
-  void 消耗时间(int v, int v1, int v2);
+  // Applies the hero-level row 等级索引 (points and the four maxima) and returns it.
+  std::shared_ptr<主角等级> 更新主角等级(int 等级索引);
+  // Spends 时长 units of time, working (劳作 other than 作息::休息) or resting, at 精力倍率
+  // energy per unit (work spends it, rest gains it).
+  void 消耗时间(int 时长, int 劳作, int 精力倍率);
   // Counts down the favour decay and the survivors' backpack refill.
-  void 好友列表npc好感减一检测(int v);
+  void 好友列表npc好感减一检测(int 时长);
   // The favour-decay interval, longer the worse the reputation.
   void 计算npc好感度倒计时();
   // Counts down the running production cards.
-  void 检测工作台生长(int v);
+  void 检测工作台生长(int 时长);
   // One exploration roll: perhaps a building, a vehicle, a horde.
   void 更新地图据点数据();
   void 判断据点牌();
   void 判断载具牌();
   void 判断尸潮牌();
-  // Adds v1 units of item v to the backpack.
-  void 进入背包(int v, int v1);
-  // A new stack found when searching cabinet card r, its quantity set.
-  std::shared_ptr<道具> 选择道具(const 据点2& r) const;
+  // Adds 数量 units of the item 道具索引 to the backpack.
+  void 进入背包(int 道具索引, int 数量);
+  // A new stack found when searching the cabinet card 柜子, its quantity set.
+  std::shared_ptr<道具> 选择道具(const 据点2& 柜子) const;
   // True when the backpack weighs more than the load limit, and always without a vehicle.
   bool 负重超了() const;
 
  private:
   // The common setter of the three meters.
-  void 设置仪表(int& 存值, int v, 事件键<> 重绘);
+  void 设置仪表(int& 存值, int 新值, 事件键<> 重绘);
   // Adds a location found on the map and counts it as explored.
   void 添加探索到的据点(std::shared_ptr<据点> 新据点);
   bool 地图已探索完() const;

@@ -7,6 +7,7 @@
 #include "world/数据错误.h"
 #include "world/深拷贝.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 namespace 生产 {
 
@@ -61,9 +62,9 @@ bool 是制作台(int 类型) {
 
 std::string 按钮文本(const 据点2& r) {
   switch (r.据点状态) {
-    case 生长中:
+    case 卡牌状态::生长中:
       return std::to_string(r.生长倒计时) + "月后领取";
-    case 可领取:
+    case 卡牌状态::可领取:
       return "领取";
     default:
       return "布置";
@@ -72,20 +73,20 @@ std::string 按钮文本(const 据点2& r) {
 
 按下 按下生产(玩家& wj, const 据点& j, int 层, 据点2& r) {
   按下 结果;
-  if (r.据点状态 == 生长中 || !r.工作台 || !r.可以使用()) return 结果;
-  if (r.据点状态 == 可领取) {
+  if (r.据点状态 == 卡牌状态::生长中 || !r.工作台 || !r.可以使用()) return 结果;
+  if (r.据点状态 == 卡牌状态::可领取) {
     const int 物品 = 定时(r.类型).产出物品;
     wj.进入背包(物品, r.产出奖励);
     结果.收获 = std::make_shared<道具>(背包物品(wj, 物品));
     结果.收获->数量 = r.产出奖励;
     wj.生长据点.erase(r.索引);
-    r.据点状态 = 空闲;
+    r.据点状态 = 卡牌状态::空闲;
     结果.结果 = 按下结果::领取;
     return 结果;
   }
   const auto 台 = r.工作台;  // the record in force when the start was pressed
-  wj.消耗时间(台->布置时间, 1, 1);
-  r.据点状态 = 生长中;
+  wj.消耗时间(台->布置时间, 作息::劳作, 1);
+  r.据点状态 = 卡牌状态::生长中;
   r.生长倒计时 = (*台).*定时(r.类型).倒计时;
   r.产出奖励 = 台->产出;
   wj.生长据点.erase(r.索引);
@@ -108,7 +109,7 @@ std::vector<std::shared_ptr<据点2>> 刷新倒计时(玩家& wj, const 据点& 
     auto 卡 = 楼->second.find(索引);
     if (卡 == 楼->second.end()) continue;
     if (卡->second->生长倒计时 <= 0) {
-      卡->second->据点状态 = 可领取;
+      卡->second->据点状态 = 卡牌状态::可领取;
       wj.生长据点.erase(索引);
     }
     重绘.push_back(卡->second);
@@ -141,7 +142,7 @@ std::shared_ptr<道具> 制作(玩家& wj, const 据点2& r) {
     事件::单例().触发事件(事件名::弹条, "材料不足");
     return nullptr;
   }
-  wj.消耗时间(r.工作台->制作时间, 1, 1);
+  wj.消耗时间(r.工作台->制作时间, 作息::劳作, 1);
   材料.数量 -= r.工作台->消耗;
   auto 成品 = 选择制作的道具(r, 规则.类别, wj.*规则.技能);
   wj.进入背包(成品->索引, 1);

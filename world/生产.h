@@ -20,11 +20,6 @@ namespace 生产 {
 inline constexpr int 升级材料 = 705;  // "筑阵材料"
 inline constexpr int 满级 = 10;
 
-// Card states (据点2.据点状态) of a time-based producer.
-inline constexpr int 空闲 = 0;
-inline constexpr int 生长中 = 1;
-inline constexpr int 可领取 = 2;
-
 // Planting, brewing and rain collection: started, then collected.
 bool 是定时生产(int 类型);
 // The weapon, armour and medicine benches.

@@ -15,6 +15,6 @@ int 索引分配::新索引() {
   return 计数++;
 }
 
-void 索引分配::至少(int v) {
-  计数 = std::max(计数, v);
+void 索引分配::至少(int 下限) {
+  计数 = std::max(计数, 下限);
 }

@@ -6,5 +6,5 @@ namespace 索引分配 {
 // A fresh identity (1, 2, 3, ...).
 int 新索引();
 // Makes every later identity at least v; never lowers the counter.
-void 至少(int v);
+void 至少(int 下限);
 }  // namespace 索引分配

@@ -39,7 +39,8 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
       // Played in a window, adverts are the desktop stand-in's breaks.
       services.adverts = std::make_shared<engine::DesktopAdvertService>();
       engine::Engine engine(std::move(services));
-      for (const auto& root : engine::DefaultResourceRoots()) engine.resources().AddRoot(root);
+      for (const auto& root : engine::ResourceRoots(line.resources))
+        engine.resources().AddRoot(root);
       desktop.Attach(engine);
       BootGame(engine);
       方法::单例().初始化端游分辨率();  // the window as the player last chose it
@@ -72,7 +73,7 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
   int result = automation::kScriptPassed;
   try {
     engine::sdl::Desktop desktop(OptionsFor(run, true));
-    automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), run.seed);
+    automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), run.seed, run.resources);
     setup.services = [&desktop](const std::filesystem::path&, uint64_t) {
       // A screenshot run is scripted: its adverts answer as the script's "advert" steps say.
       engine::Services services = desktop.MakeServices();

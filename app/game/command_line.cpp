@@ -4,10 +4,10 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]\n"
-    "       lingxu --headless --script FILE [--data-dir DIR] [--seed N]\n"
-    "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font "
-    "FILE[:INDEX]]\n";
+    "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]\n"
+    "       lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]\n"
+    "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "              [--font FILE[:INDEX]] [--resources DIR]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
@@ -24,7 +24,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       continue;
     }
     if (option != "--script" && option != "--data-dir" && option != "--seed" &&
-        option != "--screenshot" && option != "--font") {
+        option != "--screenshot" && option != "--font" && option != "--resources") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -35,6 +35,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.screenshot = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--font") {
       line.font = value;
+    } else if (option == "--resources") {
+      line.resources = std::filesystem::path(std::u8string(value.begin(), value.end()));
+      std::error_code error;
+      if (!std::filesystem::is_directory(line.resources, error))
+        return fail("--resources needs a folder, and " + value + " is none");
     } else if (option == "--data-dir") {
       line.data_dir = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else {

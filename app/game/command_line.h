@@ -1,8 +1,11 @@
 #pragma once
 // The command line of lingxu:
-//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]]          the window
-//   lingxu --headless --script FILE [--data-dir DIR] [--seed N]
+//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]     the window
+//   lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
+//          [--resources DIR]
+// --resources runs the game on a content folder laid out as the shipped resources/ (tables,
+// templates, configuration) in place of the built one.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,6 +21,7 @@ struct CommandLine {
   bool seed_given = false;           // the window draws a fresh seed otherwise
   std::filesystem::path screenshot;  // empty when not given
   std::string font;                  // a font file in place of fontconfig's choice
+  std::filesystem::path resources;   // a content folder; empty: the built one
 };
 
 // Nothing, with the reason and the usage on errors, when the arguments are not understood.

@@ -40,12 +40,13 @@ void AnswerAdverts(automation::AdvertAnswer answer) {
 
 }  // namespace
 
-automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint64_t seed) {
+automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint64_t seed,
+                                    const std::filesystem::path& resources) {
   automation::GameSetup setup;
   setup.data_dir = data_dir;
   setup.seed = seed;
   setup.services = HeadlessServices;
-  setup.resource_roots = engine::DefaultResourceRoots();
+  setup.resource_roots = engine::ResourceRoots(resources);
   setup.boot = BootGame;
   setup.shutdown = 单例重置::全部;
   setup.hooks.advert = AnswerAdverts;

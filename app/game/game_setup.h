@@ -7,4 +7,6 @@
 
 #include "engine/automation/driver.h"
 
-engine::automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint64_t seed);
+// 'resources' is a content folder to run on (engine::ResourceRoots); empty for the built one.
+engine::automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint64_t seed,
+                                            const std::filesystem::path& resources = {});

@@ -28,7 +28,7 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& errors
     return automation::kScriptUnreadable;
   }
 
-  automation::GameSetup setup = MakeGameSetup(data_dir, line.seed);
+  automation::GameSetup setup = MakeGameSetup(data_dir, line.seed, line.resources);
   auto script = automation::ReadScript(line.script, setup.hooks, errors);
   if (!script) return automation::kScriptUnreadable;
 

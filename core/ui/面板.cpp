@@ -1,5 +1,6 @@
 #include "core/ui/面板.h"
 
+#include "core/当前玩家.h"
 #include "engine/ui/button.h"
 
 面板查找错误::面板查找错误(const std::string& 面板名, const std::string& 元素名)
@@ -52,6 +53,10 @@ engine::GameObject* 面板::获取对象(const std::string& 名称) const {
 }
 
 void 面板::点击(const std::string&) {}
+
+std::shared_ptr<玩家> 面板::wj() const {
+  return 当前玩家::取();
+}
 
 void 面板::隐藏() {
   if (rt) rt->set_anchoredPosition(隐藏位置);

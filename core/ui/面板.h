@@ -67,7 +67,7 @@ class 面板 : public engine::Behaviour {
   // Destroys the panel's object at the end of the frame.
   void 关闭();
 
-  // The current slot's player; defined by the world layer.
+  // The current slot's player (当前玩家), none outside a game.
   std::shared_ptr<玩家> wj() const;
 
   // fn as a callback that runs only while this panel exists.

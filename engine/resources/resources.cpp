@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +24,19 @@ Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::mov
   RegisterAudioClipKind(*this);
 }
 
+bool IsResourceName(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+  // A drive ("C:", "c:/") is a root too, wherever the game is ported.
+  if (path.size() >= 2 && path[1] == ':') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find_first_of("/\\", start), path.size());
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 const Resources::Kind& Resources::KindOf(std::type_index kind) const {
   auto it = kinds_.find(kind);
   if (it == kinds_.end())
@@ -32,8 +46,8 @@ const Resources::Kind& Resources::KindOf(std::type_index kind) const {
 
 std::optional<std::filesystem::path> Resources::ResolveKind(std::type_index kind,
                                                             const std::string& path) const {
-  if (path.empty() || path.find("..") != std::string::npos) return std::nullopt;
   const Kind& entry = KindOf(kind);
+  if (!IsResourceName(path)) return std::nullopt;
   const std::filesystem::path relative{std::u8string(path.begin(), path.end())};
   for (const auto& root : roots_) {
     for (const auto& extension : entry.extensions) {

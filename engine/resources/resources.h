@@ -1,5 +1,7 @@
 #pragma once
 // Content addressed by relative path without extension ("XML/道具", "预制体/弹条", "图片/3").
+// Names stay inside the roots: an absolute name or one with a ".." component is refused and
+// loads as missing, so that content naming a path cannot reach other files of the machine.
 //
 // Each kind of asset registers the extensions it is stored under and a reader. Loads go through
 // one cache keyed by kind and path; a path with no file is cached as a miss and stays one for the
@@ -11,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -101,6 +104,10 @@ class Resources {
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
   std::vector<std::shared_ptr<LoadRequest>> pending_;
 };
+
+// Whether path is a name the roots can hold: not empty, relative (no leading "/" or "\\", no drive
+// such as "C:"), and without a ".." component ("/" and "\\" both separate components).
+bool IsResourceName(std::string_view path);
 
 // Text read as UTF-8 bytes; registered for every Resources under .xml, .txt, .csv and .json.
 std::shared_ptr<Asset> ReadTextAsset(const std::filesystem::path& file);

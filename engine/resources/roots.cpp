@@ -7,4 +7,9 @@ std::vector<std::filesystem::path> DefaultResourceRoots() {
           std::filesystem::path(LINGXU_SOURCE_RESOURCES)};
 }
 
+std::vector<std::filesystem::path> ResourceRoots(const std::filesystem::path& content) {
+  if (content.empty()) return DefaultResourceRoots();
+  return {content, std::filesystem::path(LINGXU_GENERATED_RESOURCES)};
+}
+
 }  // namespace engine

@@ -8,4 +8,10 @@ namespace engine {
 
 std::vector<std::filesystem::path> DefaultResourceRoots();
 
+// The roots of a run on the content folder 'content' (the layout of the hand-written tree): it
+// takes that tree's place, so every table, template and setting comes from it, and it is searched
+// first; pictures and sounds it lacks come from the build's generated tree. An empty path gives
+// the default roots.
+std::vector<std::filesystem::path> ResourceRoots(const std::filesystem::path& content);
+
 }  // namespace engine

@@ -93,6 +93,9 @@ class TemplateAsset final : public Prefab {
 
 // Reads and checks a template file; throws TemplateError.
 std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file);
+// The same for the text of a file already read: 'file' names it in errors and names the root.
+std::shared_ptr<TemplateAsset> ReadTemplateText(const std::filesystem::path& file,
+                                                std::string text);
 // Registers TemplateAsset (as Prefab) under ".xml" with ReadTemplate.
 void RegisterTemplateKind(Resources& resources);
 // Resolves a template path ("." "a/b" "/a/b" "/") from an element; null when nothing is there.

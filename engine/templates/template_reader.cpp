@@ -561,7 +561,12 @@ std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file) {
   if (!in) return nullptr;
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  TemplateNode root = Reader(file, bytes.str()).Read();
+  return ReadTemplateText(file, bytes.str());
+}
+
+std::shared_ptr<TemplateAsset> ReadTemplateText(const std::filesystem::path& file,
+                                                std::string text) {
+  TemplateNode root = Reader(file, std::move(text)).Read();
   const std::u8string stem = file.stem().u8string();
   return std::make_shared<TemplateAsset>(std::string(stem.begin(), stem.end()), std::move(root));
 }

@@ -17,15 +17,18 @@
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/据点类型.h"
+#include "world/据点规则.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
 
 监听表 主页据点::事件监听() {
   return {{事件名::更新探索按钮, 监听(this, &主页据点::更新探索按钮)},
           {事件名::关闭主页据点, 监听(this, &主页据点::关闭主页据点)},
           {事件名::更新据点列表, 监听(this, &主页据点::更新据点列表)},
           {事件名::更新据点UI, 监听(this, &主页据点::更新据点UI)},
-          {事件名::移动道具携程, 监听(this, &主页据点::移动道具携程)}};
+          {事件名::移动道具携程, 监听(this, &主页据点::移动道具携程)},
+          {事件名::更新载具UI, 监听(this, &主页据点::更新卡牌文本)}};
 }
 
 void 主页据点::结束() {
@@ -66,29 +69,45 @@ engine::Task 主页据点::更新据点卡牌列表() {
   }
 }
 
-void 主页据点::更新据点UI(std::shared_ptr<据点> r, engine::GameObject* o) {
-  if (!r || !o) return;
-  界面::设置文本(界面::子对象(*o, "背景/标题"), r->名称);
-  engine::GameObject& 介绍 = 界面::子对象(*o, "背景/介绍/介绍文本");
-  界面::设置文本(介绍, r->介绍());
-  界面::移到(介绍, {0, 0});
-  engine::GameObject& 路程 = 界面::子对象(*o, "背景/介绍/路程");
-  路程.SetActive(r->类型 != 据点类型::载具);
+void 主页据点::更新据点UI(std::shared_ptr<据点> 地点, engine::GameObject* 卡牌) {
+  if (!地点 || !卡牌) return;
+  填写卡牌(*地点, *卡牌);
   主页据点父* 行为 = nullptr;
-  if (r->类型 == 据点类型::载具) {
-    行为 = o->AddComponent<载具据点>();
-  } else {
-    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/划掉小时"),
-                   "　" + std::to_string(r->路程) + "月　");
-    界面::设置文本(界面::子对象(*o, "背景/介绍/路程/当前小时"),
-                   std::to_string(主页据点父::折后路程(*r)) + "月");
-    if (据点类型::是建筑(r->类型)) {
-      行为 = o->AddComponent<建筑据点>();
-    } else if (据点类型::是尸潮(r->类型)) {
-      行为 = o->AddComponent<僵尸据点>();
-    }
+  if (地点->类型 == 据点类型::载具) {
+    行为 = 卡牌->AddComponent<载具据点>();
+  } else if (据点类型::是建筑(地点->类型)) {
+    行为 = 卡牌->AddComponent<建筑据点>();
+  } else if (据点类型::是尸潮(地点->类型)) {
+    行为 = 卡牌->AddComponent<僵尸据点>();
   }
-  if (行为) 行为->初始化(r);
+  if (行为) 行为->初始化(地点);
+}
+
+// The card's texts. A travel time and a vehicle's speed and space count with the vehicle driven,
+// the fuel carried and the logistics skill, so they are filled again whenever those change.
+void 主页据点::填写卡牌(const 据点& 地点, engine::GameObject& 卡牌) {
+  const auto 角色 = wj();
+  if (!角色) return;
+  界面::设置文本(界面::子对象(卡牌, "背景/标题"), 地点.名称);
+  engine::GameObject& 介绍 = 界面::子对象(卡牌, "背景/介绍/介绍文本");
+  界面::设置文本(介绍, 地点.介绍(*角色));
+  界面::移到(介绍, {0, 0});
+  engine::GameObject& 路程 = 界面::子对象(卡牌, "背景/介绍/路程");
+  路程.SetActive(地点.类型 != 据点类型::载具);
+  if (地点.类型 == 据点类型::载具) return;
+  界面::设置文本(界面::子对象(卡牌, "背景/介绍/路程/划掉小时"),
+                 "　" + std::to_string(地点.路程) + "月　");
+  界面::设置文本(界面::子对象(卡牌, "背景/介绍/路程/当前小时"),
+                 std::to_string(据点规则::折后路程(*角色, 地点)) + "月");
+}
+
+void 主页据点::更新卡牌文本() {
+  const auto 角色 = wj();
+  if (!角色) return;
+  for (const auto& [索引, 卡牌] : 据点字典) {
+    const auto 地点 = 角色->据点列表.find(索引);
+    if (卡牌 && 地点 != 角色->据点列表.end()) 填写卡牌(*地点->second, *卡牌);
+  }
 }
 
 void 主页据点::更新探索度文本() {
@@ -103,8 +122,7 @@ void 主页据点::更新探索度文本() {
 void 主页据点::更新探索按钮() {
   const auto 角色 = wj();
   if (!角色 || !角色->所在地图) return;
-  const auto& 地图 = *角色->所在地图;
-  const bool 受阻 = 地图.当前探索度 == 地图.探索度 || 角色->存在尸潮据点();
+  const bool 受阻 = !据点规则::可以探索(*角色);
   for (const char* 名称 : {"探索1小时", "探索10小时"}) {
     获取组件<engine::ui::Button>(名称)->set_interactable(!受阻);
     if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>(名称)) 透明->set_alpha(受阻 ? 0.2f : 1.0f);
@@ -112,9 +130,7 @@ void 主页据点::更新探索按钮() {
 }
 
 void 主页据点::探索(int 小时) {
-  const auto 角色 = wj();
-  角色->消耗时间(小时, 1, 1);
-  for (int 次 = 0; 次 < 小时; ++次) 角色->更新地图据点数据();
+  据点规则::探索(*wj(), 小时);
   StartCoroutine(更新据点卡牌列表());
 }
 
@@ -125,9 +141,9 @@ void 主页据点::点击(const std::string& 名称) {
   } else if (名称 == "探索10小时") {
     探索(10);
   } else if (名称 == "休息1小时") {
-    wj()->消耗时间(1, 0, 1);
+    wj()->消耗时间(1, 作息::休息, 1);
   } else if (名称 == "休息10小时") {
-    wj()->消耗时间(10, 0, 1);
+    wj()->消耗时间(10, 作息::休息, 1);
   }
   存档::单例().保存存档();
 }

@@ -24,7 +24,10 @@ class 主页据点 : public 面板 {
 
   void 初始化();
   void 更新据点列表();
-  void 更新据点UI(std::shared_ptr<据点> r, engine::GameObject* o);
+  void 更新据点UI(std::shared_ptr<据点> 地点, engine::GameObject* 卡牌);
+  // Fills the texts of every card again (on "更新载具UI": the vehicle, the fuel or a skill that
+  // its figures count with changed).
+  void 更新卡牌文本();
   void 更新探索度文本();
   void 更新探索按钮();
   void 移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d);
@@ -39,6 +42,7 @@ class 主页据点 : public 面板 {
   engine::Task 更新据点卡牌列表();
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
   void 探索(int 小时);
+  void 填写卡牌(const 据点& 地点, engine::GameObject& 卡牌);
 
   // Icons still flying: they fly by this page's routine, so they go with the page.
   std::vector<engine::Ref<engine::GameObject>> 飞行图标_;

@@ -1,8 +1,5 @@
 #include "screens/locations/主页据点父.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
@@ -10,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "screens/界面.h"
-#include "world/玩家.h"
 
 void 主页据点父::初始化(std::shared_ptr<据点>) {
   按钮父级 = 获取对象("按钮列表");
@@ -20,7 +16,7 @@ void 主页据点父::换背景(const std::string& 图片) {
   auto* 背景 = 获取组件<engine::ui::Image>("背景");
   背景->set_sprite(图片);
   背景->SetNativeSize();
-  方法::单例().清理(按钮父级.get(), 0);
+  方法::单例().清理(按钮父级.get(), 方法::清理子对象);
 }
 
 void 主页据点父::生成交互按钮(std::shared_ptr<据点>, const std::string& v, 按钮事件 事件1,
@@ -37,32 +33,7 @@ void 主页据点父::生成交互按钮(std::shared_ptr<据点>, const std::str
       放置::原样());
 }
 
-int 主页据点父::折后路程(const 据点& r) {
-  const auto 角色 = 资源::单例().玩家();
-  const float 速度 = 角色 && 角色->载具 ? 角色->载具->速度() : 1.0f;
-  return static_cast<int>(std::floor(static_cast<float>(r.路程) / 速度));
-}
-
-void 主页据点父::载具消耗耐久(int 折后路程) {
-  const auto 角色 = wj();
-  if (!角色 || !角色->载具) return;
-  角色->载具->耐久 -= 折后路程;
+void 主页据点父::显示路费(const 据点规则::路费& 费) {
+  if (费.燃料) 事件::单例().触发事件(事件名::弹条, "灵器养料-" + std::to_string(*费.燃料));
   事件::单例().触发事件(事件名::更新载具UI);
-}
-
-void 主页据点父::载具扣油(int 折后路程) {
-  const auto 角色 = wj();
-  if (!角色 || !角色->载具 || 角色->载具->油耗 <= 0) return;
-  auto& 燃料 = *角色->背包.at(道具::燃料索引);
-  const int 用量 = std::min(折后路程 * 角色->载具->油耗, 燃料.数量);
-  燃料.数量 -= 用量;
-  事件::单例().触发事件(事件名::弹条, "灵器养料-" + std::to_string(用量));
-  事件::单例().触发事件(事件名::更新载具UI);
-}
-
-void 主页据点父::支付路程(const 据点& r) {
-  const int 路程 = 折后路程(r);
-  wj()->消耗时间(路程, 1, 1);
-  载具消耗耐久(路程);
-  载具扣油(路程);
 }

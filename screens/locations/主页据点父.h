@@ -1,12 +1,13 @@
 #pragma once
-// The behaviour of one location card: its action buttons under "按钮列表", and the travel cost
-// (time, wear, fuel) of reaching or passing its location.
+// The behaviour of one location card: its action buttons under "按钮列表", and what the player is
+// shown of a trip to or past its location (the cost itself is 据点规则::支付路程).
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/ui/面板.h"
 #include "engine/core/ref.h"
+#include "world/据点规则.h"
 
 struct 据点;
 
@@ -22,12 +23,9 @@ class 主页据点父 : public 面板 {
   // it (when given), and a click calls 事件2 with it. Nothing of it runs once the card is gone, so
   // 事件1 and 事件2 may use the card freely.
   void 生成交互按钮(std::shared_ptr<据点> r, const std::string& v, 按钮事件 事件1, 按钮事件 事件2);
-  void 载具消耗耐久(int 折后路程);
-  void 载具扣油(int 折后路程);
-  // floor(路程 / vehicle speed): the travel time, wear and fuel of going to or past r.
-  static int 折后路程(const 据点& r);
-  // Spends the discounted distance as work time, then vehicle wear, then fuel.
-  void 支付路程(const 据点& r);
+  // Shows what a trip took (据点规则::支付路程): the vehicle redrawn, and the fuel burnt as a
+  // toast when the vehicle burns fuel.
+  static void 显示路费(const 据点规则::路费& 费);
 
  protected:
   // Sets the card's background sprite at its natural size and removes the old buttons.

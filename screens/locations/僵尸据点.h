@@ -7,6 +7,6 @@ class 僵尸据点 : public 主页据点父 {
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:
-  void 前往消灭(const std::shared_ptr<据点>& r);
-  void 绕过(const std::shared_ptr<据点>& r);
+  void 前往消灭(const std::shared_ptr<据点>& 尸潮);
+  void 绕过(const std::shared_ptr<据点>& 尸潮);
 };

@@ -20,7 +20,7 @@ void 建筑据点::初始化(std::shared_ptr<据点> r) {
   生成交互按钮(r, "删除据点", nullptr, [this, r](engine::GameObject*) { 删除据点(r); });
 }
 
-void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
+void 建筑据点::前往探索(const std::shared_ptr<据点>& 地点) {
   界面::播放按钮音效();
   const auto 角色 = wj();
   if (角色->负重超了()) {
@@ -30,9 +30,8 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
   // The inside-location page is its own screen; without its template the player stays here.
   UI::打开<据点内页面>(
       据点内页面::模板, 资源::单例().场景父级.get(), 打开时机::立即(),
-      [this, &角色, &r](据点内页面& 页) {
-        楼层::进入据点(*角色, *r);
-        支付路程(*r);
+      [this, &角色, &地点](据点内页面& 页) {
+        if (const auto 费 = 据点规则::进入(*角色, *地点)) 显示路费(*费);
         页.初始化();
         存档::单例().保存存档();
         事件::单例().触发事件(事件名::关闭主页据点);
@@ -40,14 +39,14 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& r) {
       放置::留边(游戏主页::场景边距));
 }
 
-void 建筑据点::删除据点(const std::shared_ptr<据点>& r) {
+void 建筑据点::删除据点(const std::shared_ptr<据点>& 地点) {
   界面::播放按钮音效();
-  const int 索引 = r->索引;
+  const int 索引 = 地点->索引;
   UI::打开<::删除据点>(::删除据点::模板, 资源::单例().顶级父级.get(), 打开时机::立即(),
                        [this, 索引](::删除据点& 对话框) {
                          const auto 关掉卡牌 = 绑定([this] { 关闭(); });
                          对话框.初始化([索引, 关掉卡牌] {
-                           if (const auto 角色 = 资源::单例().玩家()) 角色->据点列表.erase(索引);
+                           if (const auto 角色 = 资源::单例().玩家()) 据点规则::删除(*角色, 索引);
                            存档::单例().保存存档();
                            关掉卡牌();
                          });

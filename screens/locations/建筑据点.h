@@ -7,6 +7,6 @@ class 建筑据点 : public 主页据点父 {
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:
-  void 前往探索(const std::shared_ptr<据点>& r);
-  void 删除据点(const std::shared_ptr<据点>& r);
+  void 前往探索(const std::shared_ptr<据点>& 地点);
+  void 删除据点(const std::shared_ptr<据点>& 地点);
 };

@@ -397,21 +397,21 @@ void 据点内页面::生成生产按钮(std::shared_ptr<据点2> r, engine::Gam
 void 据点内页面::更新据点按钮状态(std::shared_ptr<据点2> r, engine::GameObject* o) {
   if (!r || !o) return;
   界面::设置文本(界面::子对象(*o, "文本"), 生产::按钮文本(*r));
-  const bool 生长中 = r->据点状态 == 生产::生长中;
+  const bool 生长中 = r->据点状态 == 卡牌状态::生长中;
   if (auto* 图 = o->GetComponent<engine::ui::Image>()) {
     // Running: only the countdown shows; otherwise the button's own colour.
     图->set_color(生长中 ? engine::Color{0, 0, 0, 0} : 按钮原色_.value_or(engine::Color{}));
   }
   if (生长中) {
     if (!据点按钮.contains(r->索引) || !据点按钮[r->索引]) 据点按钮[r->索引] = o;
-  } else if (r->据点状态 == 生产::可领取) {
+  } else if (r->据点状态 == 卡牌状态::可领取) {
     据点按钮.erase(r->索引);
   }
 }
 
 void 据点内页面::按下生产(std::shared_ptr<据点2> r, engine::GameObject* o,
                           engine::GameObject* 按钮) {
-  if (r->据点状态 == 生产::生长中) return;
+  if (r->据点状态 == 卡牌状态::生长中) return;
   界面::播放按钮音效();
   const auto 结果 = 生产::按下生产(*wj(), *j, 当前层数, *r);
   if (结果.结果 == 生产::按下结果::领取) 创建移动道具(结果.收获, o);

@@ -5,11 +5,9 @@
 
 class 载具据点 : public 主页据点父 {
  public:
-  static constexpr int 修理零件索引 = 701;
-
   void 初始化(std::shared_ptr<据点> r) override;
 
  private:
-  void 替换(const std::shared_ptr<据点>& r);
-  void 分解(const std::shared_ptr<据点>& r);
+  void 替换(const std::shared_ptr<据点>& 车位);
+  void 分解(const std::shared_ptr<据点>& 车位);
 };

@@ -1,7 +1,6 @@
 #include "screens/main/游戏主页.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
@@ -19,8 +18,9 @@
 #include "world/存档.h"
 #include "world/数字文本.h"
 #include "world/楼层.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
+#include "world/玩家状态值.h"
+#include "world/载具规则.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void 游戏主页::开始() {
   共享.顶级父级 = g->parent();
 }
 
-void 游戏主页::初始化(int v) {
+void 游戏主页::初始化(int 地图状态) {
   const auto 角色 = wj();
   if (!角色) return;
   const bool 远行中 = 角色->远行中;
@@ -64,24 +64,26 @@ void 游戏主页::初始化(int v) {
   更新水分UI();
   更新载具UI();
   更新声望UI();
-  初始化场景元素(远行中 ? 1 : v);
+  初始化场景元素(远行中 ? 地图状态值::远行中 : 地图状态);
   if (角色->生命() > 0 || 资源::单例().失败) return;
   // The defeat panel belongs to the battle screens; until they ship its template nothing opens.
   if (UI::打开(待建模板::战斗失败, g->parent(), 打开时机::立即())) 资源::单例().失败 = true;
 }
 
-void 游戏主页::初始化场景元素(int v) {
-  if (v == 1) {
+void 游戏主页::初始化场景元素(int 地图状态) {
+  if (地图状态 == 地图状态值::远行中) {
     音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
     UI::打开(待建模板::远行页面, 获取对象("场景"), 打开时机::立即());
     return;
   }
-  if (v != 0) return;
+  if (地图状态 != 地图状态值::在地图上) return;
   // A slot saved inside a location opens inside it, on the floor it was saved on; one whose
   // location is gone opens at the location list.
   const auto 角色 = wj();
-  if (角色->主页类型 != 0 && !楼层::所在据点(*角色)) 角色->主页类型 = 0;
-  if (角色->主页类型 != 0) {
+  if (角色->主页类型 != 主页类型值::据点列表 && !楼层::所在据点(*角色)) {
+    角色->主页类型 = 主页类型值::据点列表;
+  }
+  if (角色->主页类型 != 主页类型值::据点列表) {
     加载场景(据点内页面::模板, [](engine::GameObject* 页面) {
       if (auto* 页 = 页面->GetComponent<据点内页面>()) 页->初始化();
     });
@@ -124,11 +126,8 @@ void 游戏主页::打开面板(const std::string& 模板) {
 
 void 游戏主页::修理() {
   const auto 角色 = wj();
-  if (!角色 || !角色->载具) return;
-  auto& 零件 = *角色->背包.at(修理零件索引);
-  if (零件.数量 == 0) return;
-  零件.数量 -= 修理零件需要数量;
-  角色->载具->耐久 += 每件修复耐久 * 修理零件需要数量;
+  if (!角色) return;
+  载具规则::修理(*角色, 修理零件需要数量);
   更新载具UI();
 }
 
@@ -181,33 +180,21 @@ void 游戏主页::更新载具UI() {
   }
   const 道具& 车 = *角色->载具;
   修理按钮->SetActive(true);
-  载具文本->set_text(车.名字 + "　速度：" + 数字文本::小数(车.速度()) + "　战力：" +
+  载具文本->set_text(车.名字 + "　速度：" + 数字文本::小数(载具规则::速度(*角色)) + "　战力：" +
                      std::to_string(车.撞击) + "\n" + "耐久：" + std::to_string(车.耐久) + "/" +
                      std::to_string(车.耐久上限) + "\n" + "空间：" +
-                     std::to_string(角色->当前载重()) + "/" + std::to_string(车.计算后载重上限()) +
+                     std::to_string(角色->当前载重()) + "/" + std::to_string(角色->背包载重上限()) +
                      "\n" + "消耗：" + std::to_string(车.油耗) + "/月");
-  const float 手工 = static_cast<float>(角色->手工);
-  const float 每件 = (手工 / (手工 + 100.0f) + 1.0f) * static_cast<float>(每件修复耐久);
-  const int 需要 = static_cast<int>(std::floor(static_cast<float>(车.耐久上限 - 车.耐久) / 每件));
-  修理零件需要数量 = std::min(需要, 角色->背包.at(修理零件索引)->数量);
+  修理零件需要数量 = 载具规则::修理所需零件(*角色);
   获取组件<engine::ui::Text>("修理零件")->set_text(std::to_string(修理零件需要数量) + "器魂");
 }
 
-void 游戏主页::更换载具(std::shared_ptr<道具> d, std::shared_ptr<据点> r) {
+void 游戏主页::更换载具(std::shared_ptr<道具> 车, std::shared_ptr<据点> 让出) {
   const auto 角色 = wj();
-  if (!角色) return;
-  if (角色->载具) {
-    auto 车位 = std::make_shared<据点>(角色->载具);
-    if (!r || r->空据点) {
-      角色->据点列表.insert(车位->索引, 车位);
-    } else {
-      车位->索引 = r->索引;
-      角色->据点列表[r->索引] = 车位;
-    }
-  }
-  角色->载具 = 深拷贝(d);
+  if (!角色 || !车) return;
+  载具规则::换上(*角色, 车, 让出);
   更新载具UI();
-  if (角色->主页类型 == 0) 事件::单例().触发事件(事件名::更新据点列表);
+  if (角色->主页类型 == 主页类型值::据点列表) 事件::单例().触发事件(事件名::更新据点列表);
 }
 
 void 游戏主页::创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v) {

@@ -15,20 +15,16 @@ struct 据点;
 class 游戏主页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/主城页面";
-  // The backpack item that repairs vehicles ("器魂"), and the durability each one restores.
-  static constexpr int 修理零件索引 = 701;
-  static constexpr int 每件修复耐久 = 20;
-
   int 修理零件需要数量 = 0;
 
-  // v: 0 from a new game, the player's 地图状态 from a loaded slot.
-  void 初始化(int v);
-  void 初始化场景元素(int v);
+  // 地图状态: 在地图上 from a new game, the player's 地图状态 from a loaded slot.
+  void 初始化(int 地图状态);
+  void 初始化场景元素(int 地图状态);
   // Instantiates the template under "场景" with the sub-page margins and hands it to p; a
   // template the game does not ship gives nothing and p is not called.
   void 加载场景(const std::string& str, const std::function<void(engine::GameObject*)>& p);
   void 点击(const std::string& 名称) override;
-  void 更换载具(std::shared_ptr<道具> d, std::shared_ptr<据点> r);
+  void 更换载具(std::shared_ptr<道具> 车, std::shared_ptr<据点> 让出);
   void 创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v);
 
   void 更新生存时间UI();

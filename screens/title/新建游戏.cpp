@@ -11,11 +11,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "screens/main/游戏主页.h"
-#include "screens/title/属性表.h"
 #include "screens/界面.h"
 #include "world/存档.h"
 #include "world/存档数据.h"
-#include "world/深拷贝.h"
+#include "world/属性表.h"
+#include "world/新角色.h"
+#include "world/玩家状态值.h"
 
 void 新建游戏::初始化() {
   cd = 资源::单例().cd;
@@ -61,16 +62,14 @@ void 新建游戏::显示介绍(const std::string& 名称) {
 
 void 新建游戏::加点(const std::string& 名称) {
   界面::播放按钮音效();
-  if (cd->通用点 <= 0) return;
-  cd->通用点 -= 1;
+  if (!新角色::加点(*cd, 名称)) return;
   更新通用点UI();
-  const int 值 = ++cd->开局属性[名称];
-  更新属性UI(名称, 值);
+  更新属性UI(名称, cd->开局属性.at(名称));
 }
 
 void 新建游戏::更新礼包UI() {
   engine::GameObject* 列表 = 获取对象("礼包列表");
-  方法::单例().清理(列表, 0);
+  方法::单例().清理(列表, 方法::清理子对象);
   for (const auto& 礼包 : cd->开局礼包列表) {
     engine::GameObject* 对象 = 界面::实例化(礼包模板);
     if (!对象) return;
@@ -91,13 +90,13 @@ void 新建游戏::更新礼包UI() {
   }
 }
 
-void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& r, engine::GameObject* o) {
-  界面::放入(*o, *获取对象("礼包列表"));
-  std::string 标题 = r->名称;
-  if (!r->免费 && !r->已激活) 标题 += "　　(点击广告激活)";
-  界面::设置文本(界面::子对象(*o, "礼包文本"), 标题 + "\n" + r->礼包物品介绍);
-  if (auto* 透明 = o->GetComponent<engine::ui::CanvasGroup>())
-    透明->set_alpha(r->已激活 ? 1.0f : 0.2f);
+void 新建游戏::更新礼包对象UI(const std::shared_ptr<开局礼包>& 礼包, engine::GameObject* 对象) {
+  界面::放入(*对象, *获取对象("礼包列表"));
+  std::string 标题 = 礼包->名称;
+  if (!礼包->免费 && !礼包->已激活) 标题 += "　　(点击广告激活)";
+  界面::设置文本(界面::子对象(*对象, "礼包文本"), 标题 + "\n" + 礼包->礼包物品介绍);
+  if (auto* 透明 = 对象->GetComponent<engine::ui::CanvasGroup>())
+    透明->set_alpha(礼包->已激活 ? 1.0f : 0.2f);
 }
 
 void 新建游戏::重新随机(int 最小, int 最大) {
@@ -118,8 +117,7 @@ void 新建游戏::点击(const std::string& 名称) {
     重新随机(0, 50);
   } else if (名称 == "通用加十") {
     Ads::PlayAd(Ads::Callback("通用加十", 绑定([this] {
-                                cd->广告通用点 += 10;
-                                cd->通用点 += 10;
+                                新角色::奖励通用点(*cd, 10);
                                 更新通用点UI();
                                 存档::单例().保存存档();
                               })));
@@ -132,56 +130,18 @@ void 新建游戏::点击(const std::string& 名称) {
   }
 }
 
-bool 新建游戏::已激活礼包有载具() const {
-  for (const auto& 礼包 : cd->开局礼包列表) {
-    if (!礼包->已激活) continue;
-    for (const auto& [索引, 数量] : 礼包->道具索引_道具数量_字典) {
-      if (资源::单例().道具字典.at(索引)->类别 == "载具") return true;
-    }
-  }
-  return false;
-}
-
 void 新建游戏::开始游戏() {
   if (已开始) return;
   // The main page and the load limit need a vehicle: without one the slot would be broken.
-  if (!已激活礼包有载具()) {
+  if (!新角色::有开局载具(*cd)) {
     事件::单例().触发事件(事件名::弹条, 配置::值(提示配置, "开局缺少灵器"));
     return;
   }
-  auto 角色 = std::make_shared<玩家>();
-  角色->主页类型 = 0;
-  cd->添加存档(角色, 方法::单例().当前时间("%Y-%m-%d %I:%M:%S"));
-  角色->初始化();
-  角色->通用点 = cd->通用点;
-  for (const auto& [显示名, 值] : cd->开局属性) {
-    if (int* 字段 = 属性表::属性字段(*角色, 显示名)) *字段 = 值;
-  }
-  for (const auto& 礼包 : cd->开局礼包列表) {
-    if (!礼包->已激活) continue;
-    for (const auto& [索引, 数量] : 礼包->道具索引_道具数量_字典) {
-      auto q = 深拷贝(资源::单例().道具字典.at(索引));
-      if (q->类别 != "载具") {
-        角色->进入背包(q->索引, 数量);
-        continue;
-      }
-      if (!角色->载具) {
-        角色->载具 = q;
-      } else if (q->价值 < 角色->载具->价值) {
-        auto 车位 = std::make_shared<据点>(q);
-        角色->据点列表.insert(车位->索引, 车位);
-      } else {
-        auto 车位 = std::make_shared<据点>(角色->载具);
-        角色->据点列表.insert(车位->索引, 车位);
-        角色->载具 = q;
-      }
-    }
-  }
-  cd->初始化开局数据();
+  新角色::新建角色(*cd, 方法::单例().当前时间("%Y-%m-%d %I:%M:%S"));
   存档::单例().保存存档();
   已开始 = true;
   UI::打开<游戏主页>(游戏主页::模板, g->parent(), 打开时机::加载后(this), [this](游戏主页& 页) {
-    页.初始化(0);
+    页.初始化(地图状态值::在地图上);
     关闭();
   });
 }

@@ -37,7 +37,7 @@ class 新建游戏 : public 面板 {
   void 更新属性UI();
   void 更新属性UI(const std::string& v, int v1);
   void 更新礼包UI();
-  void 更新礼包对象UI(const std::shared_ptr<开局礼包>& r, engine::GameObject* o);
+  void 更新礼包对象UI(const std::shared_ptr<开局礼包>& 礼包, engine::GameObject* 对象);
   void 点击(const std::string& 名称) override;
 
  private:
@@ -46,7 +46,6 @@ class 新建游戏 : public 面板 {
   // Resets the points to base plus advert points and rolls the attributes in [最小, 最大].
   void 重新随机(int 最小, int 最大);
   void 开始游戏();
-  bool 已激活礼包有载具() const;
 
   // Set once "开始" has made the slot: the main page loads over later frames, and a second tap
   // meanwhile must not make a second slot.

@@ -20,7 +20,7 @@ void 选择存档::初始化() {
 
 void 选择存档::初始化存档UI() {
   engine::GameObject* 列表 = 获取对象("存档列表");
-  方法::单例().清理(列表, 0);
+  方法::单例().清理(列表, 方法::清理子对象);
   std::vector<std::pair<std::string, std::shared_ptr<玩家>>> 存档;
   for (const auto& [键, 角色] : cd->存档字典) 存档.emplace_back(键, 角色);
   std::stable_sort(存档.begin(), 存档.end(), [](const auto& 甲, const auto& 乙) {
@@ -71,8 +71,7 @@ void 选择存档::继续(const std::string& 键) {
 void 选择存档::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "确定") {
-    if (cd->存档索引 == 删除存档索引) cd->存档索引.clear();  // a continue still loading is dropped
-    cd->删除存档(删除存档索引);
+    cd->删除存档(删除存档索引);  // a continue of that slot still loading is dropped
     if (删除存档对象) engine::GameObject::Destroy(删除存档对象.get());
     界面::移到(*获取对象("删档面板"), 隐藏位置);
   } else if (名称 == "取消") {

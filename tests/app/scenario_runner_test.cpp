@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/fixture_files.h"
+#include "tests/support/script_runner.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class 测试场景 : public 面板 {
   }
 };
 
-class ScenarioRunner : public ::testing::Test {
+class ScenarioRunner : public ScriptRunner {
  protected:
   ScenarioRunner() {
     dir_ = std::filesystem::temp_directory_path() /
@@ -119,21 +120,7 @@ class ScenarioRunner : public ::testing::Test {
     return setup;
   }
 
-  int Run(const std::string& text, automation::GameSetup setup) {
-    std::ostringstream parse_errors;
-    auto script = automation::ParseScript(text, setup.hooks, parse_errors);
-    EXPECT_TRUE(script) << parse_errors.str();
-    if (!script) return automation::kScriptUnreadable;
-    driver_.reset();
-    driver_ = std::make_unique<automation::Driver>(std::move(setup));
-    out_.str({});
-    errors_.str({});
-    return automation::RunScript(*driver_, *script, out_, errors_);
-  }
-
   std::filesystem::path dir_;
-  std::unique_ptr<automation::Driver> driver_;
-  std::ostringstream out_, errors_;
 };
 
 TEST_F(ScenarioRunner, EveryStepKindDrivesTheFixtureScreen) {

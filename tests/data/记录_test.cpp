@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "data/字段.h"
@@ -28,28 +29,25 @@ std::vector<std::string> 字段名(R& 记录) {
   return 名;
 }
 
-template <class R>
-void 检查字段(size_t 个数, const std::string& 第一个, const std::string& 最后一个) {
-  R 记录;
-  const auto 名 = 字段名(记录);
-  ASSERT_EQ(名.size(), 个数);
-  EXPECT_EQ(名.front(), 第一个);
-  EXPECT_EQ(名.back(), 最后一个);
-  EXPECT_EQ(std::set<std::string>(名.begin(), 名.end()).size(), 名.size())
-      << "a field is listed twice";
+// A field listed twice would be read twice from a table and written twice into a save, where the
+// second copy overwrites the first on the way back.
+template <class... R>
+void 各字段只列一次() {
+  (
+      [] {
+        R 记录;
+        const auto 名 = 字段名(记录);
+        EXPECT_EQ(std::set<std::string>(名.begin(), 名.end()).size(), 名.size())
+            << typeid(R).name() << ": a field is listed twice";
+      }(),
+      ...);
 }
 
-TEST(记录字段, EveryRecordListsEachOfItsFieldsOnceInOrder) {
-  检查字段<道具>(32, "类别", "属性字典");
-  检查字段<僵尸>(11, "索引", "飞行速度");
-  检查字段<主角等级>(5, "索引", "四属性增加");
-  检查字段<工作台等级>(17, "索引", "发酵时间");
-  检查字段<开局礼包>(5, "名称", "礼包物品介绍");
-  检查字段<地图>(13, "索引", "已出现领主");
-  检查字段<地图据点刷新规则>(8, "名字", "据点规则字典");
-  检查字段<地图据点内卡牌刷新规则>(16, "名字", "初始等级");
-  检查字段<尸潮生成规则>(4, "索引", "僵尸等级_僵尸数量_字典");
-  检查字段<npc生成规则>(6, "索引", "移速");
+// What the field lists are for is checked where it matters: every attribute of the shipped tables
+// names a field (tests/resources), every field comes back from a save (tests/world).
+TEST(记录字段, EveryRecordListsEachOfItsFieldsOnceWithAKindTheVisitorsKnow) {
+  各字段只列一次<道具, 僵尸, 主角等级, 工作台等级, 开局礼包, 地图, 地图据点刷新规则,
+                 地图据点内卡牌刷新规则, 尸潮生成规则, npc生成规则>();
 }
 
 TEST(记录字段, ConstWalkGivesTheMembersThemselves) {

@@ -77,7 +77,7 @@ TEST_P(ShippedContentTest, EveryMapExploresToCapacityAndEveryKindCanBeMade) {
     EXPECT_EQ(static_cast<int>(角色->据点列表.size()), 图->探索度) << "map " << 图号;
     for (auto& [索引, 地点] : 角色->据点列表) {
       登记(*地点);
-      (void)地点->介绍();
+      (void)地点->介绍(*角色);
       for (auto& [层号, 层] : 地点->据点内卡牌) {
         for (auto& [卡号, 卡] : 层) {
           if (卡->类型 == 卡牌类型::柜子) {

@@ -13,6 +13,9 @@ namespace {
 
 using LocationTest = 世界夹具;
 
+// A viewer of descriptions: only a vehicle's figures depend on who looks.
+const 玩家 路人;
+
 std::shared_ptr<地图据点刷新规则> 药园() {
   return 资源::单例().地图字典.at(0)->据点字典.at("废弃药园");
 }
@@ -76,7 +79,7 @@ TEST_F(LocationTest, DescriptionOfABuildingAndClearedDanger) {
   楼.层数 = 2;
   楼.据点内卡牌.erase(2);
   const int 危险 = 楼.计算危险度();
-  EXPECT_EQ(楼.介绍(), "探索度：50%\n层数：2\n危险度：" + std::to_string(危险));
+  EXPECT_EQ(楼.介绍(路人), "探索度：50%\n层数：2\n危险度：" + std::to_string(危险));
   EXPECT_FLOAT_EQ(楼.探索度(), 0.5f);
   for (auto& [层号, 层] : 楼.据点内卡牌) {
     for (auto it = 层.begin(); it != 层.end();) {
@@ -92,7 +95,7 @@ TEST_F(LocationTest, ExplorationShownAsAWholePercentageHalvesAwayFromZero) {
            {1, 8, "13%"}, {3, 8, "38%"}, {1, 3, "33%"}, {2, 3, "67%"}, {3, 3, "100%"}}) {
     楼.已探索层数 = 已探索;
     楼.层数 = 层数;
-    EXPECT_EQ(楼.介绍().substr(0, 楼.介绍().find('\n')), "探索度：" + 文本);
+    EXPECT_EQ(楼.介绍(路人).substr(0, 楼.介绍(路人).find('\n')), "探索度：" + 文本);
   }
 }
 
@@ -100,7 +103,7 @@ TEST_F(LocationTest, ALocationWithoutFloorsHasNoCards) {
   据点 屋(资源::单例().地图字典.at(1)->据点字典.at("空屋"), 据点类型::建筑);
   EXPECT_EQ(屋.层数, 0);
   EXPECT_TRUE(屋.据点内卡牌.empty());
-  EXPECT_EQ(屋.介绍(), "探索度：0%\n层数：0\n危险度：0");
+  EXPECT_EQ(屋.介绍(路人), "探索度：0%\n层数：0\n危险度：0");
 }
 
 TEST_F(LocationTest, HordeOfALevel) {
@@ -115,7 +118,7 @@ TEST_F(LocationTest, HordeOfALevel) {
   EXPECT_EQ(尸潮.僵尸列表[1]->等级, 2);
   EXPECT_EQ(尸潮.僵尸列表[2]->名字, "僵尸");
   EXPECT_NE(尸潮.僵尸列表[1], 资源::单例().僵尸字典.at(3)) << "the horde holds copies";
-  EXPECT_EQ(尸潮.介绍(), "数量：3");
+  EXPECT_EQ(尸潮.介绍(路人), "数量：3");
 }
 
 TEST_F(LocationTest, HordeLedByALord) {
@@ -130,7 +133,7 @@ TEST_F(LocationTest, HordeLedByALord) {
   const auto 数量 = 尸潮.僵尸列表.size();
   EXPECT_GE(数量, 2u);
   EXPECT_LE(数量, 3u);
-  EXPECT_EQ(尸潮.介绍(), "数量：" + std::to_string(数量 + 1));
+  EXPECT_EQ(尸潮.介绍(路人), "数量：" + std::to_string(数量 + 1));
 }
 
 TEST_F(LocationTest, VehicleLocationAndBlankMarker) {
@@ -144,16 +147,15 @@ TEST_F(LocationTest, VehicleLocationAndBlankMarker) {
   EXPECT_NE(空.索引, 车.索引);
 }
 
-TEST_F(LocationTest, VehicleDescriptionReadsTheCurrentCharacter) {
+TEST_F(LocationTest, VehicleDescriptionCountsWithTheViewersFuelAndLogistics) {
   据点 车(资源::单例().道具字典.at(801));
-  const std::string 其余 = "\n耐久：100/100\n空间：50\n战力：7\n消耗：1/月\n分解：1灵器养料";
-  EXPECT_EQ(车.介绍(), "速度：1" + 其余) << "no current character, no fuel";
   auto 角色 = 新角色();
-  EXPECT_EQ(车.介绍(), "速度：1" + 其余);
+  EXPECT_EQ(车.介绍(*角色), "速度：1\n耐久：100/100\n空间：50\n战力：7\n消耗：1/月\n分解：1器魂")
+      << "no fuel carried";
   角色->进入背包(704, 1);
   角色->后勤 = 100;
-  EXPECT_EQ(车.介绍(), "速度：2.5\n耐久：100/100\n空间：75\n战力：7\n消耗：1/月\n分解：1灵器养料");
-  EXPECT_EQ(据点(std::shared_ptr<道具>()).介绍(), "");
+  EXPECT_EQ(车.介绍(*角色), "速度：2.5\n耐久：100/100\n空间：75\n战力：7\n消耗：1/月\n分解：1器魂");
+  EXPECT_EQ(据点(std::shared_ptr<道具>()).介绍(*角色), "");
 }
 
 TEST_F(LocationTest, ZombieCardCarriesItsNameAtFullHitPoints) {

@@ -386,31 +386,6 @@ TEST_F(PlayerTest, HordePresence) {
   EXPECT_THROW(角色->当前所在据点(), 数据错误);
 }
 
-TEST_F(PlayerTest, UpgradeMaterialFollowsTheCurrentCharactersResearch) {
-  const auto& 药圃 = *资源::单例().工作台类型_等级_字典.at(4).at(1);
-  EXPECT_EQ(药圃.计算后升级材料(), 10) << "no current character, no research";
-  auto 角色 = 新角色();
-  EXPECT_EQ(药圃.计算后升级材料(), 10);
-  角色->研究 = 100;
-  EXPECT_EQ(药圃.计算后升级材料(), 7) << "10 x 0.75, rounded down";
-}
-
-TEST_F(PlayerTest, VehicleSpeedAndLoadFollowTheCurrentCharactersFuelAndLogistics) {
-  auto 角色 = 新角色();
-  道具 车;
-  车.速度(2.5f);
-  车.油耗 = 3;
-  车.耐久 = 100;
-  车.载重 = 30;
-  角色->背包.at(道具::燃料索引)->数量 = 0;
-  EXPECT_EQ(车.速度(), 1.f) << "no fuel in the backpack";
-  角色->背包.at(道具::燃料索引)->数量 = 1;
-  EXPECT_EQ(车.速度(), 2.5f);
-  EXPECT_EQ(车.计算后载重上限(), 30);
-  角色->后勤 = 100;
-  EXPECT_EQ(车.计算后载重上限(), 45);
-}
-
 TEST_F(PlayerTest, PanelsReachTheCurrentCharacter) {
   auto* 对象 = engine::GameObject::Create("面板");
   auto* 板 = 对象->AddComponent<面板>();

@@ -21,7 +21,7 @@ TEST_F(ProductionTest, PlantingIsStartedLeftAndCollectedOnce) {
   const int 时间 = 角色->时间();
   EXPECT_EQ(生产::按下生产(*角色, *楼, 1, *田).结果, 生产::按下结果::开始);
   EXPECT_EQ(角色->时间(), 时间 + 2);
-  EXPECT_EQ(田->据点状态, 生产::生长中);
+  EXPECT_EQ(田->据点状态, 卡牌状态::生长中);
   EXPECT_EQ(田->生长倒计时, 24) << "the start-up time does not count down the new crop";
   EXPECT_EQ(田->产出奖励, 3);
   EXPECT_EQ(角色->生长据点.at(田->索引), (std::tuple<int, int>{1, 楼->索引}));
@@ -32,17 +32,17 @@ TEST_F(ProductionTest, PlantingIsStartedLeftAndCollectedOnce) {
 
   楼层::离开据点(*角色);  // away while it grows
   角色->消耗时间(30, 0, 1);
-  EXPECT_EQ(田->据点状态, 生产::可领取);
+  EXPECT_EQ(田->据点状态, 卡牌状态::可领取);
   EXPECT_EQ(生产::按钮文本(*田), "领取");
   const auto 收 = 生产::按下生产(*角色, *楼, 1, *田);
   EXPECT_EQ(收.结果, 生产::按下结果::领取);
   EXPECT_EQ(收.收获->索引, 602);
   EXPECT_EQ(收.收获->数量, 3);
   EXPECT_EQ(数量(602), 3);
-  EXPECT_EQ(田->据点状态, 生产::空闲);
+  EXPECT_EQ(田->据点状态, 卡牌状态::空闲);
   EXPECT_FALSE(角色->生长据点.contains(田->索引));
   角色->消耗时间(30, 0, 1);
-  EXPECT_EQ(田->据点状态, 生产::空闲) << "collected once, never ready again by itself";
+  EXPECT_EQ(田->据点状态, 卡牌状态::空闲) << "collected once, never ready again by itself";
   EXPECT_EQ(生产::按下生产(*角色, *楼, 1, *田).结果, 生产::按下结果::开始) << "a new crop";
 }
 
@@ -55,7 +55,7 @@ TEST_F(ProductionTest, ARunningCardSurvivesTheSaveEncoding) {
   角色->消耗时间(5, 0, 1);
   const auto 读回 = 深拷贝(角色);
   const auto& 卡 = *读回->据点列表.at(楼->索引)->据点内卡牌.at(0).at(田->索引);
-  EXPECT_EQ(卡.据点状态, 生产::生长中);
+  EXPECT_EQ(卡.据点状态, 卡牌状态::生长中);
   EXPECT_EQ(卡.生长倒计时, 19);
   EXPECT_EQ(卡.产出奖励, 3);
   EXPECT_EQ(读回->生长据点, 角色->生长据点);
@@ -104,15 +104,15 @@ TEST_F(ProductionTest, CountdownRefreshRemovesRecordsWithoutDisturbingTheWalk) {
   const auto 重绘 =
       生产::刷新倒计时(*角色, *楼, 0, [&](int 索引) { return !无按钮.contains(索引); });
   EXPECT_EQ(重绘, (std::vector<std::shared_ptr<据点2>>{台[0], 台[1], 台[2]}));
-  EXPECT_EQ(台[0]->据点状态, 生产::可领取);
-  EXPECT_EQ(台[1]->据点状态, 生产::可领取);
-  EXPECT_EQ(台[2]->据点状态, 生产::生长中);
+  EXPECT_EQ(台[0]->据点状态, 卡牌状态::可领取);
+  EXPECT_EQ(台[1]->据点状态, 卡牌状态::可领取);
+  EXPECT_EQ(台[2]->据点状态, 卡牌状态::生长中);
   EXPECT_FALSE(角色->生长据点.contains(台[0]->索引));
   EXPECT_FALSE(角色->生长据点.contains(台[1]->索引));
   EXPECT_TRUE(角色->生长据点.contains(台[2]->索引));
   EXPECT_TRUE(角色->生长据点.contains(台[3]->索引)) << "not shown: left to the player's time";
   EXPECT_TRUE(角色->生长据点.contains(楼上->索引));
-  EXPECT_EQ(楼上->据点状态, 生产::生长中);
+  EXPECT_EQ(楼上->据点状态, 卡牌状态::生长中);
 }
 
 // Crafted items: the bench's factors times the skill bound the value, both ends included; with no

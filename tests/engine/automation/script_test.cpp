@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/automation/driver.h"
+#include "tests/support/script_runner.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST(ScriptParse, UnreadableFileIsReported) {
 
 // A small game: a tree of plain objects, a preference and a log line written at boot, and a count
 // of boots to see restarts.
-class ScriptRun : public ::testing::Test {
+class ScriptRun : public ScriptRunner {
  protected:
   ScriptRun() {
     data_dir_ = std::filesystem::temp_directory_path() /
@@ -114,22 +115,11 @@ class ScriptRun : public ::testing::Test {
     return setup;
   }
 
-  // Runs the script on a fresh game; the exit code, with what went to out and errors.
-  int Run(const std::string& text, automation::GameSetup setup) {
-    std::ostringstream parse_errors;
-    auto script = automation::ParseScript(text, setup.hooks, parse_errors);
-    EXPECT_TRUE(script) << parse_errors.str();
-    if (!script) return automation::kScriptUnreadable;
-    driver_ = std::make_unique<automation::Driver>(std::move(setup));
-    out_.str({});
-    errors_.str({});
-    return automation::RunScript(*driver_, *script, out_, errors_);
-  }
+  using ScriptRunner::Run;
+  // The script on a fresh small game.
   int Run(const std::string& text) { return Run(text, Game()); }
 
   std::filesystem::path data_dir_;
-  std::unique_ptr<automation::Driver> driver_;
-  std::ostringstream out_, errors_;
   int boots_ = 0, shutdowns_ = 0;
 };
 

@@ -218,6 +218,50 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
 }
 
+// A card's travel time follows the vehicle driven and its fuel: after a swap, and after a trip
+// has burnt the last fuel (the speed falls to 1).
+TEST_F(主页据点Test, TravelTimesFollowTheVehicleAndItsFuel) {
+  驾驶(805, 1, 0);
+  const auto 尸潮 = 加尸潮(12);
+  const std::string 卡 = 卡牌(*尸潮);
+  ASSERT_EQ(game().Text(卡 + "/背景/介绍/路程/当前小时"), "12月");
+  const auto 车 = 加载具(805);
+  车->d = 深拷贝(车->d);
+  车->d->_速度 = 3;
+  车->d->油耗 = 2;
+  车->d->驾驶需求 = 0;
+  角色()->背包.at(704)->数量 = 2;
+  game().Click(按钮(卡牌(*车), 0));  // 替换
+  game().Frames(2);
+  EXPECT_EQ(game().Text(卡 + "/背景/介绍/路程/当前小时"), "4月");
+
+  auto 近 = std::make_shared<据点>(1, 资源::单例().尸潮字典.begin()->second);
+  近->名称 = "近处兽潮";
+  近->路程 = 3;
+  加入(近);
+  game().Click(按钮(卡牌(*近), 1));  // 绕过: one unit, two fuel
+  game().Frames(1);
+  EXPECT_EQ(角色()->背包.at(704)->数量, 0);
+  EXPECT_EQ(game().Text(卡 + "/背景/介绍/路程/当前小时"), "12月");
+}
+
+// The vehicle card names what dismantling gives, and a vehicle worth too little gives nothing
+// and flies no icon.
+TEST_F(主页据点Test, DismantlingForNothingFliesNoIcon) {
+  const auto 车 = 加载具(806);
+  车->d = 深拷贝(车->d);
+  车->d->价值 = 50;
+  事件::单例().触发事件(事件名::更新载具UI);
+  const std::string 卡 = 卡牌(*车);
+  const std::string 介绍 = game().Text(卡 + "/背景/介绍/介绍文本");
+  EXPECT_EQ(介绍.substr(介绍.rfind('\n') + 1), "分解：0器魂");
+  const int 零件 = 角色()->背包.at(701)->数量;
+  game().Click(按钮(卡, 1));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 零件);
+  EXPECT_FALSE(角色()->据点列表.contains(车->索引));
+  EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
+}
+
 TEST_F(主页据点Test, SwappingNeedsTheDrivingSkill) {
   const auto 车 = 加载具(809);  // needs 40
   const std::string 卡 = 卡牌(*车);

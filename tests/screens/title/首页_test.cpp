@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "screens/title/属性表.h"
 #include "tests/screens/界面夹具.h"
+#include "world/属性表.h"
 
 namespace {
 

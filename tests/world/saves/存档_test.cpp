@@ -299,6 +299,7 @@ TEST_F(存档测试, 删除存档后保存) {
   eng().Tick();
   cd()->删除存档();
   EXPECT_FALSE(cd()->玩家());
+  EXPECT_TRUE(cd()->存档索引.empty()) << "no slot is current any more";
   EXPECT_FALSE(正式文件()->存档字典.contains(当前));
   EXPECT_EQ(正式文件()->存档字典.size(), 1u);
 }

@@ -1,5 +1,5 @@
 // The attribute-to-field conversions, on a record with one field of each kind.
-#include "data/字段赋值.h"
+#include "data/表格/字段赋值.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,7 @@
 #include <pugixml.hpp>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
-
-#include "core/表格扫描.h"
 
 namespace {
 
@@ -36,37 +33,12 @@ struct 样例 {
   }
 };
 
-// The record, or the error's message, from one element written as attribute text.
-template <class 元素类>
-std::pair<样例, std::string> 结果(const 元素类& 元素) {
-  样例 记录;
-  try {
-    字段赋值<样例>::设置全部(记录, 元素);
-  } catch (const 表格错误& 错误) {
-    return {记录, 错误.what()};
-  }
-  return {记录, ""};
-}
-
-// The record read from one element written as attribute text, e.g. `整数="3"`, from the XML
-// parser's node and, when 表格扫描 takes the text, from its node too: both give the same fields
-// or the same error (the scanner's values end at their closing quote, not at a NUL).
+// The record read from one element written as attribute text, e.g. `整数="3"`.
 样例 读(const std::string& 属性) {
   pugi::xml_document 文档;
   EXPECT_TRUE(文档.load_string(("<行 " + 属性 + "/>").c_str()));
-  const auto [记录, 错误] = 结果(文档.first_child());
-  const std::string 表 = "<数据><行 " + 属性 + "/></数据>";
-  表格扫描 扫描;
-  if (扫描.扫描(表)) {
-    const auto [扫描记录, 扫描错误] = 结果(扫描.根().first_child());
-    EXPECT_EQ(扫描错误, 错误) << 属性;
-    EXPECT_EQ(扫描记录.整数, 记录.整数) << 属性;
-    EXPECT_EQ(扫描记录.长整数, 记录.长整数) << 属性;
-    EXPECT_EQ(std::memcmp(&扫描记录.小数, &记录.小数, sizeof 记录.小数), 0) << 属性;
-    EXPECT_EQ(扫描记录.开关, 记录.开关) << 属性;
-    EXPECT_EQ(扫描记录.文字, 记录.文字) << 属性;
-  }
-  if (!错误.empty()) throw 表格错误(错误);
+  样例 记录;
+  字段赋值<样例>::设置全部(记录, 文档.first_child());
   return 记录;
 }
 
@@ -133,38 +105,6 @@ TEST(字段赋值, DecimalsReadToTheSameBitsAsFromChars) {
     const std::string 属性文本 = i % 5 ? 数 : " " + 数 + "\t";
     const float 读到 = 读("小数=\"" + 属性文本 + "\"").小数;
     EXPECT_EQ(std::memcmp(&读到, &应为, sizeof 应为), 0) << 数 << ": " << 读到 << " for " << 应为;
-  }
-}
-
-// Names of every length up to past sixteen bytes, multi-byte names, and long names alike but for
-// their middle: each is found by either way of reading its key, and a name one byte off is not.
-TEST(字段名表, FindsEachNameOfAnyLengthAndNoOther) {
-  static const std::vector<std::string> 名 = [] {
-    std::vector<std::string> 结果;
-    const std::string 字母 = "abcdefghijklmnopqrstu";
-    for (size_t n = 1; n <= 字母.size(); ++n) 结果.push_back(字母.substr(0, n));
-    for (const char* 汉字名 : {"名字", "出现概率", "物品价值范围", "甲乙丙丁戊己庚辛壬癸",
-                               "长名字前缀中段一后缀后缀", "长名字前缀中段二后缀后缀"})
-      结果.push_back(汉字名);
-    return 结果;
-  }();
-  字段名表 表;
-  for (const std::string& 一个 : 名) 表.添加(一个.c_str());
-  for (size_t i = 0; i < 名.size(); ++i) {
-    const std::string& 一个 = 名[i];
-    EXPECT_EQ(表.查找(一个), static_cast<int>(i)) << 一个;
-    // As an attribute name 表格扫描 gives: followed by more of the text.
-    const std::string 文本 = 一个 + "=\"1\" 其后=\"2\"";
-    EXPECT_EQ(表.查找随后可读(std::string_view(文本).substr(0, 一个.size())), static_cast<int>(i))
-        << 一个;
-    for (size_t 位 : {size_t{0}, 一个.size() / 2, 一个.size() - 1}) {
-      std::string 错一字节 = 一个;
-      错一字节[位] = '#';
-      EXPECT_EQ(表.查找(错一字节), -1) << 错一字节;
-      const std::string 错文本 = 错一字节 + "=\"1\"";
-      EXPECT_EQ(表.查找随后可读(std::string_view(错文本).substr(0, 一个.size())), -1) << 错一字节;
-    }
-    EXPECT_EQ(表.查找(一个 + "#"), -1) << 一个;
   }
 }
 

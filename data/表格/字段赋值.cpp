@@ -1,10 +1,7 @@
-#include "data/字段赋值.h"
+#include "data/表格/字段赋值.h"
 
-#include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -23,39 +20,8 @@ bool 数字(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A plain decimal "[-]digits[.digits]" (white space around it allowed) whose digits make an
-// integer up to 2^24 and whose fraction has at most ten digits is that integer divided by a power
-// of ten, both exact as float, and one IEEE division rounds their quotient correctly: the value
-// from_chars gives, without its cost. Every other text takes from_chars.
-bool 简单小数(std::string_view 文本, float& 值) {
-  const char* p = 文本.data();
-  const char* const 终 = p + 文本.size();
-  while (p < 终 && 空白(*p)) ++p;
-  const bool 负 = p < 终 && *p == '-';
-  if (负) ++p;
-  std::uint32_t 尾数 = 0;
-  int 位数 = 0;
-  int 小数位 = -1;
-  for (; p < 终; ++p) {
-    if (*p == '.' && 小数位 < 0) {
-      小数位 = 0;
-      continue;
-    }
-    if (!数字(*p)) break;
-    尾数 = 尾数 * 10 + static_cast<std::uint32_t>(*p - '0');
-    if (尾数 > (1u << 24) || ++位数 > 9) return false;
-    if (小数位 >= 0) ++小数位;
-  }
-  while (p < 终 && 空白(*p)) ++p;
-  if (p != 终 || 位数 == 0 || 小数位 > 10) return false;
-  static constexpr float 十的幂[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                     1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  值 = static_cast<float>(尾数) / 十的幂[小数位 < 0 ? 0 : 小数位];
-  if (负) 值 = -值;
-  return true;
-}
-
-// The tables hold thousands of integers: read in one pass, without from_chars.
+// A decimal integer with an optional sign and white space around it (from_chars takes neither),
+// read in one pass.
 template <class T>
 const char* 整数文本(std::string_view 文本, T& 值) {
   const char* p = 文本.data();
@@ -91,7 +57,6 @@ const char* 读长整数(std::string_view 文本, std::int64_t& 值) {
 }
 
 const char* 读小数(std::string_view 原文, float& 值) {
-  if (简单小数(原文, 值)) return nullptr;
   std::string_view 文本 = 去空白(原文);
   if (文本.size() > 1 && 文本.front() == '+' && 文本[1] != '-') 文本.remove_prefix(1);
   // Digits are required: from_chars would also take "inf" and "nan", which no table means.
@@ -128,52 +93,3 @@ std::string 不能转换(std::string_view 名, std::string_view 文本, const ch
 }
 
 }  // namespace 表格文本
-
-字段名表::键 字段名表::键于(std::string_view 名) {
-  键 结果;
-  结果.长度 = 名.size();
-  std::memcpy(&结果.头, 名.data(), std::min<std::size_t>(名.size(), 8));
-  if (名.size() >= 8) std::memcpy(&结果.尾, 名.data() + 名.size() - 8, 8);
-  return 结果;
-}
-
-void 字段名表::添加(const char* 名) {
-  项 新项;
-  新项.名键 = 键于(名);
-  新项.名 = 名;
-  新项.序号 = 个数_++;
-  for (const 项& 已有 : 名单_) {
-    if (已有.名键 == 新项.名键) {
-      同键_.push_back(新项);
-      return;
-    }
-  }
-  名单_.push_back(新项);
-  排列();
-}
-
-void 字段名表::排列() {
-  // Multipliers from a fixed sequence, so that every run lays the names out alike; with four
-  // slots a name, the thirty-odd fields of the largest record need a few dozen tries.
-  std::size_t 大小 = std::max<std::size_t>(16, std::bit_ceil(名单_.size() * 4));
-  std::uint64_t 种子 = 0x2545F4914F6CDD1Dull;
-  while (true) {
-    位移_ = 64 - std::countr_zero(大小);
-    for (int 次 = 0; 次 < 256; ++次) {
-      种子 += 0x9E3779B97F4A7C15ull;
-      乘数_ = (种子 ^ (种子 >> 31)) | 1;
-      槽_.assign(大小, 项{});
-      bool 各得一槽 = true;
-      for (const 项& 名 : 名单_) {
-        项& 槽 = 槽_[槽位(名.名键)];
-        if (槽.名) {
-          各得一槽 = false;
-          break;
-        }
-        槽 = 名;
-      }
-      if (各得一槽) return;
-    }
-    大小 *= 2;
-  }
-}

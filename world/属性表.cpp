@@ -1,4 +1,4 @@
-#include "screens/title/属性表.h"
+#include "world/属性表.h"
 
 #include "world/玩家.h"
 

@@ -1,15 +1,13 @@
 #pragma once
-// The error of a content table that cannot be read. A table reader throws it with the element at
-// fault (a node of the XML parser's tree, or of 表格扫描); 方法::读取xml, which knows the file and
-// its text, places it (file and line) on the way out, so that the message a maintainer sees reads
+// The error of a content table that cannot be read. A table reader throws it with the node of the
+// XML parser's tree at fault; 方法::读取xml, which knows the file and its text, places it (file and
+// line) on the way out, so that the message a maintainer sees reads
 //   XML/道具 line 12, element <武器>: attribute "伤害": "abc" is not an integer
 #include <cstddef>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "core/表格扫描.h"
 
 class 表格错误 : public std::runtime_error {
  public:
@@ -18,8 +16,6 @@ class 表格错误 : public std::runtime_error {
   表格错误(const std::string& 说明, const pugi::xml_node& 节点)
       : 表格错误(说明, 节点.type() == pugi::node_element ? 节点.name() : "", 节点.offset_debug(),
                  节点.type() == pugi::node_pcdata) {}
-  表格错误(const std::string& 说明, const 扫描元素& 元素)
-      : 表格错误(说明, 元素.名(), 元素.offset_debug(), false) {}
 
   // The same error placed in its file. 行 is 0 when the place is unknown.
   表格错误(const 表格错误& 原错误, const std::string& 文件, int 行)

@@ -1,13 +1,11 @@
 // The table readers of 方法: the XML tables under "XML/" and the comma-separated tables under
-// "csv/".
+// "csv/". The rows become records in data/表格.
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <type_traits>
 
 #include "core/方法.h"
-#include "core/表格扫描.h"
-#include "core/表格错误.h"
+#include "core/表格/表格错误.h"
 
 namespace {
 // The line (from 1) of a byte offset in the text; 0 when the offset is unknown.
@@ -58,29 +56,13 @@ std::string 去引号(const std::string& 片段) {
   return 结果;
 }
 
-}  // namespace
-
-namespace {
-// The text of the table at 路径; a missing resource or one that is not text is an error.
-const std::string& 表格文本(const std::string& 路径, std::shared_ptr<engine::TextAsset>& 资源) {
-  资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
-  if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
-  return 资源->text;
-}
-
-std::ptrdiff_t 起始偏移(const std::string&, const 扫描元素& 元素) {
-  return 元素.offset_debug();
-}
-
-// Calls 回调 for each child of 根; an error the reader raises is placed at the node it names, or
-// at the row when it names none.
-template <class 节点类, class 回调类>
-void 逐行(const 节点类& 根, const std::string& 路径, const std::string& 文本, const 回调类& 回调) {
-  for (节点类 子 = 根.first_child(); 子; 子 = 子.next_sibling()) {
+// Calls 回调 for each child of 根, every one of which must be an element; an error the reader
+// raises is placed at the node it names, or at the row when it names none.
+void 逐行(const pugi::xml_node& 根, const std::string& 路径, const std::string& 文本,
+          const std::function<void(const pugi::xml_node&)>& 回调) {
+  for (pugi::xml_node 子 = 根.first_child(); 子; 子 = 子.next_sibling()) {
     try {
-      if constexpr (std::is_same_v<节点类, pugi::xml_node>) {
-        if (子.type() != pugi::node_element) throw 表格错误::非元素(子);
-      }
+      if (子.type() != pugi::node_element) throw 表格错误::非元素(子);
       回调(子);
     } catch (const 表格错误& 错误) {
       if (错误.已定位()) throw;
@@ -99,10 +81,11 @@ void 逐行(const 节点类& 根, const std::string& 路径, const std::string& 
 void 方法::读取xml(const std::string& 文件名,
                    const std::function<void(const pugi::xml_node&)>& 回调) {
   const std::string 路径 = "XML/" + 文件名;
-  std::shared_ptr<engine::TextAsset> 资源;
-  const std::string& 文本 = 表格文本(路径, 资源);
-  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding. (表格扫描
-  // declines such a text, so the check is made here alone.)
+  // The resource is held until the rows are read: the document's names and values are its text.
+  const auto 资源 = engine::Engine::current().resources().Load<engine::TextAsset>(路径);
+  if (!资源) throw 表格错误(表格错误("there is no such text resource"), 路径, 0);
+  const std::string& 文本 = 资源->text;
+  // A NUL byte never occurs in text: this is a binary file, or text in a wide encoding.
   if (文本.find('\0') != std::string::npos)
     throw 表格错误(表格错误("the resource is not text"), 路径, 0);
 
@@ -136,30 +119,6 @@ void 方法::读取xml(const std::string& 文件名,
     }
   }
   逐行(根, 路径, 文本, 回调);
-}
-
-void 方法::读取xml(const std::string& 文件名, const std::function<void(const 扫描元素&)>& 扫描回调,
-                   const std::function<void(const pugi::xml_node&)>& 回调) {
-  const std::string 路径 = "XML/" + 文件名;
-  std::shared_ptr<engine::TextAsset> 资源;
-  const std::string& 文本 = 表格文本(路径, 资源);
-  // One scanner serves the tables read one after another, so that its arrays are allocated once;
-  // a table read from inside another's rows gets a scanner of its own.
-  thread_local 表格扫描 共用;
-  thread_local bool 共用中 = false;
-  表格扫描 自有;
-  表格扫描& 扫描 = 共用中 ? 自有 : 共用;
-  struct 归还 {
-    bool& 标记;
-    bool 原值;
-    ~归还() { 标记 = 原值; }
-  } 归还共用{共用中, 共用中};
-  共用中 = true;
-  if (!扫描.扫描(文本) || 扫描.根().名() != "数据") {
-    读取xml(文件名, 回调);
-    return;
-  }
-  逐行(扫描.根(), 路径, 文本, 扫描回调);
 }
 
 std::vector<std::vector<std::string>> 方法::读取csv(const std::string& 名称) {

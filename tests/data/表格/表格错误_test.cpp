@@ -1,6 +1,6 @@
 // Every kind of malformed table stops the reading with a message naming the file, the line, the
 // element and the attribute or key at fault.
-#include "core/表格错误.h"
+#include "core/表格/表格错误.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +191,38 @@ TEST_F(表格错误测试, EachMalformedTableNamesFileLineElementAndAttribute) {
     EXPECT_EQ(消息.rfind(位置, 0), 0u) << 消息;
     for (const std::string& 片段 : 例.片段)
       EXPECT_NE(消息.find(片段), std::string::npos) << 消息 << "\nlacks: " << 片段;
+  }
+}
+
+// Texts as editors write them: CR LF line ends, a byte-order mark, character references in values.
+// The rows read as the XML says, and an error names the line it is on.
+TEST_F(表格错误测试, CrLfTextsReadWithTheirReferencesAndErrorsOnTheirLine) {
+  struct 例 {
+    std::string 文本;
+    std::string 名字;  // of zombie 1, when the table reads
+    std::string 错误;  // the message otherwise
+  };
+  const std::vector<例> 例表 = {
+      {"<数据>\r\n<僵尸 索引=\"1\" 名字=\"甲乙\"/>\r\n</数据>\r\n", "甲乙", ""},
+      {"<数据>\r\n<僵尸 索引=\"1\" 名字=\"甲&#x4E59;&amp;\"/>\r\n</数据>\r\n", "甲乙&", ""},
+      {"\xEF\xBB\xBF<数据>\r\n<僵尸 索引=\"1\" 名字=\"甲乙\"/>\r\n</数据>\r\n", "甲乙", ""},
+      {"<数据>\r\n<僵尸 索引=\"1\"/>\r\n\r\n<僵尸 索引=\"x\" 名字=\"&amp;\"/>\r\n</数据>\r\n", "",
+       "XML/僵尸 line 4, element <僵尸>: attribute \"索引\": \"x\" is not an integer"},
+      {"<数据>\r\n<僵尸 索引=\"1\"/>\r\n<僵尸 索引=\"1\" 名字=\"&lt;\"/>\r\n</数据>", "",
+       "XML/僵尸 line 3, element <僵尸>: duplicate 索引 1 in the zombie table"},
+      {"<数据>\r\n<僵尸 索引=\"1\"/>\r\n<僵尸 索引=\"2\r\n", "",
+       "XML/僵尸 line 3: not well-formed XML: Error parsing element attribute"},
+  };
+  for (const 例& 例 : 例表) {
+    启动({{"XML/僵尸.xml", 例.文本}});
+    auto& r = 资源::单例();
+    try {
+      r.读取僵尸();
+      EXPECT_TRUE(例.错误.empty()) << 例.文本;
+      EXPECT_EQ(r.僵尸字典.at(1)->名字, 例.名字) << 例.文本;
+    } catch (const 表格错误& 错误) {
+      EXPECT_EQ(错误.what(), 例.错误) << 例.文本;
+    }
   }
 }
 
