@@ -30,7 +30,7 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& 地点) {
   // The inside-location page is its own screen; without its template the player stays here.
   UI::打开<据点内页面>(
       据点内页面::模板, 资源::单例().场景父级.get(), 打开时机::立即(),
-      [this, &角色, &地点](据点内页面& 页) {
+      [&角色, &地点](据点内页面& 页) {
         if (const auto 费 = 据点规则::进入(*角色, *地点)) 显示路费(*费);
         页.初始化();
         存档::单例().保存存档();
