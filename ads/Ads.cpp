@@ -150,6 +150,9 @@ void Ads::showAutoAd(Callback action) {
   {
     std::lock_guard 守(锁);
     callBack = std::move(action);
+    // A reward reported late for an earlier advert (after it closed) belongs to that one, never
+    // to this one: without the reset, closing this advert early would pay it.
+    canReward = false;
   }
   Service()->Show(placement_);
 }

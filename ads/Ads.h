@@ -43,7 +43,8 @@ class Ads : public engine::Behaviour {
 
   // The one wrapper; empty until it is created.
   static inline engine::Ref<Ads> instance;
-  // The service reported a reward for the video being shown; consumed when it closes.
+  // The service reported a reward for the video being shown; consumed when it closes, and
+  // cleared when the next advert is shown.
   static inline std::atomic<bool> canReward{false};
   // Rewards waiting for the main thread, oldest first; under the wrapper's lock.
   static inline std::deque<Callback> callbacks;

@@ -24,10 +24,13 @@ std::optional<格子列表> 寻路::查找路径(const 格子地图& 网格, 格
   宽 = static_cast<int>(网格.size());
   高 = 网格.empty() ? 0 : static_cast<int>(网格[0].size());
   地图 = 网格;
+  // Checked before the truncation: a huge, infinite or NaN coordinate has no cell, and casting
+  // it to int would be undefined. Written so that NaN fails every comparison.
+  auto 在内 = [](float v, int 上限) { return v > -1.0f && v < static_cast<float>(上限); };
+  if (!在内(起点.x, 宽) || !在内(起点.y, 高) || !在内(终点.x, 宽) || !在内(终点.y, 高))
+    return std::nullopt;
   const int 起x = static_cast<int>(起点.x), 起y = static_cast<int>(起点.y);
   const int 终x = static_cast<int>(终点.x), 终y = static_cast<int>(终点.y);
-  auto 在内 = [this](int x, int y) { return x >= 0 && y >= 0 && x < 宽 && y < 高; };
-  if (!在内(起x, 起y) || !在内(终x, 终y)) return std::nullopt;
 
   openList.clear();
   closeList.clear();

@@ -59,7 +59,8 @@ engine::Task 方法::异步加载内容(std::type_index 种类, std::string 名�
   // A named awaiter: g++ 12 destroys a capturing lambda written inside the co_await twice.
   engine::Until 等待{[请求] { return 请求->done(); }};
   co_await 等待;
-  加载缓存[名称] = 请求->asset();
+  // A resource that could not be read (its error is logged) is not cached: it is not a miss.
+  if (!请求->error()) 加载缓存[名称] = 请求->asset();
   交给(请求->asset());
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/弹条.h"
 #include "core/widgets/操作数量.h"
 #include "engine/templates/script_registry.h"
+#include "engine/templates/template_needs.h"
 
 void 登记核心脚本() {
   engine::ScriptRegistry::Register<弹条>("弹条");
@@ -17,4 +18,7 @@ void 登记核心脚本() {
   engine::ScriptRegistry::Register<游戏信息>("游戏信息");
   engine::ScriptRegistry::Register<分辨率显示>("分辨率显示");
   engine::ScriptRegistry::Register<检测报错>("检测报错");
+  // What the widgets' code takes from their templates (checked when a template is read).
+  engine::TemplateNeeds::Require(操作数量::模板, {{"", "操作数量"}, {"输入框", "InputField"}});
+  engine::TemplateNeeds::Require(弹条::弹条模板, {{"文本", "Text"}});
 }

@@ -4,6 +4,7 @@
 
 #include "core/方法.h"
 #include "core/音效.h"
+#include "engine/core/content_error.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -24,7 +25,7 @@ void 移到(engine::GameObject& 对象, engine::ui::Vec2 位置) {
 
 void 设置文本(engine::GameObject& 对象, const std::string& 文本) {
   auto* 字 = 对象.GetComponent<engine::ui::Text>();
-  if (!字) throw std::logic_error("\"" + 对象.PathName() + "\" has no text");
+  if (!字) throw engine::ContentError("\"" + 对象.PathName() + "\" has no text");
   字->set_text(文本);
 }
 
@@ -34,7 +35,7 @@ engine::GameObject* 实例化(const std::string& 模板) {
 
 engine::GameObject& 子对象(engine::GameObject& 对象, const std::string& 路径) {
   engine::GameObject* 子 = 对象.FindPath(路径);
-  if (!子) throw std::logic_error("\"" + 对象.PathName() + "\" has no child \"" + 路径 + "\"");
+  if (!子) throw engine::ContentError("\"" + 对象.PathName() + "\" has no child \"" + 路径 + "\"");
   return *子;
 }
 

@@ -9,6 +9,7 @@
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
+#include "screens/模板需要.h"
 
 void 登记界面脚本() {
   engine::ScriptRegistry::Register<首页>("首页");
@@ -19,4 +20,5 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<删除据点>("删除据点");
   engine::ScriptRegistry::Register<据点内页面>("据点内页面");
   engine::ScriptRegistry::Register<据点改名>("据点改名");
+  登记界面模板需要();
 }

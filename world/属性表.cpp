@@ -1,5 +1,7 @@
 #include "world/属性表.h"
 
+#include <string_view>
+
 #include "world/玩家.h"
 
 namespace 属性表 {
@@ -38,6 +40,20 @@ std::string 属性介绍(const std::string& 显示名) {
       {"阵法", "升级建筑时降低筑阵材料消耗。"}};
   const auto 项 = 介绍.find(显示名);
   return 项 == 介绍.end() ? std::string() : 项->second;
+}
+
+std::string 属性介绍排版(const std::string& 显示名) {
+  std::string 文本 = 属性介绍(显示名);
+  for (size_t 处 = 文本.find('\n'); 处 != std::string::npos; 处 = 文本.find('\n', 处)) {
+    const std::string_view 前 = std::string_view(文本).substr(0, 处);
+    const bool 句末 = 前.ends_with("。") || 前.ends_with("！") || 前.ends_with("？");
+    if (句末) {
+      ++处;
+    } else {
+      文本.erase(处, 1);
+    }
+  }
+  return 文本;
 }
 
 }  // namespace 属性表

@@ -96,6 +96,7 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
         result = automation::RunScript(driver, *script, out, errors);
       } else {
         driver.Frames(2);  // a first layout and draw
+        result = automation::CheckContent(driver, errors);
       }
       desktop.Screenshot(run.screenshot);
       desktop.Detach();

@@ -12,5 +12,6 @@ int RunWindow(const CommandLine& line, std::ostream& errors);
 // Boots the game on the offscreen video driver with the software renderer, runs the script if
 // one is given, and writes the last frame to line.screenshot as PNG at the window's size.
 // Returns the script's exit code (0 passed, 1 a step failed or the screenshot could not be
-// written, 2 unreadable); the screenshot is written even when a step failed.
+// written, 2 unreadable or the content could not be used); the screenshot is written even when
+// a step failed.
 int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& errors);

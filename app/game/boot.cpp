@@ -1,8 +1,11 @@
 #include "app/game/boot.h"
 
+#include <string>
+
 #include "ads/Ads.h"
 #include "ads/广告插播.h"
 #include "ads/广告脚本.h"
+#include "core/boot/内容错误页.h"
 #include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
 #include "core/ui/UI.h"
@@ -14,15 +17,14 @@
 
 namespace {
 
-// A template the game cannot run without, opened under 父级 as 放 says.
+// A template the game cannot run without, opened under 父级 as 放 says; a missing one is a
+// content error like a broken one.
 void 必须打开(const char* 模板, engine::GameObject* 父级, 放置 放) {
   if (!UI::打开(模板, 父级, 打开时机::立即(), {}, 放))
-    throw std::runtime_error(std::string("the template \"") + 模板 + "\" is missing");
+    throw engine::ContentError(std::string("the template \"") + 模板 + "\" is missing");
 }
 
-}  // namespace
-
-void BootGame(engine::Engine& 引擎) {
+void 搭建(engine::Engine& 引擎) {
   登记核心脚本();
   登记广告脚本();
   登记界面脚本();
@@ -39,4 +41,16 @@ void BootGame(engine::Engine& 引擎) {
   engine::GameObject::Create("Ads")->AddComponent<Ads>();
   // The title page, on the bottom layer; when it starts it loads the tables and the save file.
   必须打开(首页::模板, UI::单例().层级[0].get(), 放置::铺满());
+}
+
+}  // namespace
+
+void BootGame(engine::Engine& 引擎) {
+  // Content that cannot be used stops the game on an error page, at start-up or later.
+  引擎.set_content_error_handler(内容错误页::显示);
+  try {
+    搭建(引擎);
+  } catch (const engine::ContentError& 错误) {
+    engine::ReportFault("boot", 错误);
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/font_choice.h"
+
 namespace {
 constexpr const char* kUsage =
     "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]\n"
@@ -34,6 +36,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     } else if (option == "--screenshot") {
       line.screenshot = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--font") {
+      std::string why;
+      if (!engine::ParseFontChoice(value, why)) return fail("--font FILE[:INDEX]: " + why);
       line.font = value;
     } else if (option == "--resources") {
       line.resources = std::filesystem::path(std::u8string(value.begin(), value.end()));

@@ -4,13 +4,14 @@
 
 UI::UI() {
   engine::GameObject* 新画布 = 方法::单例().加载<engine::GameObject>(画布模板);
-  if (!新画布) throw std::runtime_error("the canvas template \"画布\" is missing");
+  if (!新画布) throw engine::ContentError("the canvas template \"画布\" is missing");
   新画布->DontDestroyOnLoad();  // the canvas lives for the whole run
   画布 = 新画布;
   for (size_t i = 0; i < 层级.size(); ++i) {
     engine::GameObject* 层 = 新画布->FindChild(层级名称[i]);
     if (!层)
-      throw std::runtime_error("the canvas template \"画布\" has no layer \"" + 层级名称[i] + "\"");
+      throw engine::ContentError("the canvas template \"画布\" has no layer \"" + 层级名称[i] +
+                                 "\"");
     层级[i] = 层;
   }
 }

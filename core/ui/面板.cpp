@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 
 面板查找错误::面板查找错误(const std::string& 面板名, const std::string& 元素名)
-    : std::out_of_range("panel \"" + 面板名 + "\" has no element \"" + 元素名 + "\"") {}
+    : engine::ContentError("panel \"" + 面板名 + "\" has no element \"" + 元素名 + "\"") {}
 
 void 面板::Awake() {
   g = &gameObject();

@@ -20,6 +20,7 @@
 
 #include "core/events/事件.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/content_error.h"
 #include "engine/core/ref.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
@@ -27,7 +28,8 @@
 
 struct 玩家;
 
-class 面板查找错误 : public std::out_of_range {
+// A content error: the template lacks an element its code names.
+class 面板查找错误 : public engine::ContentError {
  public:
   面板查找错误(const std::string& 面板名, const std::string& 元素名);
 };

@@ -22,15 +22,16 @@ int 操作数量::输入数量(const std::string& f, int 最低, int 最高) {
 
 void 操作数量::初始化(std::function<void(int)> 确定, int 最高值) {
   确定_ = std::move(确定);
-  最高 = 最高值;
+  最高 = std::max(最高值, 0);
   已初始化_ = true;
 }
 
 void 操作数量::开始() {
   最低 = 0;
-  当前 = 1;
+  // 1 as a start, unless there is nothing to take: an empty stack starts (and stays) at 0.
+  当前 = std::min(1, 最高);
   auto& 框 = 输入框();
-  框.set_text("1");
+  框.set_text(std::to_string(当前));
   框.onValueChanged().AddListener(*this, [this](const std::string& f) { 输入框更新(f); });
 }
 
@@ -62,7 +63,7 @@ void 操作数量::点击(const std::string& 名称) {
   if (名称 == "取消") {
     关闭();
   } else if (名称 == "确定") {
-    if (当前 > 0 && 确定_) 确定_(当前);
+    if (当前 > 0 && 当前 <= 最高 && 确定_) 确定_(当前);
     关闭();
   } else if (名称 == "最低") {
     当前 = 最低;

@@ -1,7 +1,8 @@
 #pragma once
 // The quantity dialog: how many units of a stack to use, between 0 and the stack's count. Buttons
 // set the lowest or the highest quantity or step by one; the field takes a typed number, clamped.
-// Confirming a quantity above 0 hands it to the opener; every button closes or updates the
+// It starts at 1, or at 0 when the maximum is 0. Confirming a quantity above 0 (and within the
+// maximum) hands it to the opener; every button closes or updates the
 // dialog, and a tap on the backdrop closes it silently.
 #include <functional>
 #include <string>

@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
-class 表格错误 : public std::runtime_error {
+#include "engine/core/content_error.h"
+
+class 表格错误 : public engine::ContentError {
  public:
-  explicit 表格错误(const std::string& 说明) : std::runtime_error(说明), 说明_(说明) {}
+  explicit 表格错误(const std::string& 说明) : engine::ContentError(说明), 说明_(说明) {}
   // 说明 says what is wrong; 节点 is the element (or attribute's element) at fault, if any.
   表格错误(const std::string& 说明, const pugi::xml_node& 节点)
       : 表格错误(说明, 节点.type() == pugi::node_element ? 节点.name() : "", 节点.offset_debug(),
@@ -19,7 +21,7 @@ class 表格错误 : public std::runtime_error {
 
   // The same error placed in its file. 行 is 0 when the place is unknown.
   表格错误(const 表格错误& 原错误, const std::string& 文件, int 行)
-      : std::runtime_error(定位文本(原错误, 文件, 行)),
+      : engine::ContentError(定位文本(原错误, 文件, 行)),
         说明_(原错误.说明_),
         文件_(文件),
         行_(行),
@@ -47,7 +49,7 @@ class 表格错误 : public std::runtime_error {
 
  private:
   表格错误(const std::string& 说明, std::string_view 元素名, std::ptrdiff_t 偏移, bool 在文本)
-      : std::runtime_error(说明), 说明_(说明), 元素名_(元素名), 偏移_(偏移), 在文本_(在文本) {}
+      : engine::ContentError(说明), 说明_(说明), 元素名_(元素名), 偏移_(偏移), 在文本_(在文本) {}
 
   static std::string 定位文本(const 表格错误& 原错误, const std::string& 文件, int 行) {
     std::string 文本 = 文件;

@@ -105,6 +105,8 @@ void 资源::初始化资源() {
   if (!读取存档)
     throw std::logic_error("资源::读取存档 is not installed: nothing can load the save file");
   读取表格();
+  // An empty home file reads, but a new game has no home to give the player.
+  if (!家) throw 表格错误("XML/家: the table holds no location rule; the player's home needs one");
   cd = 读取存档();
 }
 

@@ -351,14 +351,27 @@ void RunStep(Driver& driver, const ScriptStep& step, std::ostream& out) {
   added->second(driver, step.words.empty() ? std::string() : step.words[0]);
 }
 
+int CheckContent(Driver& driver, std::ostream& errors) {
+  const std::string& error = driver.engine().contentError();
+  if (error.empty()) return kScriptPassed;
+  errors << "lingxu: the content cannot be used: " << error << "\n";
+  return kContentUnusable;
+}
+
 int RunScript(Driver& driver, const Script& script, std::ostream& out, std::ostream& errors) {
+  if (int code = CheckContent(driver, errors)) return code;
   for (const auto& step : script.steps) {
     try {
       RunStep(driver, step, out);
     } catch (const std::exception& failure) {
       out.flush();
+      if (int code = CheckContent(driver, errors)) return code;
       errors << "line " << step.line << ": " << step.text << ": " << failure.what() << "\n";
       return kScriptFailed;
+    }
+    if (int code = CheckContent(driver, errors)) {
+      out.flush();
+      return code;
     }
   }
   return kScriptPassed;

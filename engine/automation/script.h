@@ -38,6 +38,13 @@ struct Script {
 inline constexpr int kScriptPassed = 0;
 inline constexpr int kScriptFailed = 1;
 inline constexpr int kScriptUnreadable = 2;
+// The game's content could not be used (the engine's content error): the same code as a script
+// or command line that cannot be used, since the run cannot test anything.
+inline constexpr int kContentUnusable = 2;
+
+// The engine's content error as a run reports it ("lingxu: the content cannot be used: ...") and
+// kContentUnusable; kScriptPassed, writing nothing, while there is none.
+int CheckContent(Driver& driver, std::ostream& errors);
 
 // Nothing when the text is not a script (not UTF-8, an unknown step, a malformed argument); the
 // reason, with its line, goes to errors. Steps added by hooks are known steps.
@@ -47,7 +54,8 @@ std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks&
                                  std::ostream& errors);
 
 // Runs the steps in order. The first failing step ends the run: "line N: STEP: why" goes to
-// errors and the result is kScriptFailed. print and state write to out.
+// errors and the result is kScriptFailed. A content error, before the first step or after any,
+// ends it too, with CheckContent's message and code. print and state write to out.
 int RunScript(Driver& driver, const Script& script, std::ostream& out, std::ostream& errors);
 
 // One step, as RunScript does it; throws StepFailed.

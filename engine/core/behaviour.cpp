@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/content_error.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
@@ -18,7 +19,7 @@ void Task::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& error) {
-    log().Exception(std::string("in a coroutine: ") + error.what());
+    ReportFault("in a coroutine", error);
   } catch (...) {
     log().Exception("in a coroutine: unknown error");
   }
@@ -54,15 +55,7 @@ int Behaviour::StartCoroutine(Task task) {
   }
   const int id = next_coroutine_id_++;
   coroutines_.push_back({id, handle});
-  Ref<Component> self(this);
-  handle.resume();
-  if (!self) return id;  // cannot happen with deferred destruction, kept for safety
-  auto it =
-      std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
-  if (it != coroutines_.end() && it->handle.done()) {
-    it->handle.destroy();
-    coroutines_.erase(it);
-  }
+  Resume(id, handle);
   return id;
 }
 
@@ -72,13 +65,48 @@ void Behaviour::StopCoroutine(int id) {
   if (it == coroutines_.end()) return;
   Task::Handle handle = it->handle;
   coroutines_.erase(it);
-  handle.destroy();
+  Free(handle);
 }
 
 void Behaviour::StopAllCoroutines() {
   auto running = std::move(coroutines_);
   coroutines_.clear();
-  for (auto& entry : running) entry.handle.destroy();
+  for (auto& entry : running) Free(entry.handle);
+}
+
+void Behaviour::Free(Task::Handle handle) {
+  for (Resuming* resuming : ResumingNow()) {
+    if (resuming->handle == handle) {
+      resuming->stopped = true;  // freed by Resume once it suspends
+      return;
+    }
+  }
+  handle.destroy();
+}
+
+std::vector<Behaviour::Resuming*>& Behaviour::ResumingNow() {
+  static std::vector<Resuming*> stack;
+  return stack;
+}
+
+void Behaviour::Resume(int id, Task::Handle handle) {
+  // A coroutine may stop itself, or the one that started it, while it runs (directly, or by
+  // deactivating or destroying its object): its frame is still executing then, so it is marked
+  // and freed here, once it has suspended or finished, and never resumed again.
+  Resuming resuming{handle};
+  Ref<Component> self(this);
+  ResumingNow().push_back(&resuming);
+  handle.resume();
+  ResumingNow().pop_back();
+  if (resuming.stopped) {
+    handle.destroy();
+    return;
+  }
+  if (!handle.done()) return;
+  if (self) {
+    std::erase_if(coroutines_, [id](auto& r) { return r.id == id; });
+  }
+  handle.destroy();
 }
 
 void Behaviour::ResumeDue() {
@@ -86,7 +114,9 @@ void Behaviour::ResumeDue() {
   const int64_t now = CurrentTimeUs();
   std::vector<int> ids;
   for (auto& entry : coroutines_) ids.push_back(entry.id);
+  Ref<Component> self(this);
   for (int id : ids) {
+    if (!self) return;
     // Re-check every time: resuming one coroutine may have stopped another.
     auto it =
         std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
@@ -94,13 +124,7 @@ void Behaviour::ResumeDue() {
     auto& promise = it->handle.promise();
     if (frame < promise.wake_frame || now < promise.wake_us) continue;
     if (promise.wake_when && !promise.wake_when()) continue;
-    Task::Handle handle = it->handle;
-    handle.resume();
-    it = std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });
-    if (it != coroutines_.end() && handle.done()) {
-      coroutines_.erase(it);
-      handle.destroy();
-    }
+    Resume(id, it->handle);
   }
 }
 

@@ -33,6 +33,16 @@ class Behaviour : public Component {
     int id;
     Task::Handle handle;
   };
+  // A coroutine being resumed now; several when one starts another.
+  struct Resuming {
+    Task::Handle handle;
+    bool stopped = false;
+  };
+  static std::vector<Resuming*>& ResumingNow();
+  // Frees a stopped coroutine, or marks it when it is running now.
+  static void Free(Task::Handle handle);
+  // Runs it up to its next wait and frees it when it finished or was stopped meanwhile.
+  void Resume(int id, Task::Handle handle);
   // Resumes the coroutines due this frame; one may stop or destroy others meanwhile.
   void ResumeDue();
 

@@ -18,6 +18,18 @@ Log& log() {
   return fallback;
 }
 
+void ReportFault(const std::string& where, const std::exception& error) {
+  log().Exception(where + ": " + error.what());
+  if (dynamic_cast<const ContentError*>(&error) && Engine::exists()) {
+    Engine::current().ReportContentError(error.what());
+  }
+}
+
+void Engine::ReportContentError(const std::string& message) {
+  if (content_error_.empty()) content_error_ = message;
+  if (content_error_handler_) content_error_handler_(message);
+}
+
 Engine::Engine(Services services) : services_(std::move(services)), previous_(g_engine) {
   if (!services_.log) services_.log = std::make_shared<Log>();
   if (!services_.random) services_.random = std::make_shared<Random>();

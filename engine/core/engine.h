@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/content_error.h"
 #include "engine/core/scene.h"
 #include "engine/platform/services.h"
 #include "engine/resources/resources.h"
@@ -50,6 +52,14 @@ class Engine {
   int targetFrameRate() const { return target_frame_rate_; }
   void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
 
+  // Content that cannot be used: the first message reported is kept (contentError(), empty while
+  // none was), and every one goes to the handler, which the game sets to show it.
+  void set_content_error_handler(std::function<void(const std::string&)> handler) {
+    content_error_handler_ = std::move(handler);
+  }
+  void ReportContentError(const std::string& message);
+  const std::string& contentError() const { return content_error_; }
+
   // Returns an id; hooks run in the order added.
   int AddHook(Phase phase, std::function<void()> hook);
   void RemoveHook(int id);
@@ -76,6 +86,8 @@ class Engine {
   };
   std::vector<Hook> hooks_;
   int next_hook_id_ = 1;
+  std::function<void(const std::string&)> content_error_handler_;
+  std::string content_error_;
   int64_t frame_ = 0;
   int64_t time_us_ = 0;
   int64_t delta_us_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/content_error.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ void Scene::RunStarts() {
     try {
       behaviour->Start();
     } catch (const std::exception& error) {
-      log().Exception(behaviour->gameObject().PathName() + ": " + error.what());
+      ReportFault(behaviour->gameObject().PathName(), error);
     }
   }
 }
@@ -136,7 +137,7 @@ void Scene::RunUpdates() {
     try {
       behaviour->Update();
     } catch (const std::exception& error) {
-      log().Exception(behaviour->gameObject().PathName() + ": " + error.what());
+      ReportFault(behaviour->gameObject().PathName(), error);
     }
   }
 }
@@ -178,7 +179,7 @@ void Scene::DestroyComponentNow(Component* component) {
     try {
       component->OnDestroy();
     } catch (const std::exception& error) {
-      log().Exception(component->gameObject().PathName() + ": " + error.what());
+      ReportFault(component->gameObject().PathName(), error);
     }
   }
   if (auto* behaviour = dynamic_cast<Behaviour*>(component)) behaviour->StopAllCoroutines();
@@ -202,7 +203,7 @@ void Scene::DestroyNow(GameObject* object) {
     try {
       component->OnDestroy();
     } catch (const std::exception& error) {
-      log().Exception(component->gameObject().PathName() + ": " + error.what());
+      ReportFault(component->gameObject().PathName(), error);
     }
   }
   if (!handle) return;

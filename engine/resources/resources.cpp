@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/content_error.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -65,8 +67,12 @@ std::shared_ptr<Asset> Resources::LoadKind(std::type_index kind, const std::stri
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   std::shared_ptr<Asset> asset;
   if (auto file = ResolveKind(kind, path)) {
-    asset = KindOf(kind).reader(*file);
-    if (asset) asset->path = path;
+    const Kind& entry = KindOf(kind);
+    asset = entry.reader(*file);
+    if (asset) {
+      asset->path = path;
+      if (entry.check) entry.check(*asset);
+    }
   }
   cache_[key] = asset;
   return asset;
@@ -84,12 +90,17 @@ std::shared_ptr<LoadRequest> Resources::RequestKind(std::type_index kind, const 
 void Resources::Pump() {
   auto due = std::move(pending_);
   pending_.clear();
+  // Each request succeeds or fails on its own: one that cannot be read (a broken template, a
+  // file that fails to decode) completes with nothing and its error, and the rest still load.
   for (auto& request : due) {
     try {
       request->asset_ = LoadKind(request->kind_, request->path_);
+    } catch (const std::exception& error) {
+      request->error_ = std::current_exception();
+      ReportFault("loading \"" + request->path_ + "\"", error);
     } catch (...) {
-      request->done_ = true;  // the requester sees nothing; the error goes to the frame's caller
-      throw;
+      request->error_ = std::current_exception();
+      log().Exception("loading \"" + request->path_ + "\": unknown error");
     }
     request->done_ = true;
   }

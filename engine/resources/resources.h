@@ -7,6 +7,7 @@
 // one cache keyed by kind and path; a path with no file is cached as a miss and stays one for the
 // run. Background requests complete at the start of a later frame. Roots are searched in order,
 // so generated content in the build tree can sit beside hand-written content in the sources.
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,13 +34,16 @@ class TextAsset : public Asset {
 class LoadRequest {
  public:
   bool done() const { return done_; }
-  // The asset, or null for a missing resource. Valid once done.
+  // The asset, or null for a missing resource or a failed read. Valid once done.
   const std::shared_ptr<Asset>& asset() const { return asset_; }
+  // Why the resource could not be read (its reader threw); null when it loaded or is missing.
+  const std::exception_ptr& error() const { return error_; }
 
  private:
   friend class Resources;
   bool done_ = false;
   std::shared_ptr<Asset> asset_;
+  std::exception_ptr error_;
   std::type_index kind_ = typeid(void);
   std::string path_;
 };
@@ -47,6 +51,8 @@ class LoadRequest {
 class Resources {
  public:
   using Reader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+  // Run on every asset of the kind once it is read and its path set; throws to refuse it.
+  using Check = std::function<void(Asset& asset)>;
 
   explicit Resources(std::vector<std::filesystem::path> roots = {});
 
@@ -54,8 +60,8 @@ class Resources {
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
   template <class T>
-  void RegisterKind(std::vector<std::string> extensions, Reader reader) {
-    kinds_[typeid(T)] = {std::move(extensions), std::move(reader)};
+  void RegisterKind(std::vector<std::string> extensions, Reader reader, Check check = {}) {
+    kinds_[typeid(T)] = {std::move(extensions), std::move(reader), std::move(check)};
   }
   template <class T>
   bool HasKind() const {
@@ -67,7 +73,8 @@ class Resources {
   std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(LoadKind(typeid(T), path));
   }
-  // Background load; the request completes at the start of a later frame.
+  // Background load; the request completes at the start of a later frame, with the asset, with
+  // nothing, or with the error its reader threw (which is logged and not cached).
   template <class T>
   std::shared_ptr<LoadRequest> LoadAsync(const std::string& path) {
     return RequestKind(typeid(T), path);
@@ -96,6 +103,7 @@ class Resources {
   struct Kind {
     std::vector<std::string> extensions;
     Reader reader;
+    Check check;
   };
   const Kind& KindOf(std::type_index kind) const;
 

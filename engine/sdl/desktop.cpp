@@ -36,13 +36,27 @@ std::filesystem::path EnsureDataDir(const std::filesystem::path& wanted) {
   return dir;
 }
 
-// The font named by the command line, else by the preference, else fontconfig's choice.
-std::string ChosenFont(const DesktopOptions& options, const std::filesystem::path& data_dir) {
-  if (!options.font.empty()) return options.font;
+// The font named by the command line (whose faults are errors), else by the preference, else
+// fontconfig's choice. A preference that no longer opens (the file was removed, the face is gone)
+// must not keep the game from starting: it falls back to fontconfig's face, and the reason goes
+// to warning, for the game's log.
+std::unique_ptr<FontLibrary> OpenFonts(const DesktopOptions& options,
+                                       const std::filesystem::path& data_dir,
+                                       std::string& warning) {
+  if (!options.font.empty()) return std::make_unique<FontLibrary>(options.font);
   Log quiet;
   quiet.set_echo(false);
   Preferences preferences(std::make_shared<Files>(data_dir), quiet);
-  return preferences.GetString(Desktop::kFontPreference);
+  const std::string chosen = preferences.GetString(Desktop::kFontPreference);
+  if (!chosen.empty()) {
+    try {
+      return std::make_unique<FontLibrary>(chosen);
+    } catch (const std::runtime_error& error) {
+      warning = std::string("the font of the preference \"") + Desktop::kFontPreference +
+                "\" cannot be used (" + error.what() + "); using the system's face";
+    }
+  }
+  return std::make_unique<FontLibrary>();
 }
 
 }  // namespace
@@ -59,7 +73,7 @@ Desktop::Desktop(DesktopOptions options)
     : options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
       window_(WindowFor(options_)),
-      fonts_(std::make_unique<FontLibrary>(ChosenFont(options_, data_dir_))),
+      fonts_(OpenFonts(options_, data_dir_, font_warning_)),
       renderer_(window_.renderer(), *fonts_),
       input_(window_) {}
 
@@ -70,6 +84,7 @@ Desktop::~Desktop() {
 Services Desktop::MakeServices() {
   Services services;
   services.log = std::make_shared<Log>();
+  if (!font_warning_.empty()) services.log->Warning(font_warning_);
   services.files = std::make_shared<Files>(data_dir_);
   services.preferences = std::make_shared<Preferences>(services.files, *services.log);
   services.clock = std::make_shared<Clock>();

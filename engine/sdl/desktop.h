@@ -40,7 +40,8 @@ class Desktop {
   Desktop& operator=(const Desktop&) = delete;
 
   // Files and preferences in the data folder, the real clock, the random generator, the
-  // window's app services and the sound output (silent when there is none).
+  // window's app services and the sound output (silent when there is none). The log starts with
+  // the warning of a preferred font that could not be used.
   Services MakeServices();
   // Installs the real text metrics and the picture decoder, sets the window's icon, and draws
   // every frame.
@@ -63,6 +64,7 @@ class Desktop {
   DesktopOptions options_;
   std::filesystem::path data_dir_;
   Window window_;
+  std::string font_warning_;  // why the preferred font was not used; goes to the game's log
   std::unique_ptr<FontLibrary> fonts_;
   Renderer renderer_;
   InputPump input_;

@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/font_choice.h"
+
 namespace engine::sdl {
-namespace {
-
-FontFace ParseOverride(const std::string& text) {
-  FontFace face{text, 0};
-  const auto colon = text.rfind(':');
-  if (colon != std::string::npos && colon + 1 < text.size() &&
-      text.find_first_not_of("0123456789", colon + 1) == std::string::npos) {
-    face.file = text.substr(0, colon);
-    face.index = std::stoi(text.substr(colon + 1));
-  }
-  return face;
-}
-
-}  // namespace
 
 FontLibrary::FontLibrary(const std::string& override_file) {
   if (TTF_Init() != 0)
     throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   if (!override_file.empty()) {
-    regular_ = ParseOverride(override_file);
+    std::string why;
+    auto choice = ParseFontChoice(override_file, why);
+    if (!choice) {
+      TTF_Quit();
+      throw std::runtime_error(why);
+    }
+    regular_ = FontFace{choice->file, choice->index};
   } else if (auto found = FindChineseFont(false)) {
     regular_ = *found;
     bold_ = FindChineseFont(true);
@@ -35,7 +29,12 @@ FontLibrary::FontLibrary(const std::string& override_file) {
         "(scripts/deps.sh) or pass --font FILE[:INDEX]");
   }
   // Open once now, so that a wrong file fails at start with its name.
-  Get(32, false);
+  try {
+    Get(32, false);
+  } catch (...) {
+    TTF_Quit();
+    throw;
+  }
 }
 
 FontLibrary::~FontLibrary() {
@@ -45,6 +44,19 @@ FontLibrary::~FontLibrary() {
 
 TTF_Font* FontLibrary::Open(const FontFace& face, int pixels, bool embolden) {
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
+  if (!font && face.index > 0) {
+    // Tell a face the file does not have from a file that cannot be read at all.
+    if (TTF_Font* first = TTF_OpenFontIndex(face.file.c_str(), pixels, 0)) {
+      const long faces = TTF_FontFaces(first);
+      TTF_CloseFont(first);
+      if (face.index >= faces) {
+        throw std::runtime_error(
+            "font " + face.file.string() + " has no face " + std::to_string(face.index) +
+            ": it holds " + std::to_string(faces) +
+            (faces == 1 ? " face (index 0)" : " faces (0 to " + std::to_string(faces - 1) + ")"));
+      }
+    }
+  }
   if (!font) {
     throw std::runtime_error("cannot open font " + face.file.string() + " (face " +
                              std::to_string(face.index) + "): " + TTF_GetError());

@@ -17,7 +17,7 @@ class FontLibrary {
  public:
   // override_file, when not empty, is a font file to use instead of fontconfig's choice,
   // optionally followed by ":INDEX" for a face of a collection. Throws std::runtime_error naming
-  // what is missing.
+  // what is missing: the file, or the face index the file does not hold.
   explicit FontLibrary(const std::string& override_file = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;

@@ -1,6 +1,10 @@
 #include "engine/templates/template_asset.h"
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
+#include "engine/templates/template_error.h"
+#include "engine/templates/template_needs.h"
 
 namespace engine {
 namespace {
@@ -10,6 +14,35 @@ struct Made {
   const TemplateNode* node;
   std::vector<Component*> parts;
 };
+
+// The first active node of that name, depth-first, the root included.
+const TemplateNode* FindActive(const TemplateNode& node, const std::string& name) {
+  if (!node.active) return nullptr;
+  if (node.name == name) return &node;
+  for (const TemplateNode& child : node.children) {
+    if (const TemplateNode* found = FindActive(child, name)) return found;
+  }
+  return nullptr;
+}
+
+const TemplateNode* FindPath(const TemplateNode& root, const std::string& path) {
+  const TemplateNode* at = &root;
+  size_t from = 0;
+  while (at && from <= path.size()) {
+    const size_t slash = std::min(path.find('/', from), path.size());
+    const std::string part = path.substr(from, slash - from);
+    const TemplateNode* next = nullptr;
+    for (const TemplateNode& child : at->children) {
+      if (child.name == part) {
+        next = &child;
+        break;
+      }
+    }
+    at = next;
+    from = slash + 1;
+  }
+  return at;
+}
 
 GameObject* Build(const TemplateNode& node, GameObject* parent, const std::string& name,
                   std::vector<Made>& made) {
@@ -66,8 +99,39 @@ GameObject* TemplateAsset::Instantiate() const {
   return root;
 }
 
+void TemplateAsset::CheckNeeds(const std::string& path) const {
+  const std::vector<TemplateNeed>* needs = TemplateNeeds::Find(path);
+  if (!needs) return;
+  for (const TemplateNeed& need : *needs) {
+    const TemplateNode* node = need.element.empty() ? &root_
+                               : need.element.find('/') != std::string::npos
+                                   ? FindPath(root_, need.element)
+                                   : FindActive(root_, need.element);
+    const std::string element =
+        need.element.empty() ? "the root" : "the element \"" + need.element + "\"";
+    const std::string where = "template " + path + " (" + file_ + ":";
+    if (!node) {
+      throw TemplateError(file_, root_.line, "",
+                          where + std::to_string(root_.line) + "): " + element +
+                              " is missing (or inactive); the game's code looks it up");
+    }
+    if (need.component.empty()) continue;
+    const bool has =
+        std::find(node->kinds.begin(), node->kinds.end(), need.component) != node->kinds.end() ||
+        std::find(node->script_classes.begin(), node->script_classes.end(), need.component) !=
+            node->script_classes.end();
+    if (!has) {
+      throw TemplateError(file_, node->line, "",
+                          where + std::to_string(node->line) + "): " + element + " has no <" +
+                              need.component + ">; the game's code uses it");
+    }
+  }
+}
+
 void RegisterTemplateKind(Resources& resources) {
-  resources.RegisterKind<Prefab>({".xml"}, ReadTemplate);
+  resources.RegisterKind<Prefab>({".xml"}, ReadTemplate, [](Asset& asset) {
+    if (auto* loaded = dynamic_cast<TemplateAsset*>(&asset)) loaded->CheckNeeds(asset.path);
+  });
 }
 
 }  // namespace engine

@@ -65,6 +65,7 @@ struct TemplateNode {
     std::vector<std::string> targets;  // component elements one of which the target must have
     int line = 0;
     std::string attribute;
+    std::string element;  // the element at fault, for messages
   };
   struct Part {
     std::function<Component*(GameObject&)> add;
@@ -72,22 +73,27 @@ struct TemplateNode {
     std::vector<Link> links;                              // once the whole tree exists
   };
   std::string name;
+  int line = 0;  // where the element starts in its file
   bool active = true;
   std::string tag;
   std::vector<Part> parts;         // the rect first
   std::vector<std::string> kinds;  // the component elements, for checking links
   std::vector<std::function<void(GameObject&)>> scripts;
+  std::vector<std::string> script_classes;  // the scripts' class names, for checking needs
   std::vector<TemplateNode> children;
 };
 
 class TemplateAsset final : public Prefab {
  public:
-  TemplateAsset(std::string name, TemplateNode root)
-      : name_(std::move(name)), root_(std::move(root)) {}
+  TemplateAsset(std::string name, std::string file, TemplateNode root)
+      : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
   GameObject* Instantiate() const override;
+  // Throws a TemplateError for the first need (template_needs.h) of path the tree lacks.
+  void CheckNeeds(const std::string& path) const;
 
  private:
   std::string name_;
+  std::string file_;  // the file it was read from, for messages
   TemplateNode root_;
 };
 
@@ -96,7 +102,8 @@ std::shared_ptr<TemplateAsset> ReadTemplate(const std::filesystem::path& file);
 // The same for the text of a file already read: 'file' names it in errors and names the root.
 std::shared_ptr<TemplateAsset> ReadTemplateText(const std::filesystem::path& file,
                                                 std::string text);
-// Registers TemplateAsset (as Prefab) under ".xml" with ReadTemplate.
+// Registers TemplateAsset (as Prefab) under ".xml" with ReadTemplate, checking the needs the game
+// declared for each path as it is loaded.
 void RegisterTemplateKind(Resources& resources);
 // Resolves a template path ("." "a/b" "/a/b" "/") from an element; null when nothing is there.
 GameObject* ResolveTemplatePath(GameObject& from, GameObject& root, const std::string& path);

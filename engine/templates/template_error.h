@@ -1,15 +1,16 @@
 #pragma once
 // A template that cannot be loaded: the message names the file, the line, the element and, when
 // one is at fault, the attribute ("预制体/弹条.xml:12: <Text> attribute \"fontSize\": ...").
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/content_error.h"
 
 namespace engine {
 
-class TemplateError : public std::runtime_error {
+class TemplateError : public ContentError {
  public:
   TemplateError(std::string file, int line, std::string attribute, const std::string& message)
-      : std::runtime_error(message),
+      : ContentError(message),
         file_(std::move(file)),
         line_(line),
         attribute_(std::move(attribute)) {}

@@ -374,10 +374,20 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& attribute, const std::string& reason) const {
+  // element, when given, is the element at fault as Label writes it.
+  [[noreturn]] void Fail(int line, const std::string& attribute, const std::string& reason,
+                         const std::string& element = {}) const {
     std::string message = PathText() + ":" + std::to_string(line) + ": ";
+    if (!element.empty()) message += element + " ";
     if (!attribute.empty()) message += "attribute \"" + attribute + "\": ";
     throw TemplateError(PathText(), line, attribute, message + reason);
+  }
+  // "<Text>", or "<Element name=\"确定\">" for a named element.
+  static std::string Label(const pugi::xml_node& node) {
+    const std::string kind = node.name();
+    const char* name = node.attribute("name").value();
+    if (kind == "Element" && *name) return "<Element name=\"" + std::string(name) + "\">";
+    return "<" + kind + ">";
   }
   std::string PathText() const {
     const std::u8string u8 = file_.u8string();
@@ -435,17 +445,18 @@ class Reader {
       if (skip.count(name)) continue;
       auto found = rule.attributes.find(name);
       if (found == rule.attributes.end())
-        Fail(Line(node, name), name, "unknown attribute of <" + std::string(node.name()) + ">");
+        Fail(Line(node, name), name, "unknown attribute", Label(node));
       const Rule::Attribute& declared = found->second;
       if (declared.link) {
-        part.links.push_back(
-            {attribute.value(), declared.link, declared.targets, Line(node, name), name});
+        part.links.push_back({attribute.value(), declared.link, declared.targets, Line(node, name),
+                              name, Label(node)});
         continue;
       }
       try {
         values.emplace_back(declared.order, declared.value(attribute.value()));
       } catch (const Malformed& error) {
-        Fail(Line(node, name), name, error.reason + ", not \"" + attribute.value() + "\"");
+        Fail(Line(node, name), name, error.reason + ", not \"" + attribute.value() + "\"",
+             Label(node));
       }
     }
     std::stable_sort(values.begin(), values.end(),
@@ -456,15 +467,16 @@ class Reader {
 
   TemplateNode ReadElement(const pugi::xml_node& element, bool is_root) {
     TemplateNode node;
+    node.line = Line(element);
     node.name = element.attribute("name").value();
     if (!is_root && node.name.empty())
-      Fail(Line(element), "name", "an element below the root needs a name");
+      Fail(Line(element), "name", "an element below the root needs a name", Label(element));
     node.tag = element.attribute("tag").value();
     if (pugi::xml_attribute active = element.attribute("active")) {
       try {
         node.active = Parse<bool>(active.value());
       } catch (const Malformed& error) {
-        Fail(Line(element, "active"), "active", error.reason);
+        Fail(Line(element, "active"), "active", error.reason, Label(element));
       }
     }
     static const Rule rect = RectRule();
@@ -479,6 +491,7 @@ class Reader {
         node.children.push_back(ReadElement(child, false));
       } else if (kind == "Script") {
         node.scripts.push_back(ReadScript(child));
+        node.script_classes.push_back(child.attribute("class").value());
       } else if (auto rule = Rules().find(kind); rule != Rules().end()) {
         if (std::find(node.kinds.begin(), node.kinds.end(), kind) != node.kinds.end())
           Fail(Line(child), "", "a second <" + kind + "> on one element");
@@ -496,14 +509,15 @@ class Reader {
     RefuseContent(script);
     for (const pugi::xml_attribute& attribute : script.attributes()) {
       if (std::string_view(attribute.name()) != "class") {
-        Fail(Line(script, attribute.name()), attribute.name(), "unknown attribute of <Script>");
+        Fail(Line(script, attribute.name()), attribute.name(), "unknown attribute", "<Script>");
       }
     }
     const std::string name = script.attribute("class").value();
-    if (name.empty()) Fail(Line(script), "class", "a script needs a class");
+    if (name.empty()) Fail(Line(script), "class", "a script needs a class", "<Script>");
     const ScriptRegistry::Factory* factory = ScriptRegistry::Find(name);
     if (!factory)
-      Fail(Line(script, "class"), "class", "no script is registered as \"" + name + "\"");
+      Fail(Line(script, "class"), "class", "no script is registered as \"" + name + "\"",
+           "<Script>");
     return [factory = *factory](GameObject& object) { factory(object); };
   }
 
@@ -531,7 +545,8 @@ class Reader {
       for (const TemplateNode::Link& link : part.links) {
         const TemplateNode* target = Resolve(node, root, link.path);
         if (!target)
-          Fail(link.line, link.attribute, "no element at \"" + link.path + "\" from here");
+          Fail(link.line, link.attribute, "no element at \"" + link.path + "\" from here",
+               link.element);
         if (link.targets.empty()) continue;
         const bool fits =
             std::any_of(link.targets.begin(), link.targets.end(), [&](const std::string& kind) {
@@ -542,7 +557,8 @@ class Reader {
           std::string wanted;
           for (const std::string& kind : link.targets)
             wanted += (wanted.empty() ? "<" : " or <") + kind + ">";
-          Fail(link.line, link.attribute, "the element at \"" + link.path + "\" has no " + wanted);
+          Fail(link.line, link.attribute, "the element at \"" + link.path + "\" has no " + wanted,
+               link.element);
         }
       }
     }
@@ -568,7 +584,9 @@ std::shared_ptr<TemplateAsset> ReadTemplateText(const std::filesystem::path& fil
                                                 std::string text) {
   TemplateNode root = Reader(file, std::move(text)).Read();
   const std::u8string stem = file.stem().u8string();
-  return std::make_shared<TemplateAsset>(std::string(stem.begin(), stem.end()), std::move(root));
+  const std::u8string path = file.u8string();
+  return std::make_shared<TemplateAsset>(std::string(stem.begin(), stem.end()),
+                                         std::string(path.begin(), path.end()), std::move(root));
 }
 
 }  // namespace engine

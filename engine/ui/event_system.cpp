@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/core/content_error.h"
 #include "engine/platform/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -86,7 +87,7 @@ void EventSystem::Deliver() {
     try {
       Dispatch(input);
     } catch (const std::exception& error) {
-      log().Exception(std::string("input: ") + error.what());
+      ReportFault("input", error);
     }
   }
 }

@@ -164,7 +164,7 @@ void System::RunTriggers() {
       try {
         listener->OnTriggerEnter2D(*other);
       } catch (const std::exception& error) {
-        log().Exception(to->gameObject().PathName() + ": " + error.what());
+        ReportFault(to->gameObject().PathName(), error);
       }
     }
   };

@@ -50,6 +50,62 @@ size_t ApplyTag(std::string_view markup, size_t i, std::vector<TextStyle>& stack
   return length;
 }
 
+// Punctuation that closes (a full stop, a comma, a closing bracket): it may not start a line.
+bool ClosesText(char32_t c) {
+  switch (c) {
+    case U'，':
+    case U'。':
+    case U'、':
+    case U'；':
+    case U'：':
+    case U'？':
+    case U'！':
+    case U'）':
+    case U'》':
+    case U'」':
+    case U'』':
+    case U'】':
+    case U'〉':
+    case U'”':
+    case U'’':
+    case U'…':
+    case U'·':
+    case U'～':
+    case U'%':
+    case U'％':
+    case ',':
+    case '.':
+    case ';':
+    case ':':
+    case '?':
+    case '!':
+    case ')':
+    case ']':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Punctuation that opens (an opening bracket or quote): it may not end a line.
+bool OpensText(char32_t c) {
+  switch (c) {
+    case U'（':
+    case U'《':
+    case U'「':
+    case U'『':
+    case U'【':
+    case U'〈':
+    case U'“':
+    case U'‘':
+    case '(':
+    case '[':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A piece of a line that is placed as a whole: a word, a space or a wide character, possibly
 // crossing style changes.
 struct Piece {
@@ -181,17 +237,24 @@ void ParseRichText(std::string_view markup, const TextStyle& base, bool rich,
 void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& settings,
                 TextLayoutResult& out) {
   LineBuilder lines(settings, out);
-  std::vector<Piece> word;
-  const auto add_to_word = [&](std::string_view bytes, const TextStyle& style) {
-    if (!word.empty() && word.back().style == style) {
-      word.back().text += bytes;
+  // The unit being gathered: placed as a whole once the next character shows where it ends.
+  std::vector<Piece> unit;
+  char32_t last = 0;        // the unit's last character
+  bool last_digit = false;  // it ends in a run of digits (a number before its measure word)
+  const auto add = [&](std::string_view bytes, const TextStyle& style, char32_t c) {
+    if (!unit.empty() && unit.back().style == style) {
+      unit.back().text += bytes;
     } else {
-      word.push_back({std::string(bytes), style});
+      unit.push_back({std::string(bytes), style});
     }
+    last = c;
+    last_digit = c >= '0' && c <= '9';
   };
-  const auto flush_word = [&] {
-    if (!word.empty()) lines.Place(word, false);
-    word.clear();
+  const auto flush = [&] {
+    if (!unit.empty()) lines.Place(unit, false);
+    unit.clear();
+    last = 0;
+    last_digit = false;
   };
   for (const StyledSpan& span : spans) {
     const std::string_view text = span.text;
@@ -200,20 +263,28 @@ void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& 
       const char32_t c = NextCodePoint(text, i);
       const std::string_view bytes = text.substr(start, i - start);
       if (c == '\n') {
-        flush_word();
+        flush();
         lines.Break();
       } else if (c == ' ' || c == '\t') {
-        flush_word();
+        flush();
         lines.Place({{std::string(bytes), span.style}}, true);
+      } else if (unit.empty() || ClosesText(c) || OpensText(last)) {
+        // A closing mark never starts a line and an opening one never ends it: both stay with
+        // their neighbour.
+        add(bytes, span.style, c);
       } else if (IsWide(c)) {
-        flush_word();
-        lines.Place({{std::string(bytes), span.style}}, false);
+        // A break may fall before a wide character, except between a number and the measure
+        // word after it ("3倍", "10级").
+        if (!last_digit) flush();
+        add(bytes, span.style, c);
       } else {
-        add_to_word(bytes, span.style);
+        // Latin letters and digits make words; a word after a wide character starts a new unit.
+        if (IsWide(last)) flush();
+        add(bytes, span.style, c);
       }
     }
   }
-  flush_word();
+  flush();
   lines.End();
 }
 

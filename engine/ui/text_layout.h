@@ -61,7 +61,10 @@ struct TextLayoutSettings {
 };
 
 // Breaks spans into lines (at "\n", and when wrapping, before a word or a wide character that
-// would cross maxWidth) and places the runs of each line.
+// would cross maxWidth) and places the runs of each line. A line holds every unit that fits its
+// width; closing punctuation stays with what it follows and opening punctuation with what it
+// precedes, and a number keeps the wide character after it ("3倍"), so none of them is left
+// alone at the start or end of a line.
 void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& settings,
                 TextLayoutResult& out);
 

@@ -20,6 +20,7 @@
 
 void 新建游戏::初始化() {
   cd = 资源::单例().cd;
+  if (!cd) throw engine::ContentError("a new game needs the save data, which was not loaded");
   cd->存档索引.clear();
   更新通用点UI();
   更新属性UI();
@@ -56,7 +57,7 @@ void 新建游戏::更新属性UI(const std::string& v, int v1) {
 
 void 新建游戏::显示介绍(const std::string& 名称) {
   界面::播放按钮音效();
-  界面::设置文本(*获取对象("属性介绍文本"), 属性表::属性介绍(名称));
+  界面::设置文本(*获取对象("属性介绍文本"), 属性表::属性介绍排版(名称));
   界面::移到(*获取对象("属性介绍面板"), 显示位置);
 }
 

@@ -7,7 +7,9 @@
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
+#include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
@@ -32,7 +34,15 @@ void 首页::开始() {
   服务.app->SetMultiTouch(false);
   方法::单例().设置游戏帧数(60);
   音效::单例().初始化();
-  资源::单例().初始化资源();
+  try {
+    资源::单例().初始化资源();
+    数据可用 = true;
+  } catch (const std::exception& 错误) {
+    // The error page says what is wrong; the page stays, but nothing that needs the tables or
+    // the save data can be pressed.
+    engine::log().Exception(std::string("首页: ") + 错误.what());
+    engine::Engine::current().ReportContentError(错误.what());
+  }
   存入缺省("全地图解锁");
   存入缺省("广告播放次数");
   初始化();
@@ -53,12 +63,19 @@ void 首页::初始化() {
 }
 
 void 首页::更新继续游戏() {
-  const bool 有存档 = 资源::单例().cd && !资源::单例().cd->存档字典.empty();
-  获取组件<engine::ui::CanvasGroup>("继续游戏")->set_alpha(有存档 ? 1.0f : 0.2f);
+  const bool 有存档 = 数据可用 && 资源::单例().cd && !资源::单例().cd->存档字典.empty();
+  if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>("继续游戏"))
+    透明->set_alpha(有存档 ? 1.0f : 0.2f);
+  for (const char* 名称 : {"新建游戏", "继续游戏"}) {
+    if (auto* 按钮 = 获取组件<engine::ui::Button>(名称)) 按钮->set_interactable(数据可用);
+  }
+  if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>("新建游戏"); 透明 && !数据可用)
+    透明->set_alpha(0.2f);
 }
 
 void 首页::点击(const std::string& 名称) {
   界面::播放按钮音效();
+  if (!数据可用 && (名称 == "新建游戏" || 名称 == "继续游戏")) return;
   if (名称 == "新建游戏") {
     UI::打开<新建游戏>(新建游戏::模板, g->parent(), 打开时机::立即(),
                        [](新建游戏& 页) { 页.初始化(); });

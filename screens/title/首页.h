@@ -12,8 +12,11 @@ class 首页 : public 面板 {
   // Clears the screens opened beside it, plays the title music and shows itself on top.
   void 初始化();
   // Full opacity on "继续游戏" while a slot exists, faint otherwise; also run when the save list
-  // closes, since it may have deleted the last slot.
+  // closes, since it may have deleted the last slot. Without the tables and the save data both
+  // buttons are faint and cannot be pressed.
   void 更新继续游戏();
+  // The tables and the save data were read; false when start-up stopped on a content error.
+  bool 数据可用 = false;
   void 点击(const std::string& 名称) override;
 
  protected:

@@ -93,6 +93,20 @@ TEST_F(AdsTest, RewardAfterAnEarlyCloseIsTheNewAdvertsOwn) {
   EXPECT_EQ(ran, std::vector<std::string>{"second"});
 }
 
+// A reward the service reports after its advert closed early belongs to that advert: the next
+// advert, closed early too, pays nothing.
+TEST_F(AdsTest, ALateRewardDoesNotPayTheNextAdvertClosedEarly) {
+  std::vector<std::string> ran;
+  service_->set_answer(Answer::Close);
+  Ads::PlayAd([&] { ran.push_back("first"); });
+  eng().RunFrames(2);
+  Ads::instance->onReward("b7e4a1c9f03d62", {});  // late, for the first advert
+  Ads::PlayAd([&] { ran.push_back("second"); });
+  eng().RunFrames(3);
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(counter(), 0);
+}
+
 TEST_F(AdsTest, TwoRewardsQueuedBeforeAFrameBothRunInThatFrameInOrder) {
   std::vector<std::pair<std::string, int64_t>> ran;
   Ads::DoCallback({"甲", [&] { ran.emplace_back("甲", eng().frame()); }});

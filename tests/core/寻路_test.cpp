@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,13 @@ TEST_F(寻路测试, EndsOutsideTheGridOrBlockedFindNothing) {
       {{0, 0}, {1, -1}},  // negative goal
       {{2, 1}, {0, 0}},   // blocked start
       {{0, 0}, {2, 1}},   // blocked goal
+      // coordinates no cell index can hold: refused before any cast to int
+      {{3e9f, 0}, {0, 0}},
+      {{0, 0}, {0, -3e9f}},
+      {{std::numeric_limits<float>::quiet_NaN(), 0}, {1, 1}},
+      {{0, 0}, {1, std::numeric_limits<float>::quiet_NaN()}},
+      {{std::numeric_limits<float>::infinity(), 0}, {1, 1}},
+      {{0, 0}, {-std::numeric_limits<float>::infinity(), 0}},
   };
   for (const auto& [起, 终] : 情形) {
     EXPECT_FALSE(寻().查找路径(地图, 起, 终))

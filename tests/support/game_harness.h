@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/game/game_setup.h"
 #include "engine/automation/driver.h"
@@ -33,6 +34,9 @@ class GameHarness : public ::testing::Test {
       std::filesystem::create_directories(data_dir_);
     }
     auto setup = MakeGameSetup(data_dir_, seed);
+    // Fixture content found before the shipped content, file by file.
+    setup.resource_roots.insert(setup.resource_roots.begin(), first_roots_.begin(),
+                                first_roots_.end());
     auto boot = std::move(setup.boot);
     setup.boot = [boot](engine::Engine& engine) {
       engine.services().log->set_echo(false);
@@ -41,11 +45,16 @@ class GameHarness : public ::testing::Test {
     driver_ = std::make_unique<engine::automation::Driver>(std::move(setup));
   }
 
+  // Resource roots searched before the shipped ones from the next StartGame on: a fixture file
+  // there replaces the shipped file of the same path.
+  void SearchFirst(std::filesystem::path root) { first_roots_.push_back(std::move(root)); }
+
   engine::automation::Driver& game() { return *driver_; }
   engine::Engine& eng() { return driver_->engine(); }
   const std::filesystem::path& dataDir() const { return data_dir_; }
 
  private:
   std::filesystem::path data_dir_;
+  std::vector<std::filesystem::path> first_roots_;
   std::unique_ptr<engine::automation::Driver> driver_;
 };

@@ -64,6 +64,33 @@ TEST_F(操作数量Test, StartsAtOneWhateverItsMaximum) {
   EXPECT_EQ(输入框().text(), "1");
 }
 
+// With nothing to take (a maximum of 0, or below) it starts at 0, and no button or typed text
+// gets a quantity that confirming would hand over.
+TEST_F(操作数量Test, AMaximumOfZeroStartsAtZeroAndNeverConfirms) {
+  for (int 最高 : {0, -2}) {
+    for (const std::vector<std::string>& 按钮 : std::vector<std::vector<std::string>>{
+             {"确定"}, {"加一", "确定"}, {"拉满", "确定"}, {"输入", "确定"}}) {
+      TearDown();
+      控件环境::SetUp();
+      对象 = 实例(操作数量::模板);
+      板 = 对象->GetComponent<操作数量>();
+      板->初始化([this](int 数) { 确定过.push_back(数); }, 最高);
+      eng().Tick();
+      EXPECT_EQ(板->当前, 0);
+      EXPECT_EQ(输入框().text(), "0");
+      for (const auto& 名称 : 按钮) {
+        if (名称 == "输入") {
+          输入框().set_text("3");
+        } else {
+          按(名称);
+        }
+      }
+      EXPECT_TRUE(确定过.empty()) << 最高 << " " << 按钮.front();
+      EXPECT_TRUE(对象->destroying());
+    }
+  }
+}
+
 TEST_F(操作数量Test, ButtonsStayWithinZeroAndTheMaximum) {
   struct Case {
     std::vector<std::string> 按钮;

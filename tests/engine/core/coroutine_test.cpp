@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/engine.h"
 
@@ -97,6 +98,72 @@ TEST_F(Coroutines, OneStoppedByAnotherInTheSameFrameIsNotResumed) {
   engine_.RunFrames(3);
   EXPECT_EQ(second_runs, 0);
   EXPECT_EQ(owner->runningCoroutines(), 0u);
+}
+
+// A routine that stops itself while it runs finishes the step it is in (its locals still
+// alive), is freed once it suspends and never resumes; AddressSanitizer catches a step that goes
+// on in a freed frame. Ways to stop: deactivate its object or a parent, stop all, stop by id, and
+// a routine it started stopping them all (the starter is stopped while it waits for the callee).
+TEST_F(Coroutines, OneThatStopsItselfFinishesItsStepAndIsFreed) {
+  enum Way { Deactivate, DeactivateParent, StopAll, StopById, StartedOneStopsAll };
+  for (Way way : {Deactivate, DeactivateParent, StopAll, StopById, StartedOneStopsAll}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    Owner* owner = engine::GameObject::Create("owner", parent)->AddComponent<Owner>();
+    auto freed = std::make_shared<bool>(false);
+    int id = 0;
+    int after_stop = 0;
+    int resumed_after = 0;
+    auto stopper = [](Owner* self, Way how, int* id, std::shared_ptr<bool> freed_flag, int* after,
+                      int* resumed) -> engine::Task {
+      FreedFlag guard{std::move(freed_flag)};
+      co_await engine::next_frame();
+      switch (how) {
+        case Deactivate:
+          self->gameObject().SetActive(false);
+          break;
+        case DeactivateParent:
+          self->gameObject().parent()->SetActive(false);
+          break;
+        case StopAll:
+          self->StopAllCoroutines();
+          break;
+        case StopById:
+          self->StopCoroutine(*id);
+          break;
+        case StartedOneStopsAll:
+          break;
+      }
+      std::string local = "still here";  // the frame is used after the stop
+      *after += static_cast<int>(local.size());
+      co_await engine::next_frame();
+      ++*resumed;
+    };
+    auto starter = [](Owner* self, std::shared_ptr<bool> freed_flag, int* after) -> engine::Task {
+      FreedFlag guard{std::move(freed_flag)};
+      co_await engine::next_frame();
+      auto stop_all = [](Owner* owner_of) -> engine::Task {
+        owner_of->StopAllCoroutines();
+        co_await engine::next_frame();
+      };
+      self->StartCoroutine(stop_all(self));
+      std::string local = "still here";
+      *after += static_cast<int>(local.size());
+      co_await engine::next_frame();
+    };
+    if (way == StartedOneStopsAll) {
+      owner->StartCoroutine(starter(owner, freed, &after_stop));
+    } else {
+      id = owner->StartCoroutine(stopper(owner, way, &id, freed, &after_stop, &resumed_after));
+    }
+    engine_.RunFrames(3);
+    EXPECT_EQ(after_stop, 10);
+    EXPECT_EQ(resumed_after, 0);
+    EXPECT_EQ(owner->runningCoroutines(), 0u);
+    EXPECT_TRUE(*freed);
+    engine::GameObject::Destroy(parent);
+    engine_.Tick();
+  }
 }
 
 TEST_F(Coroutines, WaitsAreCountedWithoutDrift) {

@@ -3,10 +3,18 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/platform/font_choice.h"
+#include "engine/platform/preferences.h"
+#include "engine/sdl/desktop.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/font_locator.h"
 #include "engine/sdl/sdl_text_measurer.h"
 
 namespace {
@@ -40,6 +48,76 @@ TEST(Fonts, AMissingFontFileIsAClearErrorNamingIt) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("灵墟字体.ttf"), std::string::npos) << error.what();
   }
+}
+
+TEST(Fonts, AFaceIndexTheFileLacksIsAnErrorNamingTheFileAndTheIndex) {
+  const auto system = engine::sdl::FindChineseFont();
+  ASSERT_TRUE(system);
+  const std::string choice = system->file.string() + ":999";
+  try {
+    engine::sdl::FontLibrary fonts(choice);
+    FAIL() << "face 999 must not open";
+  } catch (const std::runtime_error& error) {
+    const std::string what = error.what();
+    EXPECT_NE(what.find(system->file.string()), std::string::npos) << what;
+    EXPECT_NE(what.find("no face 999"), std::string::npos) << what;
+  }
+}
+
+TEST(Fonts, FontChoicesReadFileAndIndexAndRefuseAnIndexBeyondAnInt) {
+  struct Case {
+    const char* text;
+    const char* file;  // null: refused
+    int index;
+  };
+  for (const Case& c :
+       {Case{"a.ttc", "a.ttc", 0}, Case{"a.ttc:2", "a.ttc", 2}, Case{"c:/x.ttf", "c:/x.ttf", 0},
+        Case{"a.ttc:", "a.ttc:", 0}, Case{"a.ttc:2147483647", "a.ttc", 2147483647},
+        Case{"X:99999999999", nullptr, 0}, Case{":3", nullptr, 0}}) {
+    std::string why;
+    const auto choice = engine::ParseFontChoice(c.text, why);
+    if (!c.file) {
+      EXPECT_FALSE(choice) << c.text;
+      EXPECT_FALSE(why.empty()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(choice) << c.text << ": " << why;
+    EXPECT_EQ(choice->file.string(), c.file);
+    EXPECT_EQ(choice->index, c.index) << c.text;
+  }
+}
+
+// A font preference whose file is gone (or whose face is) falls back to the system's face and
+// says so in the game's log; the game starts.
+TEST(Fonts, AStalePreferenceFallsBackToTheSystemFaceWithAWarning) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("lingxu-fonts-" + std::to_string(std::random_device{}()));
+  const auto system = engine::sdl::FindChineseFont();
+  ASSERT_TRUE(system);
+  for (const std::string& stale :
+       {std::string("/nonexistent/灵墟字体.ttf"), system->file.string() + ":999"}) {
+    {
+      engine::Log quiet;
+      quiet.set_echo(false);
+      engine::Preferences(std::make_shared<engine::Files>(dir), quiet)
+          .SetString(engine::sdl::Desktop::kFontPreference, stale);
+    }
+    engine::sdl::DesktopOptions options;
+    options.data_dir = dir;
+    options.offscreen = true;
+    std::unique_ptr<engine::sdl::Desktop> desktop;
+    ASSERT_NO_THROW(desktop = std::make_unique<engine::sdl::Desktop>(options)) << stale;
+    EXPECT_EQ(desktop->fonts().regular().file, system->file);
+    engine::Services services = desktop->MakeServices();
+    services.log->set_echo(false);
+    ASSERT_FALSE(services.log->messages().empty());
+    const engine::LogMessage& first = services.log->messages().front();
+    EXPECT_EQ(first.type, engine::LogType::Warning);
+    EXPECT_NE(first.text.find("字体"), std::string::npos) << first.text;
+    EXPECT_NE(first.text.find(stale.substr(0, stale.find(':'))), std::string::npos) << first.text;
+  }
+  std::error_code error;
+  std::filesystem::remove_all(dir, error);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/resources/prefab.h"
 #include "engine/templates/script_registry.h"
 #include "engine/templates/template_error.h"
+#include "engine/templates/template_needs.h"
 #include "engine/ui/box_trigger.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -229,13 +233,13 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
   } cases[] = {
       {"unknown element", "<Element>\n  <Txt/>\n</Element>", 2, "", "unknown element <Txt>"},
       {"unknown attribute", "<Element>\n  <Text\n    text=\"a\"\n    colour=\"#fff\"/>\n</Element>",
-       4, "colour", "unknown attribute"},
+       4, "colour", "<Text> attribute \"colour\": unknown attribute"},
       {"malformed number", "<Element>\n<Text fontSize=\"big\"/>\n</Element>", 2, "fontSize",
        "expected 1 number"},
       {"after a value holding >", "<Element>\n<Text text=\"1 > 0\"\n  bold=\"1\"/>\n</Element>", 3,
        "bold", "true or false"},
       {"malformed vector", "<Element sizeDelta=\"1;2\"/>", 1, "sizeDelta",
-       "numbers separated by commas"},
+       "<Element> attribute \"sizeDelta\": expected 2 numbers separated by commas"},
       {"malformed colour", "<Element>\n\n<Image color=\"red\"/></Element>", 3, "color", "#rrggbb"},
       {"malformed flag", "<Element active=\"yes\"/>", 1, "active", "true or false"},
       {"unknown choice", "<Element><Text alignment=\"Middle\"/></Element>", 1, "alignment",
@@ -269,6 +273,49 @@ TEST_F(TemplateTest, ErrorsNameFileLineAndAttribute) {
       EXPECT_EQ(error.line(), c.line) << message;
       EXPECT_EQ(error.attribute(), c.attribute) << message;
       EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    }
+  }
+}
+
+// What the game's code takes from a template is checked when the template is read: the root,
+// a path of children, the first active element of a name, a component or a script on it. A
+// template that lacks one does not load (and is not cached as loaded); the message names the
+// template, the file with the line of the element and what is missing.
+TEST_F(TemplateTest, DeclaredNeedsAreCheckedWhenTheTemplateIsRead) {
+  struct Case {
+    const char* name;
+    std::vector<engine::TemplateNeed> needs;
+    int line;  // 0: it loads
+    const char* says;
+  } cases[] = {
+      {"all there", {{"", "Button"}, {"", "探针"}, {"确定/文本", "Text"}, {"文本", "Text"}}, 0, ""},
+      {"no button on the root", {{"", "Toggle"}}, 1, "the root has no <Toggle>"},
+      {"no text on a path", {{"确定", "Text"}}, 5, "the element \"确定\" has no <Text>"},
+      {"a missing element", {{"取消", ""}}, 1, "the element \"取消\" is missing"},
+      {"an element only inactive", {{"输入框", "InputField"}}, 1, "\"输入框\" is missing"},
+      {"a missing script", {{"", "操作数量"}}, 1, "the root has no <操作数量>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("需") + std::to_string(&c - cases);
+    WriteTemplate(name, kDialog);
+    engine::TemplateNeeds::Require("预制体/" + name, c.needs);
+    if (c.line == 0) {
+      EXPECT_TRUE(Load(name));
+      continue;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {  // refused again: a failure is not a miss
+      try {
+        Load(name);
+        ADD_FAILURE() << "loaded";
+      } catch (const engine::TemplateError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("template 预制体/" + name + " ("), std::string::npos) << message;
+        EXPECT_NE(message.find(name + ".xml:" + std::to_string(c.line) + ")"), std::string::npos)
+            << message;
+        EXPECT_EQ(error.line(), c.line);
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+      }
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text_layout.h"
@@ -63,6 +66,41 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenWideCharacters) {
   engine::ui::LayoutText(spans, settings, out);
   EXPECT_EQ(out.lines.size(), 1u);
   EXPECT_FLOAT_EQ(out.width, 6 * 5.5f + 4 * 10);
+}
+
+// Where a wrapped line may end, with the headless measurer (wide characters 10, others 5.5 at
+// size 10): a line holds every unit that fits, punctuation that closes stays with what it
+// follows, punctuation that opens with what follows it, and a number with its measure word.
+TEST(TextLayout, LinesHoldWhatFitsAndLeaveNoMarkOrMeasureWordAlone) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"灵石灵石灵石", 40, {"灵石灵石", "灵石"}},      // four fit, not three
+           {"灵石灵石。", 40, {"灵石灵", "石。"}},          // no line starts with "。"
+           {"获得2倍，3倍，", 60, {"获得2倍，", "3倍，"}},  // "3" keeps "倍" and "，"
+           {"甲乙丙（丁）", 40, {"甲乙丙", "（丁）"}},      // no line ends with "（"
+           {"灵石，灵石", 60, {"灵石，灵石"}},
+           {"ab灵石", 20, {"ab", "灵石"}},
+       }) {
+    SCOPED_TRACE(c.text);
+    std::vector<StyledSpan> spans{{c.text, {{1, 1, 1, 1}, 10, false}}};
+    engine::ui::TextLayoutResult out;
+    engine::ui::TextLayoutSettings settings;
+    settings.maxWidth = c.width;
+    settings.baseSize = 10;
+    engine::ui::LayoutText(spans, settings, out);
+    std::vector<std::string> lines;
+    for (const auto& line : out.lines) {
+      std::string text;
+      for (size_t r = line.firstRun; r < line.firstRun + line.runCount; ++r)
+        text += out.runs[r].text;
+      lines.push_back(text);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 class TextDrawTest : public UiFixture {};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/属性表.h"
 
@@ -112,6 +113,43 @@ TEST_F(首页Test, NoPointLeftAddsNothing) {
   game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
   EXPECT_EQ(cd().开局属性.at("战法"), 战法);
   EXPECT_EQ(cd().通用点, 0);
+}
+
+// The descriptions wrap in their panel as the box allows, not at the breaks the texts carry for
+// a box of another width: no line holds a character or a mark alone, no sentence takes more
+// lines than it needs, and a break after a full stop stays.
+TEST_F(首页Test, DescriptionsWrapWithoutOrphansInAsFewLinesAsTheyNeed) {
+  到首页();
+  打开新建游戏();
+  struct Case {
+    int 行;  // row of the attribute list
+    const char* 名称;
+    size_t 行数;
+  };
+  for (const Case& c : {Case{2, "灵识", 2}, Case{4, "聚灵", 1}, Case{6, "炼器", 3}}) {
+    SCOPED_TRACE(c.名称);
+    game().Click("创建角色页面/属性列表/属性[" + std::to_string(c.行) + "]/文本");
+    game().Frames(1);
+    auto* 字 =
+        engine::automation::Require("创建角色页面/属性介绍文本").GetComponent<engine::ui::Text>();
+    ASSERT_NE(字, nullptr);
+    EXPECT_EQ(字->text(), 属性表::属性介绍排版(c.名称));
+    const auto& 排 = 字->Layout();
+    EXPECT_EQ(排.lines.size(), c.行数);
+    for (const auto& 行 : 排.lines) {
+      std::string 文本;
+      for (size_t r = 行.firstRun; r < 行.firstRun + 行.runCount; ++r) 文本 += 排.runs[r].text;
+      EXPECT_GT(文本.size(), std::string("倍，").size()) << "\"" << 文本 << "\"";
+      EXPECT_FALSE(文本.starts_with("，") || 文本.starts_with("。")) << 文本;
+    }
+    game().Click("创建角色页面/属性介绍面板");
+    game().Frames(1);
+  }
+  // Only the breaks inside a sentence go.
+  EXPECT_EQ(属性表::属性介绍排版("炼器"),
+            "武器锻造台，防具锻造台制作时，增加合成高级道具的概率。\n增加维修灵器时修复的耐久。");
+  EXPECT_EQ(属性表::属性介绍排版("灵识"),
+            "获得物品时概率出现暴击，获得2倍，3倍，5倍或者10倍，灵识技能越高，收益越高。");
 }
 
 TEST_F(首页Test, PressingAnAttributeShowsItsDescription) {

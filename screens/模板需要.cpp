@@ -1,0 +1,75 @@
+#include "screens/模板需要.h"
+
+#include "core/widgets/图标移动.h"
+#include "engine/templates/template_needs.h"
+#include "screens/locations/主页据点.h"
+#include "screens/locations/主页据点父.h"
+#include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
+#include "screens/locations/据点改名.h"
+#include "screens/main/游戏主页.h"
+#include "screens/title/新建游戏.h"
+#include "screens/title/选择存档.h"
+#include "screens/title/首页.h"
+
+void 登记界面模板需要() {
+  using engine::TemplateNeeds;
+  TemplateNeeds::Require(首页::模板, {{"继续游戏", "Button"}, {"新建游戏", "Button"}});
+  TemplateNeeds::Require(新建游戏::模板, {{"", "新建游戏"}});
+  TemplateNeeds::Require(新建游戏::属性模板,
+                         {{"文本", "Text"}, {"文本", "Button"}, {"文本/按钮", "Button"}});
+  TemplateNeeds::Require(新建游戏::礼包模板, {{"", "Button"}, {"礼包文本", "Text"}});
+  TemplateNeeds::Require(选择存档::模板, {{"", "选择存档"}});
+  TemplateNeeds::Require(选择存档::存档模板,
+                         {{"存档介绍", "Text"}, {"继续按钮", "Button"}, {"删档按钮", "Button"}});
+  TemplateNeeds::Require(游戏主页::模板, {{"", "游戏主页"},
+                                          {"生存时间", "Text"},
+                                          {"生命条", "Image"},
+                                          {"生命文本", "Text"},
+                                          {"疲劳条", "Image"},
+                                          {"疲劳文本", "Text"},
+                                          {"饥饿条", "Image"},
+                                          {"饥饿文本", "Text"},
+                                          {"水分条", "Image"},
+                                          {"水分文本", "Text"},
+                                          {"声望", "Text"},
+                                          {"载具文本", "Text"},
+                                          {"修理零件", "Text"}});
+  TemplateNeeds::Require(
+      主页据点::模板,
+      {{"", "主页据点"}, {"探索度", "Text"}, {"探索1小时", "Button"}, {"探索10小时", "Button"}});
+  TemplateNeeds::Require(主页据点::卡牌模板, {{"背景", "Image"},
+                                              {"背景/标题", "Text"},
+                                              {"背景/介绍/介绍文本", "Text"},
+                                              {"背景/介绍/路程", ""},
+                                              {"背景/介绍/路程/划掉小时", "Text"},
+                                              {"背景/介绍/路程/当前小时", "Text"},
+                                              {"按钮列表", ""}});
+  TemplateNeeds::Require(主页据点父::按钮模板, {{"", "Button"}, {"文本", "Text"}});
+  TemplateNeeds::Require(删除据点::模板, {{"", "删除据点"}});
+  TemplateNeeds::Require(图标移动::模板, {{"数量文本", "Text"}});
+  TemplateNeeds::Require(据点内页面::模板, {{"", "据点内页面"},
+                                            {"探索度", "Text"},
+                                            {"据点列表", ""},
+                                            {"返回据点", "Button"},
+                                            {"去往下层", "Button"},
+                                            {"去往上层", "Button"},
+                                            {"改名", "Button"},
+                                            {"厨房", ""},
+                                            {"厨房/增益1", "Text"},
+                                            {"厨房/增益2", "Text"},
+                                            {"厨房/厨艺成品概率展示", ""},
+                                            {"厨房/关闭厨房", "Button"}});
+  TemplateNeeds::Require(据点内页面::卡牌模板, {{"背景", "Image"},
+                                                {"背景/标题", "Text"},
+                                                {"背景/介绍/介绍文本", "Text"},
+                                                {"背景/按钮列表", ""}});
+  TemplateNeeds::Require(据点内页面::套餐模板, {{"背景", "Image"},
+                                                {"背景/材料价值提醒", "Text"},
+                                                {"背景/成品概率", "Text"},
+                                                {"背景/烹饪按钮", "Button"},
+                                                {"背景/烹饪按钮/按钮文本", "Text"},
+                                                {"背景/烹饪十次", "Button"}});
+  TemplateNeeds::Require(据点改名::模板,
+                         {{"", "据点改名"}, {"输入框", "InputField"}, {"确定", "Button"}});
+}
