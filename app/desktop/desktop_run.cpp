@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/game/boot.h"
 #include "app/game/game_setup.h"
@@ -26,12 +27,47 @@ engine::sdl::DesktopOptions OptionsFor(const CommandLine& line, bool offscreen) 
   if (line.seed_given || offscreen) options.seed = line.seed;  // screenshots repeat exactly
   options.font = line.font;
   options.offscreen = offscreen;
+  options.frame_log = line.frame_log;
   return options;
+}
+
+// The game as a script leaves it, then in the player's hands: the steps run first at the fixed
+// frame duration (adverts answer as the script says), then the window plays on.
+int RunScriptThenWindow(const CommandLine& line, std::ostream& errors) {
+  engine::sdl::Desktop desktop(OptionsFor(line, false));
+  automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), line.seed);
+  setup.services = [&desktop](const std::filesystem::path&, uint64_t) {
+    engine::Services services = desktop.MakeServices();
+    services.adverts = std::make_shared<engine::ScriptedAdvertService>();
+    return services;
+  };
+  auto boot = setup.boot;
+  setup.boot = [&desktop, boot](engine::Engine& engine) {
+    desktop.Attach(engine);
+    if (boot) boot(engine);
+  };
+  const auto script = automation::ReadScript(line.script, setup.hooks, errors);
+  if (!script) return automation::kScriptUnreadable;
+  automation::Driver driver(std::move(setup));
+  std::ostringstream out;
+  if (const int result = automation::RunScript(driver, *script, out, errors); result != 0)
+    return result;
+  desktop.Run(driver.engine());
+  desktop.Detach();
+  return 0;
 }
 
 }  // namespace
 
 int RunWindow(const CommandLine& line, std::ostream& errors) {
+  if (!line.script.empty()) {
+    try {
+      return RunScriptThenWindow(line, errors);
+    } catch (const std::exception& error) {
+      errors << "lingxu: " << error.what() << "\n";
+      return 1;
+    }
+  }
   try {
     engine::sdl::Desktop desktop(OptionsFor(line, false));
     {
