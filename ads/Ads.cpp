@@ -14,7 +14,7 @@
 #include "core/单例.h"
 #include "core/配置.h"
 #include "engine/core/engine.h"
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/方法.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/game/boot.h"
+#include "app/game/data_folder.h"
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "core/单例.h"
@@ -69,7 +70,11 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
     }
   }
   try {
-    engine::sdl::Desktop desktop(OptionsFor(line, false));
+    CommandLine run = line;
+    if (run.data_dir.empty()) run.data_dir = engine::sdl::DefaultDataDir();
+    const auto lock = HoldDataFolder(run.data_dir, errors);
+    if (!lock) return 1;
+    engine::sdl::Desktop desktop(OptionsFor(run, false));
     {
       engine::Services services = desktop.MakeServices();
       // Played in a window, adverts are the desktop stand-in's breaks.
@@ -106,6 +111,8 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
     return automation::kScriptUnreadable;
   }
 
+  const auto lock = HoldDataFolder(run.data_dir, errors);
+  if (!lock) return 1;
   int result = automation::kScriptPassed;
   try {
     engine::sdl::Desktop desktop(OptionsFor(run, true));

@@ -87,6 +87,7 @@ void Engine::Tick(int64_t frame_us) {
   scene_->RunDestruction();
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
+  RunHooks(Phase::FrameEnd);
 }
 
 int64_t Engine::NextFrameDueUs() const {

@@ -3,9 +3,10 @@
 //
 // One Engine exists at a time; it is "current" from construction to destruction. A frame runs:
 // input callbacks -> start steps -> updates -> coroutine resumptions -> 2D trigger contacts ->
-// end-of-frame destruction -> layout -> render. Modules above the core hook into the input,
-// trigger, layout and render phases. The frame duration is injectable: tests and scripts run at a
-// fixed 1/60 s, the window uses the measured one.
+// end-of-frame destruction -> layout -> render -> frame end. Modules above the core hook into the
+// input, trigger, layout and render phases, and into the frame end for work that must see
+// everything the frame changed (the game's save). The frame duration is injectable: tests and
+// scripts run at a fixed 1/60 s, the window uses the measured one.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,7 @@ namespace ui {
 class System;
 }
 
-enum class Phase { Input, Triggers, Layout, Render };
+enum class Phase { Input, Triggers, Layout, Render, FrameEnd };
 
 class Engine {
  public:

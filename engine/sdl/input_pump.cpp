@@ -85,6 +85,10 @@ void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app
           break;
       }
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+      app.WarnStop();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         mouse_down_ = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Turns SDL's events into the UI's input: the mouse and touches as pointers (screen pixels,
 // y up; the UI follows one at a time), with multi-touch off only the first finger down, typed text
-// with the input method's composition, backspace and enter for the focused field, and closing the
-// window as quitting.
+// with the input method's composition, backspace and enter for the focused field, closing the
+// window as quitting, and the system's notice that the app goes to the background or terminates
+// as App::WarnStop.
 #include <SDL.h>
 
 #include <map>

@@ -15,7 +15,7 @@
 #include "screens/locations/建筑据点.h"
 #include "screens/locations/载具据点.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/据点类型.h"
 #include "world/据点规则.h"
 #include "world/数字文本.h"

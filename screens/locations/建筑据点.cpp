@@ -9,8 +9,7 @@
 #include "screens/locations/据点内页面.h"
 #include "screens/main/游戏主页.h"
 #include "screens/界面.h"
-#include "world/存档.h"
-#include "world/楼层.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 
 void 建筑据点::初始化(std::shared_ptr<据点> r) {

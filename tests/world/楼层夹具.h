@@ -5,9 +5,9 @@
 #include <string>
 
 #include "tests/world/世界夹具.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/楼层.h"
-#include "world/深拷贝.h"
 #include "world/索引分配.h"
 
 class 楼层夹具 : public 世界夹具 {

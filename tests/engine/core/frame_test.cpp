@@ -52,7 +52,8 @@ TEST_F(Frame, PhasesRunInOrder) {
   for (auto [phase, name] : {std::pair{engine::Phase::Input, "input"},
                              {engine::Phase::Triggers, "triggers"},
                              {engine::Phase::Layout, "layout"},
-                             {engine::Phase::Render, "render"}}) {
+                             {engine::Phase::Render, "render"},
+                             {engine::Phase::FrameEnd, "end"}}) {
     engine_.AddHook(phase, [name = std::string(name)] { g_trace.push_back(name); });
   }
   Traced* a = MakeTraced("a");
@@ -66,11 +67,11 @@ TEST_F(Frame, PhasesRunInOrder) {
   g_trace.clear();
   engine_.Tick();
   EXPECT_EQ(g_trace, (std::vector<std::string>{"input", "a.start", "a.update", "a.resume",
-                                               "triggers", "layout", "render"}));
+                                               "triggers", "layout", "render", "end"}));
   g_trace.clear();
   engine_.Tick();
   EXPECT_EQ(g_trace, (std::vector<std::string>{"input", "a.update", "a.resume", "triggers",
-                                               "layout", "render"}));
+                                               "layout", "render", "end"}));
 }
 
 TEST_F(Frame, ABehaviourMadeDuringAFrameStartsOnTheNext) {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "tests/screens/界面夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/卡牌行动.h"
-#include "world/存档.h"
 #include "world/据点类型.h"
 #include "world/楼层.h"
-#include "world/深拷贝.h"
 #include "world/索引分配.h"
 
 namespace {
@@ -50,16 +50,21 @@ class 据点内页面Test : public 界面夹具 {
     新卡->索引 = 索引分配::新索引();
     return 新卡;
   }
+  // A cabinet of consumables, whatever it finds.
   static std::shared_ptr<据点2> 柜子(int 个数, int 搜索时间) {
     auto 新卡 = 卡(卡牌类型::柜子, "木柜");
     新卡->个数 = 个数;
     新卡->搜索时间 = 搜索时间;
+    新卡->道具_概率 = std::make_shared<有序字典<std::string, float>>();
+    新卡->道具_概率->insert("消耗品", 1.0f);
     return 新卡;
   }
+  // One zombie of the table, alerted at the chance.
   static std::shared_ptr<据点2> 丧尸(float 惊动概率) {
     auto 新卡 = 卡(卡牌类型::丧尸, "游尸");
     新卡->个数 = 1;
     新卡->惊动概率 = 惊动概率;
+    新卡->僵尸列表.push_back(深拷贝(资源::单例().僵尸字典.begin()->second));
     return 新卡;
   }
   static std::shared_ptr<据点2> 工作台(int 类型, int 等级) {
