@@ -3,13 +3,7 @@
 // spelt here once; when its screen is written the constant moves to that class as its 模板.
 // Until the game ships a template, opening it opens nothing.
 namespace 待建模板 {
-inline constexpr const char* 战斗 = "预制体/战斗/战斗";
 inline constexpr const char* 交易 = "预制体/交易/交易";
-inline constexpr const char* 远行页面 = "预制体/主页/远行页面";
-inline constexpr const char* 战斗失败 = "预制体/战斗/战斗失败";
-inline constexpr const char* 遭遇尸潮 = "预制体/遭遇尸潮";
-inline constexpr const char* 设置 = "预制体/设置";
 inline constexpr const char* 玩家弹窗 = "预制体/玩家弹窗";
 inline constexpr const char* 背包 = "预制体/背包/背包";
-inline constexpr const char* 地图 = "预制体/地图/地图";
 }  // namespace 待建模板

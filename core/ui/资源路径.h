@@ -7,6 +7,10 @@
 //   "图片/卡牌/" + name  card faces
 //   "图片/聚灵{0}"      the spirit stone a kitchen recipe aims at, 1 to 4
 #include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/resources/image_asset.h"
 
 namespace 资源路径 {
 
@@ -18,6 +22,15 @@ inline std::string 卡牌图片(const std::string& 名称) {
 }
 inline std::string 聚灵图片(int 品质) {
   return "图片/聚灵" + std::to_string(品质);
+}
+
+// The first of the candidates the resource roots hold a picture for; the last when none is there.
+inline std::string 首个图片(const std::vector<std::string>& 候选) {
+  if (候选.empty()) return {};
+  for (const auto& 图片 : 候选) {
+    if (engine::Engine::current().resources().Resolve<engine::ImageAsset>(图片)) return 图片;
+  }
+  return 候选.back();
 }
 
 }  // namespace 资源路径

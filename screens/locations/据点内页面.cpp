@@ -25,6 +25,7 @@
 #include "world/saves/存档.h"
 #include "world/卡牌文本.h"
 #include "world/卡牌行动.h"
+#include "world/战斗入口.h"
 #include "world/据点类型.h"
 #include "world/搜索.h"
 #include "world/楼层.h"
@@ -225,7 +226,7 @@ void 据点内页面::生成按钮(std::shared_ptr<据点2> r, engine::GameObjec
     case 卡牌类型::丧尸:
       按(按钮1, [this] {
         界面::播放按钮音效();
-        UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::加载后(this));
+        战斗入口::打开战斗(战斗入口::类型_室内丧尸);
       });
       break;
     case 卡牌类型::床:
@@ -244,7 +245,7 @@ void 据点内页面::生成按钮(std::shared_ptr<据点2> r, engine::GameObjec
       });
       按(按钮2, [this] {
         界面::播放按钮音效();
-        UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::加载后(this));
+        战斗入口::打开战斗(战斗入口::类型_敌对npc);
       });
       break;
     case 卡牌类型::丢弃物品:
@@ -286,7 +287,7 @@ void 据点内页面::搜索物资(int 数量, std::shared_ptr<据点2> r, engin
 
 // The battle of every indoor zombie of the floor (kind 1) opens over the page.
 void 据点内页面::触发战斗() {
-  UI::打开(待建模板::战斗, 资源::单例().战斗父级.get(), 打开时机::立即());
+  战斗入口::打开战斗(战斗入口::类型_室内丧尸);
 }
 
 // Icons come from the object pool and go back to it when they land.
