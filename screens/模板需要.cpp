@@ -11,6 +11,8 @@
 #include "screens/locations/主页据点.h"
 #include "screens/locations/主页据点父.h"
 #include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
+#include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
 #include "screens/settings/设置.h"
 #include "screens/title/新建游戏.h"
@@ -104,6 +106,30 @@ void 登记界面模板需要() {
                                           {"分配点增加", "Button"}});
   TemplateNeeds::Require(玩家属性::属性模板,
                          {{"文本", "Text"}, {"文本", "Button"}, {"文本/按钮", "Button"}});
+  TemplateNeeds::Require(据点内页面::模板, {{"", "据点内页面"},
+                                            {"探索度", "Text"},
+                                            {"据点列表", ""},
+                                            {"返回据点", "Button"},
+                                            {"去往下层", "Button"},
+                                            {"去往上层", "Button"},
+                                            {"改名", "Button"},
+                                            {"厨房", ""},
+                                            {"厨房/增益1", "Text"},
+                                            {"厨房/增益2", "Text"},
+                                            {"厨房/厨艺成品概率展示", ""},
+                                            {"厨房/关闭厨房", "Button"}});
+  TemplateNeeds::Require(据点内页面::卡牌模板, {{"背景", "Image"},
+                                                {"背景/标题", "Text"},
+                                                {"背景/介绍/介绍文本", "Text"},
+                                                {"背景/按钮列表", ""}});
+  TemplateNeeds::Require(据点内页面::套餐模板, {{"背景", "Image"},
+                                                {"背景/材料价值提醒", "Text"},
+                                                {"背景/成品概率", "Text"},
+                                                {"背景/烹饪按钮", "Button"},
+                                                {"背景/烹饪按钮/按钮文本", "Text"},
+                                                {"背景/烹饪十次", "Button"}});
+  TemplateNeeds::Require(据点改名::模板,
+                         {{"", "据点改名"}, {"输入框", "InputField"}, {"确定", "Button"}});
 
   std::vector<engine::TemplateNeed> 地图需要{
       {"", "地图脚本"},     {"地图解锁", "Image"}, {"地图详情", ""},     {"地图名称", "Text"},

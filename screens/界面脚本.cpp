@@ -7,6 +7,8 @@
 #include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
+#include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
 #include "screens/settings/设置.h"
 #include "screens/title/存档提示.h"
@@ -30,6 +32,8 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<交易>("交易");
   engine::ScriptRegistry::Register<玩家弹窗>("玩家弹窗");
   engine::ScriptRegistry::Register<玩家属性>("玩家属性");
+  engine::ScriptRegistry::Register<据点内页面>("据点内页面");
+  engine::ScriptRegistry::Register<据点改名>("据点改名");
   engine::ScriptRegistry::Register<地图脚本>("地图脚本");
   engine::ScriptRegistry::Register<远行页面>("远行页面");
   engine::ScriptRegistry::Register<设置>("设置");

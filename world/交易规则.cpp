@@ -198,19 +198,4 @@ void 交换货物(玩家& 角色, npc& 对象, const 交易单& 单) {
   过户(角色.背包, 对象.背包, 单.玩家交易道具);
 }
 
-void 结交(玩家& 角色, const 据点2& 卡) {
-  if (!卡.npc) return;
-  const int 卡号 = 卡.索引;  // the floor may hold the last reference to the card
-  角色.npc列表[卡.npc->索引] = 卡.npc;
-  if (角色.据点列表.contains(角色.玩家所在据点索引)) {
-    auto 地点 = 角色.当前所在据点();
-    for (auto& [层号, 层] : 地点->据点内卡牌) {
-      if (层.contains(卡号)) {
-        层.erase(卡号);
-        break;
-      }
-    }
-  }
-}
-
 }  // namespace 交易规则

@@ -94,8 +94,4 @@ std::optional<成交> 进行交易(玩家& 角色, npc& 对象, const 交易单&
 // Moves the boxes' goods between the real backpacks: the survivor's box to the character, the
 // character's box to the survivor, each at most what its owner really holds.
 void 交换货物(玩家& 角色, npc& 对象, const 交易单& 单);
-
-// The survivor of card 卡 on the current floor becomes a friend: into the character's friends
-// under its identity, and the card leaves the floor.
-void 结交(玩家& 角色, const 据点2& 卡);
 }  // namespace 交易规则

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/楼层.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 #include "world/载具规则.h"
@@ -40,9 +41,7 @@ int 折后路程(const 玩家& 角色, const 据点& r) {
 
 std::optional<路费> 进入(玩家& 角色, 据点& r) {
   if (角色.负重超了()) return std::nullopt;
-  角色.主页类型 = 主页类型值::据点内;
-  角色.玩家所在据点索引 = r.索引;
-  r.当前探索层数 = 0;
+  楼层::进入据点(角色, r);
   return 支付路程(角色, r);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "world/卡牌行动.h"
 #include "world/据点类型.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
@@ -102,25 +103,9 @@ std::vector<std::shared_ptr<道具>> 类别物品(const 玩家& 角色, const st
   丢弃结果 结果;
   结果.数量 = std::clamp(数量, 0, std::max(d.数量, 0));
   if (结果.数量 == 0) return 结果;
-  if (角色.主页类型 == 主页类型值::据点内) 结果.道具牌 = 放下(角色, d, 结果.数量);
+  if (角色.主页类型 == 主页类型值::据点内) 结果.道具牌 = 卡牌行动::放下物品(角色, d, 结果.数量);
   d.数量 -= 结果.数量;
   return 结果;
-}
-
-std::shared_ptr<据点2> 放下(玩家& 角色, const 道具& d, int 数量) {
-  auto 地点 = 角色.当前所在据点();
-  auto& 本层 = 地点->据点内卡牌[地点->当前探索层数];
-  for (const auto& [索引, 卡] : 本层) {
-    if (卡 && 卡->类型 == 卡牌类型::丢弃物品 && 卡->d && 卡->d->索引 == d.索引) {
-      卡->d->数量 += 数量;
-      return 卡;
-    }
-  }
-  auto 物品 = std::make_shared<道具>(d);  // a stack holds nothing shared: a plain copy
-  物品->数量 = 数量;
-  auto 卡 = std::make_shared<据点2>(物品);
-  本层.insert(卡->索引, 卡);
-  return 卡;
 }
 
 std::string 道具介绍(const 道具* d) {

@@ -46,11 +46,8 @@ struct 丢弃结果 {
   std::shared_ptr<据点2> 道具牌;
 };
 // Takes up to 数量 of the stack d out of the backpack. Inside a location they are put down on
-// the current floor (放下); elsewhere they are gone.
+// the current floor (卡牌行动::放下物品); elsewhere they are gone.
 丢弃结果 丢弃(玩家& 角色, 道具& d, int 数量);
-// Puts 数量 of d down on the current floor of the location the character is inside: onto the
-// floor's item card of the same item when there is one, else onto a new card. Returns the card.
-std::shared_ptr<据点2> 放下(玩家& 角色, const 道具& d, int 数量);
 
 // The backpack's description of a stack: its name and total weight, then the figures of its
 // category; empty for no stack.

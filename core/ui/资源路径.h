@@ -5,6 +5,7 @@
 //
 //   "图片/{0}"         the icon of the item with that 索引
 //   "图片/卡牌/" + name  card faces
+//   "图片/聚灵{0}"      the spirit stone a kitchen recipe aims at, 1 to 4
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ inline std::string 道具图标(int 索引) {
 }
 inline std::string 卡牌图片(const std::string& 名称) {
   return "图片/卡牌/" + 名称;
+}
+inline std::string 聚灵图片(int 品质) {
+  return "图片/聚灵" + std::to_string(品质);
 }
 
 // The first of the candidates the resource roots hold a picture for; the last when none is there.

@@ -13,25 +13,28 @@ engine::GameObject* 图标移动::生成(int 道具索引, engine::GameObject& �
                                    const std::string& 模板) {
   return UI::打开(
       模板, &出现处, 打开时机::立即(),
-      [&](engine::GameObject& 图标) {
-        if (!数量.empty()) {
-          engine::GameObject* 文本 = 图标.FindChild("数量文本");
-          auto* 字 = 文本 ? 文本->GetComponent<engine::ui::Text>() : nullptr;
-          if (字) {
-            字->set_text(数量);
-          } else {
-            engine::log().Error("flying icon: template \"" + 模板 + "\" has no text \"数量文本\"");
-          }
-        }
-        if (auto* 图 = 图标.GetComponent<engine::ui::Image>()) {
-          图->set_sprite(资源路径::道具图标(道具索引));
-          图->SetNativeSize();
-        }
-        engine::ui::RectTransform::Of(图标).set_anchoredPosition({0, 0});
-        图标.SetParent(&背包, true);
-        engine::ui::RectTransform::Of(图标).set_localScale(1);
-      },
-      放置::原样());
+      [&](engine::GameObject& 图标) { 布置(图标, 道具索引, 出现处, 背包, 数量); }, 放置::原样());
+}
+
+void 图标移动::布置(engine::GameObject& 图标, int 道具索引, engine::GameObject& 出现处,
+                    engine::GameObject& 背包, const std::string& 数量) {
+  engine::GameObject* 文本 = 图标.FindChild("数量文本");
+  auto* 字 = 文本 ? 文本->GetComponent<engine::ui::Text>() : nullptr;
+  if (字) {
+    字->set_text(数量);
+  } else if (!数量.empty()) {
+    engine::log().Error("flying icon: \"" + 图标.name() + "\" has no text \"数量文本\"");
+  }
+  if (auto* 图 = 图标.GetComponent<engine::ui::Image>()) {
+    图->set_sprite(资源路径::道具图标(道具索引));
+    图->SetNativeSize();
+  }
+  图标.SetParent(&出现处, false);
+  auto& 矩形 = engine::ui::RectTransform::Of(图标);
+  矩形.set_localScale(1);
+  矩形.set_anchoredPosition({0, 0});
+  图标.SetParent(&背包, true);
+  矩形.set_localScale(1);
 }
 
 图标移动* 图标移动::飞向背包(int 道具索引, engine::GameObject& 出现处, engine::GameObject& 背包,

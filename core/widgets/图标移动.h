@@ -24,6 +24,10 @@ class 图标移动 : public 面板 {
   static engine::GameObject* 生成(int 道具索引, engine::GameObject& 出现处,
                                   engine::GameObject& 背包, const std::string& 数量 = "",
                                   const std::string& 模板 = 图标移动::模板);
+  // Dresses an icon already made (one taken back from the object pool) the same way: the picture,
+  // the quantity text (cleared when 数量 is empty), placed at 出现处 and moved under 背包.
+  static void 布置(engine::GameObject& 图标, int 道具索引, engine::GameObject& 出现处,
+                   engine::GameObject& 背包, const std::string& 数量 = "");
   // 生成, then flies it by this script; null when there is nothing to fly.
   static 图标移动* 飞向背包(int 道具索引, engine::GameObject& 出现处, engine::GameObject& 背包,
                             const std::string& 数量 = "", const std::string& 模板 = 图标移动::模板);

@@ -6,8 +6,8 @@
 #include "core/ui/资源路径.h"
 #include "data/资源.h"
 #include "screens/locations/删除据点.h"
+#include "screens/locations/据点内页面.h"
 #include "screens/main/游戏主页.h"
-#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
 #include "world/据点外观.h"
@@ -28,10 +28,11 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& 地点) {
     return;
   }
   // The inside-location page is its own screen; without its template the player stays here.
-  UI::打开(
-      待建模板::据点内面板, 资源::单例().场景父级.get(), 打开时机::立即(),
-      [&角色, &地点](engine::GameObject&) {
+  UI::打开<据点内页面>(
+      据点内页面::模板, 资源::单例().场景父级.get(), 打开时机::立即(),
+      [&角色, &地点](据点内页面& 页) {
         if (const auto 费 = 据点规则::进入(*角色, *地点)) 显示路费(*费);
+        页.初始化();
         存档::单例().保存存档();
         事件::单例().触发事件(事件名::关闭主页据点);
       },

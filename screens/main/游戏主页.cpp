@@ -14,15 +14,16 @@
 #include "screens/backpack/背包.h"
 #include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
+#include "screens/locations/据点内页面.h"
 #include "screens/settings/设置.h"
 #include "screens/travel/地图脚本.h"
 #include "screens/travel/远行页面.h"
-#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
 #include "world/saves/深拷贝.h"
 #include "world/世界钩子.h"
 #include "world/数字文本.h"
+#include "world/楼层.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
 #include "world/载具规则.h"
@@ -84,8 +85,16 @@ void 游戏主页::初始化场景元素(int 地图状态) {
     return;
   }
   if (地图状态 != 地图状态值::在地图上) return;
-  if (wj()->主页类型 != 主页类型值::据点列表) {
-    加载场景(待建模板::据点内面板, [](engine::GameObject*) {});
+  // A slot saved inside a location opens inside it, on the floor it was saved on; one whose
+  // location is gone opens at the location list.
+  const auto 角色 = wj();
+  if (角色->主页类型 != 主页类型值::据点列表 && !楼层::所在据点(*角色)) {
+    角色->主页类型 = 主页类型值::据点列表;
+  }
+  if (角色->主页类型 != 主页类型值::据点列表) {
+    加载场景(据点内页面::模板, [](engine::GameObject* 页面) {
+      if (auto* 页 = 页面->GetComponent<据点内页面>()) 页->初始化();
+    });
   } else {
     加载场景(主页据点::模板, [](engine::GameObject* 页面) {
       if (auto* 列表 = 页面->GetComponent<主页据点>()) 列表->初始化();

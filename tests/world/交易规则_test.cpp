@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/世界夹具.h"
+#include "world/卡牌行动.h"
 #include "world/据点类型.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(TradeRuleTest, BefriendingTakesTheCardOffTheFloor) {
   const auto 人 = 卡->npc;
   const int 卡号 = 卡->索引;
   卡.reset();
-  交易规则::结交(*角色, *本层.at(卡号));
+  卡牌行动::结交npc(*角色, 本层, 本层.at(卡号));  // the floor holds the last reference
   EXPECT_FALSE(本层.contains(卡号));
   EXPECT_EQ(角色->npc列表.at(人->索引), 人);
 }

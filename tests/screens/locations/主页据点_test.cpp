@@ -312,14 +312,24 @@ TEST_F(主页据点Test, DeletingABuildingAfterConfirmation) {
 }
 
 // The inside-location page is not shipped yet: entering changes nothing.
-TEST_F(主页据点Test, EnteringWithoutTheInsidePageChangesNothing) {
-  const auto 家 = 角色()->据点列表.begin()->second;
+// Going into a building pays the trip, opens the inside page on the entrance floor and closes
+// the list.
+TEST_F(主页据点Test, EnteringPaysTheTripAndOpensTheInsidePage) {
+  驾驶(805, 3, 0);
+  auto 楼 = std::make_shared<据点>(资源::单例().家, 1);
+  楼->名称 = "远楼";
+  楼->路程 = 10;
+  楼->当前探索层数 = 1;
+  加入(楼);
   const int 时间 = 角色()->时间();
-  game().Click(按钮(卡牌(*家), 0));
+  game().Click(按钮(卡牌(*楼), 0));
   game().Frames(2);
-  EXPECT_EQ(角色()->主页类型, 0);
-  EXPECT_EQ(角色()->时间(), 时间);
-  EXPECT_TRUE(game().Exists("主页据点"));
+  EXPECT_EQ(角色()->时间(), 时间 + 3);
+  EXPECT_EQ(角色()->主页类型, 1);
+  EXPECT_EQ(角色()->玩家所在据点索引, 楼->索引);
+  EXPECT_EQ(楼->当前探索层数, 0);
+  EXPECT_FALSE(game().Exists("主页据点"));
+  EXPECT_EQ(game().Text("据点内面板/探索度"), "远楼(第1层/共1层)");
 }
 
 // Locations removed while the refresh walks the list are skipped.
