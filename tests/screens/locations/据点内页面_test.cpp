@@ -260,6 +260,15 @@ TEST_F(据点内页面Test, BedsSurvivorsAndItemPiles) {
   角色()->声望 = -1;
   game().Click(按钮(卡号(人->名字), 0));
   EXPECT_TRUE(有弹条("你的声望过低," + 人->npc->名称 + "拒绝和你交易"));
+  game().Frames(2);
+  EXPECT_FALSE(game().Exists("交易"));
+  角色()->声望 = 0;
+  game().Click(按钮(卡号(人->名字), 0));
+  game().Frames(2);
+  ASSERT_TRUE(game().Active("交易"));
+  EXPECT_NE(game().Text("交易/npc属性").find(人->npc->名称), std::string::npos);
+  game().Click("交易/返回");
+  game().Frames(2);
 
   const auto& 灵果 = *资源::单例().道具字典.at(2);
   auto 堆 = 卡牌行动::放下物品(*角色(), 灵果, 3);
