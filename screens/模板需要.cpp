@@ -44,6 +44,7 @@ void 登记界面模板需要() {
                                           {"水分文本", "Text"},
                                           {"声望", "Text"},
                                           {"载具文本", "Text"},
+                                          {"修理按钮", "Button"},
                                           {"修理零件", "Text"}});
   TemplateNeeds::Require(
       主页据点::模板,

@@ -40,13 +40,29 @@ std::shared_ptr<据点> 换上(玩家& 角色, const std::shared_ptr<道具>& �
   return 旧车位;
 }
 
-int 修理所需零件(const 玩家& 角色) {
-  if (!角色.载具) return 0;
+namespace {
+
+// The parts the missing durability takes, whatever the stock.
+int 缺损零件(const 玩家& 角色) {
   const 道具& 车 = *角色.载具;
   const float 手工 = static_cast<float>(角色.手工);
   const float 每件 = (手工 / (手工 + 100.0f) + 1.0f) * static_cast<float>(每件修复耐久);
-  const int 需要 = static_cast<int>(std::floor(static_cast<float>(车.耐久上限 - 车.耐久) / 每件));
-  return std::min(需要, 角色.背包.at(修理零件索引)->数量);
+  return static_cast<int>(std::floor(static_cast<float>(车.耐久上限 - 车.耐久) / 每件));
+}
+
+}  // namespace
+
+int 修理所需零件(const 玩家& 角色) {
+  if (!角色.载具) return 0;
+  return std::min(缺损零件(角色), 角色.背包.at(修理零件索引)->数量);
+}
+
+修理受阻 修理受阻原因(const 玩家& 角色) {
+  if (!角色.载具) return 修理受阻::没有载具;
+  // Less missing than one part restores needs no part: nothing to repair yet.
+  if (缺损零件(角色) <= 0) return 修理受阻::耐久不缺;
+  if (角色.背包.at(修理零件索引)->数量 <= 0) return 修理受阻::没有器魂;
+  return 修理受阻::无;
 }
 
 int 修理(玩家& 角色, int 零件) {

@@ -34,6 +34,9 @@ std::shared_ptr<据点> 换上(玩家& 角色, const std::shared_ptr<道具>& �
 // handcraft bonus, floor((耐久上限 − 耐久) / ((手工 / (手工 + 100) + 1) × 20)) in float, at most
 // the parts in stock; 0 without a vehicle.
 int 修理所需零件(const 玩家& 角色);
+// Why no repair can be made now: none when one can (修理所需零件 is above 0).
+enum class 修理受阻 { 无, 没有载具, 耐久不缺, 没有器魂 };
+修理受阻 修理受阻原因(const 玩家& 角色);
 // Uses 零件 parts, at most the stock, and restores 20 durability for each one used. Returns the
 // parts used (none without a vehicle or without parts).
 int 修理(玩家& 角色, int 零件);

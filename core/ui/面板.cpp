@@ -1,5 +1,6 @@
 #include "core/ui/面板.h"
 
+#include "core/events/事件名.h"
 #include "core/当前玩家.h"
 #include "engine/ui/button.h"
 
@@ -31,6 +32,9 @@ void 面板::索引() {
     UI组件[名称].push_back(组件);
     if (auto* 按钮 = dynamic_cast<engine::ui::Button*>(组件)) {
       按钮->onClick().AddListener(*this, [this, 名称] { 点击(名称); });
+      按钮->onRefused().AddListener(*this, [this, 名称] {
+        if (auto 原因 = 受阻原因(名称); !原因.empty()) 事件::单例().触发事件(事件名::弹条, 原因);
+      });
     }
   }
   g->Traverse([this](engine::GameObject& 对象) {
@@ -53,6 +57,10 @@ engine::GameObject* 面板::获取对象(const std::string& 名称) const {
 }
 
 void 面板::点击(const std::string&) {}
+
+std::string 面板::受阻原因(const std::string&) {
+  return {};
+}
 
 std::shared_ptr<玩家> 面板::wj() const {
   return 当前玩家::取();

@@ -2,7 +2,8 @@
 // The base of every screen, dialog, card and battle unit: a component on the root of a template's
 // instance. When the panel is created it indexes its active subtree once: every UI component by
 // the name of its object (in depth-first order), and the first object of every name. Each button
-// found then calls 点击 with its object's name. Elements added or activated later are not indexed.
+// found then calls 点击 with its object's name, and a press on it while it is not interactable
+// shows 受阻原因 as a toast. Elements added or activated later are not indexed.
 //
 // Element names are the contract between a template and its code: asking for a name the panel
 // does not hold is an error (面板查找错误) naming the panel and the element.
@@ -64,6 +65,9 @@ class 面板 : public engine::Behaviour {
 
   // Called with the button's object name on every click of a button indexed at creation.
   virtual void 点击(const std::string& 名称);
+  // Why the button of that name cannot act now, for a press on it while it is not interactable;
+  // the base shows a non-empty answer as a toast. A screen that dims a button answers here.
+  virtual std::string 受阻原因(const std::string& 名称);
   // Moves the panel off-screen to 隐藏位置; it stays alive and indexed.
   void 隐藏();
   // Destroys the panel's object at the end of the frame.

@@ -1,5 +1,7 @@
 #include "engine/automation/driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "engine/automation/touch.h"
@@ -89,6 +91,25 @@ void Driver::Release() {
   auto& events = ui::EventSystem::current();
   if (!events.pointerHeld()) throw StepFailed("the pointer is not held");
   events.PointerUp(pointer_);
+  engine_->Tick();
+}
+
+void Driver::Drag(float x1, float y1, float x2, float y2, double seconds) {
+  if (!(seconds >= 0)) throw StepFailed("a negative time for a drag");
+  auto& events = FreePointer();
+  const ui::Vec2 from = CanvasToScreen({x1, y1}), to = CanvasToScreen({x2, y2});
+  const double frame_seconds = static_cast<double>(engine_->fixed_frame_us()) / 1e6;
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds / frame_seconds)));
+  pointer_ = from;
+  events.PointerDown(from);
+  engine_->Tick();
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    pointer_ = from + (to - from) * t;
+    events.PointerMove(pointer_);
+    engine_->Tick();
+  }
+  events.PointerUp(to);
   engine_->Tick();
 }
 

@@ -82,6 +82,11 @@ class Driver {
   void Tap(float x, float y);
   void Hold(float x, float y);
   void Release();
+  // Presses at (x1, y1), moves to (x2, y2) in even steps, one a frame, over that many seconds of
+  // game time, and releases there, as a finger drags: a scroll view under the press follows the
+  // finger and a button under it does not click. Nothing is scrolled into view first.
+  void Drag(float x1, float y1, float x2, float y2, double seconds = kDragSeconds);
+  static constexpr double kDragSeconds = 0.25;
   // Taps the centre of the element as a player would (touch.h says when it cannot).
   void Click(const std::string& path);
   // Taps the input field, replaces its text as typing would and ends the edit.

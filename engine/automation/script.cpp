@@ -19,6 +19,7 @@ enum class Arg { Path, Int, Number, Bool, Word, Text };
 struct StepKind {
   std::vector<Arg> args;  // a Text argument, if any, comes last and may be empty
   std::function<void(Driver&, const ScriptStep&, std::ostream&)> run;
+  size_t optional = 0;  // how many of the last arguments may be left out
 };
 
 bool ValidUtf8(std::string_view text) {
@@ -178,6 +179,14 @@ const std::map<std::string, StepKind>& Kinds() {
                  static_cast<float>(*ParseNumber(s.words[1])));
         }}},
       {"release", {{}, [](Driver& d, const ScriptStep&, std::ostream&) { d.Release(); }}},
+      {"drag",
+       {{A::Number, A::Number, A::Number, A::Number, A::Number},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          auto at = [&](size_t i) { return static_cast<float>(*ParseNumber(s.words[i])); };
+          d.Drag(at(0), at(1), at(2), at(3),
+                 s.words.size() > 4 ? *ParseNumber(s.words[4]) : Driver::kDragSeconds);
+        },
+        1}},
       {"type",
        {{A::Path, A::Text},
         [](Driver& d, const ScriptStep& s, std::ostream&) { d.Type(s.words[0], s.words[1]); }}},
@@ -256,6 +265,7 @@ std::optional<ScriptStep> ParseLine(int number, const std::string& line, const H
     return step;
   }
   const auto& args = known->second.args;
+  const size_t required = args.size() - known->second.optional;
   const bool free_text = !args.empty() && args.back() == Arg::Text;
   if (!free_text) {
     // Without free text, " #" starts a comment and trailing blanks do not count.
@@ -276,6 +286,7 @@ std::optional<ScriptStep> ParseLine(int number, const std::string& line, const H
       at = std::string::npos;
       break;
     }
+    if (at == std::string::npos && i >= required) break;
     if (at == std::string::npos) {
       why = "missing argument " + std::to_string(i + 1);
       return std::nullopt;

@@ -6,6 +6,7 @@
 //
 //   frames N | seconds S | clock +SECONDS | restart
 //   click PATH | tap X Y | hold X Y | release | type PATH TEXT
+//   drag X1 Y1 X2 Y2 [SECONDS] (press, move a frame at a time, release; 0.25 s when left out)
 //   expect-text PATH TEXT | expect-contains PATH TEXT | expect-active PATH true|false
 //   expect-exists PATH true|false | expect-interactable PATH true|false | expect-alpha PATH A
 //   expect-count PATH N | expect-pref KEY VALUE | expect-player FIELD VALUE | expect-log TEXT

@@ -152,6 +152,8 @@ void EventSystem::Move(Vec2 p) {
       if (auto* selectable = dynamic_cast<Selectable*>(press_target_.get()))
         selectable->CancelPress();
       press_target_ = nullptr;
+      // The list follows the finger from where it went down, the way to the threshold included.
+      last_position_ = press_position_;
       AsHandler(drag_target_)->OnBeginDrag(Event(p));
     }
   }

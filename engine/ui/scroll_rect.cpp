@@ -40,6 +40,28 @@ void ScrollRect::Clamp() {
   MoveContent(shift);
 }
 
+void ScrollRect::ShowInView(const RectTransform& element) {
+  if (!content_) return;
+  const Rect view = viewport().worldBounds(), box = element.worldBounds();
+  Vec2 shift;
+  if (horizontal_) {
+    if (box.x < view.x || box.width > view.width) {
+      shift.x = view.x - box.x;
+    } else if (box.xMax() > view.xMax()) {
+      shift.x = view.xMax() - box.xMax();
+    }
+  }
+  if (vertical_) {
+    if (box.yMax() > view.yMax() || box.height > view.height) {
+      shift.y = view.yMax() - box.yMax();
+    } else if (box.y < view.y) {
+      shift.y = view.y - box.y;
+    }
+  }
+  MoveContent(shift);
+  Clamp();
+}
+
 Vec2 ScrollRect::normalizedPosition() const {
   const RectTransform* content = content_.get();
   if (!content) return {};

@@ -24,6 +24,11 @@ class ScrollRect final : public Widget, public PointerHandler {
   Vec2 normalizedPosition() const;
   void set_normalizedPosition(Vec2 position);
 
+  // Moves the content the least along the axes it scrolls so that element, a rectangle inside
+  // it, lies in the viewport (its top-left part when it is larger), within the content's bounds.
+  // Lay the view out first.
+  void ShowInView(const RectTransform& element);
+
   // Keeps the content within its bounds; the layout pass calls it after laying out the view.
   void Clamp();
 

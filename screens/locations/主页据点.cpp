@@ -6,10 +6,13 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/widgets/图标移动.h"
+#include "core/配置.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/system.h"
 #include "engine/ui/text.h"
 #include "screens/locations/僵尸据点.h"
 #include "screens/locations/建筑据点.h"
@@ -70,6 +73,17 @@ engine::Task 主页据点::更新据点卡牌列表() {
       co_await 预算.Pace();
     }
   }
+  显示待看卡牌();
+}
+
+// A horde just found is what the player must deal with next: its card is scrolled into view.
+void 主页据点::显示待看卡牌() {
+  const auto 卡牌 = 据点字典.find(待看索引_);
+  if (卡牌 == 据点字典.end() || !卡牌->second) return;
+  待看索引_ = -1;
+  engine::ui::System::current().RunLayout();
+  if (auto* 滚动 = 获取组件<engine::ui::ScrollRect>("据点滚动"))
+    滚动->ShowInView(engine::ui::RectTransform::Of(*卡牌->second));
 }
 
 void 主页据点::更新据点UI(std::shared_ptr<据点> 地点, engine::GameObject* 卡牌) {
@@ -133,8 +147,30 @@ void 主页据点::更新探索按钮() {
 }
 
 void 主页据点::探索(int 小时) {
-  据点规则::探索(*wj(), 小时);
+  const auto 角色 = wj();
+  std::vector<int> 已有尸潮;
+  for (const auto& [索引, 地点] : 角色->据点列表) {
+    if (据点类型::是尸潮(地点->类型)) 已有尸潮.push_back(索引);
+  }
+  据点规则::探索(*角色, 小时);
+  for (const auto& [索引, 地点] : 角色->据点列表) {
+    if (!据点类型::是尸潮(地点->类型) || std::ranges::find(已有尸潮, 索引) != 已有尸潮.end())
+      continue;
+    std::string 文本 = 配置::值(文本配置, "发现尸潮");
+    if (const size_t 位置 = 文本.find("{0}"); 位置 != std::string::npos)
+      文本.replace(位置, 3, 地点->名称);
+    事件::单例().触发事件(事件名::弹条, 文本);
+    待看索引_ = 索引;
+  }
   StartCoroutine(更新据点卡牌列表());
+}
+
+std::string 主页据点::受阻原因(const std::string& 名称) {
+  const auto 角色 = wj();
+  if ((名称 != "探索1小时" && 名称 != "探索10小时") || !角色 || !角色->所在地图) return {};
+  if (角色->存在尸潮据点()) return 配置::值(文本配置, "探索受阻_尸潮");
+  if (!据点规则::可以探索(*角色)) return 配置::值(文本配置, "探索受阻_探索完");
+  return {};
 }
 
 void 主页据点::点击(const std::string& 名称) {

@@ -19,6 +19,7 @@ class 主页据点 : public 面板 {
   static constexpr const char* 模板 = "预制体/主页/主页据点";
   static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点";
   static constexpr int64_t 图标飞行微秒 = 500000;  // half a second
+  static constexpr const char* 文本配置 = "配置/界面";
 
   std::map<int, engine::Ref<engine::GameObject>> 据点字典;
 
@@ -32,6 +33,7 @@ class 主页据点 : public 面板 {
   void 更新探索按钮();
   void 移动道具携程(engine::GameObject* 父级, std::shared_ptr<道具> d);
   void 点击(const std::string& 名称) override;
+  std::string 受阻原因(const std::string& 名称) override;
 
  protected:
   监听表 事件监听() override;
@@ -43,6 +45,9 @@ class 主页据点 : public 面板 {
   engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
   void 探索(int 小时);
   void 填写卡牌(const 据点& 地点, engine::GameObject& 卡牌);
+  void 显示待看卡牌();
+
+  int 待看索引_ = -1;  // a card to scroll into view once it exists (a horde just found)
 
   // Icons still flying: they fly by this page's routine, so they go with the page.
   std::vector<engine::Ref<engine::GameObject>> 飞行图标_;

@@ -7,8 +7,10 @@
 #include "core/ui/UI.h"
 #include "core/widgets/图标移动.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/backpack/背包.h"
@@ -196,7 +198,27 @@ void 游戏主页::更新载具UI() {
                      std::to_string(角色->当前载重()) + "/" + std::to_string(角色->背包载重上限()) +
                      "\n" + "消耗：" + std::to_string(车.油耗) + "/月");
   修理零件需要数量 = 载具规则::修理所需零件(*角色);
-  获取组件<engine::ui::Text>("修理零件")->set_text(std::to_string(修理零件需要数量) + "器魂");
+  // The price of the next repair and the stock it is paid from; dimmed while nothing can be done.
+  获取组件<engine::ui::Text>("修理零件")
+      ->set_text(替换(配置::值(文本配置, "修理价格"), 修理零件需要数量,
+                      角色->背包.at(载具规则::修理零件索引)->数量));
+  获取组件<engine::ui::Button>("修理按钮")
+      ->set_interactable(载具规则::修理受阻原因(*角色) == 载具规则::修理受阻::无);
+}
+
+std::string 游戏主页::受阻原因(const std::string& 名称) {
+  const auto 角色 = wj();
+  if (名称 != "修理按钮" || !角色) return {};
+  switch (载具规则::修理受阻原因(*角色)) {
+    case 载具规则::修理受阻::耐久不缺:
+      return 配置::值(文本配置, "修理受阻_耐久不缺");
+    case 载具规则::修理受阻::没有器魂:
+      return 配置::值(文本配置, "修理受阻_没有器魂");
+    case 载具规则::修理受阻::没有载具:
+    case 载具规则::修理受阻::无:
+      break;
+  }
+  return {};
 }
 
 void 游戏主页::更换载具(std::shared_ptr<道具> 车, std::shared_ptr<据点> 让出) {

@@ -15,6 +15,7 @@ struct 据点;
 class 游戏主页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/主城页面";
+  static constexpr const char* 文本配置 = "配置/界面";
   int 修理零件需要数量 = 0;
 
   // 地图状态: 在地图上 from a new game, the player's 地图状态 from a loaded slot.
@@ -24,6 +25,7 @@ class 游戏主页 : public 面板 {
   // template the game does not ship gives nothing and p is not called.
   void 加载场景(const std::string& str, const std::function<void(engine::GameObject*)>& p);
   void 点击(const std::string& 名称) override;
+  std::string 受阻原因(const std::string& 名称) override;
   void 更换载具(std::shared_ptr<道具> 车, std::shared_ptr<据点> 让出);
   void 创建道具(std::shared_ptr<道具> d, engine::GameObject* ot, int v);
 

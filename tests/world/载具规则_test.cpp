@@ -81,11 +81,15 @@ TEST_F(VehicleRuleTest, PuttingAVehicleIntoUseLeavesTheOldOneOnTheMap) {
 // Missing durability over (handcraft bonus × 20), rounded down and capped at the parts in stock;
 // each part restores 20.
 TEST_F(VehicleRuleTest, RepairTakesThePartsTheMissingDurabilityNeeds) {
+  using 受阻 = 载具规则::修理受阻;
   struct 例 {
     int 手工, 缺, 库存, 需要;
+    受阻 原因;
   };
-  for (const 例 c : {例{0, 100, 50, 5}, 例{100, 100, 50, 3}, 例{0, 100, 2, 2}, 例{0, 0, 50, 0},
-                     例{0, 39, 50, 1}}) {
+  for (const 例 c : {例{0, 100, 50, 5, 受阻::无}, 例{100, 100, 50, 3, 受阻::无},
+                     例{0, 100, 2, 2, 受阻::无}, 例{0, 0, 50, 0, 受阻::耐久不缺},
+                     例{0, 39, 50, 1, 受阻::无}, 例{0, 19, 50, 0, 受阻::耐久不缺},
+                     例{0, 19, 0, 0, 受阻::耐久不缺}, 例{0, 100, 0, 0, 受阻::没有器魂}}) {
     SCOPED_TRACE(std::to_string(c.手工) + " " + std::to_string(c.缺) + " " +
                  std::to_string(c.库存));
     auto 角色 = 新角色();
@@ -95,6 +99,7 @@ TEST_F(VehicleRuleTest, RepairTakesThePartsTheMissingDurabilityNeeds) {
     角色->背包.at(载具规则::修理零件索引)->数量 = c.库存;
     const int 需要 = 载具规则::修理所需零件(*角色);
     EXPECT_EQ(需要, c.需要);
+    EXPECT_EQ(载具规则::修理受阻原因(*角色), c.原因) << "a reason exactly when no part is due";
     EXPECT_EQ(载具规则::修理(*角色, 需要), c.需要);
     EXPECT_EQ(角色->背包.at(载具规则::修理零件索引)->数量, c.库存 - c.需要);
     EXPECT_EQ(角色->载具->耐久, 角色->载具->耐久上限 - c.缺 + 20 * c.需要);
@@ -105,6 +110,7 @@ TEST_F(VehicleRuleTest, RepairNeverSpendsPartsThatAreNotThere) {
   auto 角色 = 新角色();
   角色->背包.at(载具规则::修理零件索引)->数量 = 2;
   EXPECT_EQ(载具规则::修理所需零件(*角色), 0) << "no vehicle";
+  EXPECT_EQ(载具规则::修理受阻原因(*角色), 载具规则::修理受阻::没有载具);
   EXPECT_EQ(载具规则::修理(*角色, 2), 0);
   角色->载具 = 车(801);
   角色->载具->耐久 = 0;

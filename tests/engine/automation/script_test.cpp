@@ -7,6 +7,11 @@
 #include <sstream>
 
 #include "engine/automation/driver.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/support/script_runner.h"
 
 namespace {
@@ -53,6 +58,8 @@ TEST(ScriptParse, MalformedLinesAreRefusedWithTheirLine) {
       {"frames\n", "line 1: frames: missing argument 1"},
       {"frames x\n", "argument 1 is not valid: \"x\""},
       {"frames 1 2\n", "too many arguments"},
+      {"drag 1 2 3\n", "missing argument 4"},
+      {"drag 1 2 3 4 0.5 6\n", "too many arguments"},
       {"expect-count 甲\n", "missing argument 2"},
       {"expect-active 甲 yes\n", "argument 2 is not valid: \"yes\""},
       {"seconds nan\n", "argument 1 is not valid"},
@@ -183,6 +190,51 @@ TEST_F(ScriptRun, FirstFailingStepEndsTheRunNamingLineStepAndReason) {
         << c.script << " gave " << errors_.str();
     EXPECT_EQ(boots_, 1) << "nothing after the failing step runs: " << c.script;
   }
+}
+
+// A drag moves a list under the finger and clicks nothing it started on; click keeps scrolling
+// an element into view by itself.
+TEST_F(ScriptRun, DragScrollsAsAFingerDoes) {
+  namespace ui = engine::ui;
+  ui::RectTransform* content_rt = nullptr;
+  int clicks = 0;
+  auto setup = Game();
+  setup.boot = [&](engine::Engine&) {
+    auto* canvas = engine::GameObject::Create("画布");
+    canvas->AddComponent<ui::Canvas>();
+    auto* view = engine::GameObject::Create("滚动", canvas);
+    auto& view_rt = ui::RectTransform::Of(*view);
+    view_rt.set_sizeDelta({1080, 1000});
+    view->AddComponent<ui::Image>();
+    auto* scroll = view->AddComponent<ui::ScrollRect>();
+    auto* content = engine::GameObject::Create("内容", view);
+    content_rt = &ui::RectTransform::Of(*content);
+    content_rt->set_anchors({0, 1}, {0, 1});
+    content_rt->set_pivot({0, 1});
+    content_rt->set_sizeDelta({1080, 3000});
+    scroll->set_content(content_rt);
+    for (int i = 0; i < 2; ++i) {
+      auto* item = engine::GameObject::Create(i == 0 ? "首项" : "末项", content);
+      auto& item_rt = ui::RectTransform::Of(*item);
+      item_rt.set_anchors({0.5f, 1}, {0.5f, 1});
+      item_rt.set_sizeDelta({1080, 200});
+      item_rt.set_anchoredPosition({0, i == 0 ? -100.f : -2900.f});
+      item->AddComponent<ui::Image>();
+      item->AddComponent<ui::Button>()->onClick().AddListener([&] { ++clicks; });
+    }
+  };
+  // The view spans y 580..1580 on the canvas, the first item its top 200 units.
+  ASSERT_EQ(Run("frames 1\ndrag 540 1480 540 1780 0.5\n", setup), automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_NEAR(content_rt->anchoredPosition().y, 300, 0.5);
+  EXPECT_EQ(driver_->engine().frame(), 1 + 1 + 30 + 1);  // press, 30 moves, release
+
+  ASSERT_EQ(Run("frames 1\ndrag 540 1000 540 900\nclick 末项\n", setup), automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(Run("hold 1 1\ndrag 1 1 2 2\n", setup), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("release it first"), std::string::npos) << errors_.str();
 }
 
 TEST_F(ScriptRun, HooksAnswerPlayerStateAdvertAndExtraSteps) {

@@ -201,12 +201,14 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   角色()->背包.at(701)->数量 = 0;
   角色()->载具->耐久 = 角色()->载具->耐久上限 - 100;
   事件::单例().触发事件(事件名::更新载具UI);
-  ASSERT_EQ(game().Text("主城页面/修理零件"), "0器魂");
+  ASSERT_EQ(game().Text("主城页面/修理零件"), "0器魂\n（有0）");
+  EXPECT_FALSE(game().Interactable("主城页面/修理按钮"));
   const auto 再一 = 加载具(806);
   再一->d = 深拷贝(再一->d);
   再一->d->价值 = 250;
   game().Click(按钮(卡牌(*再一), 1));
-  EXPECT_EQ(game().Text("主城页面/修理零件"), "2器魂");
+  EXPECT_EQ(game().Text("主城页面/修理零件"), "2器魂\n（有2）");
+  EXPECT_TRUE(game().Interactable("主城页面/修理按钮"));
   game().Seconds(1);
 
   // An icon in flight goes with the list that flies it.

@@ -61,8 +61,11 @@ TEST_F(主页Test, RepairPartCounts) {
     角色()->载具->耐久 = 角色()->载具->耐久上限 - c.缺;
     角色()->背包.at(701)->数量 = c.库存;
     事件::单例().触发事件(事件名::更新载具UI);
-    EXPECT_EQ(game().Text("主城页面/修理零件"), std::to_string(c.需要) + "器魂");
-    game().Click("主城页面/修理按钮");
+    EXPECT_EQ(game().Text("主城页面/修理零件"),
+              std::to_string(c.需要) + "器魂\n（有" + std::to_string(c.库存) + "）");
+    // Nothing to repair: the button is dimmed, and a press on it repairs nothing.
+    EXPECT_EQ(game().Interactable("主城页面/修理按钮"), c.需要 > 0);
+    if (c.需要 > 0) game().Click("主城页面/修理按钮");
     EXPECT_EQ(角色()->背包.at(701)->数量, c.库存 - c.需要);
     EXPECT_EQ(角色()->载具->耐久, 角色()->载具->耐久上限 - c.缺 + 20 * c.需要);
   }

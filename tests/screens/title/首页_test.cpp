@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
 #include "engine/platform/files.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/存档.h"
@@ -163,6 +167,28 @@ TEST_F(首页Test, PressingAnAttributeShowsItsDescription) {
   game().Click("创建角色页面/属性介绍面板");
   game().Frames(1);
   EXPECT_THROW(game().Click("创建角色页面/属性介绍面板"), engine::automation::StepFailed);
+
+  // Shown, the box covers none of the attribute grid, and a tap anywhere (here on a row of the
+  // grid) only closes it.
+  game().Click("创建角色页面/属性列表/属性[3]/文本");
+  game().Frames(1);
+  const auto 框 =
+      engine::ui::RectTransform::Of(engine::automation::Require("创建角色页面/属性介绍框"))
+          .worldBounds();
+  const auto 表 =
+      engine::ui::RectTransform::Of(engine::automation::Require("创建角色页面/属性滚动"))
+          .worldBounds();
+  EXPECT_TRUE(框.y + 框.height <= 表.y || 表.y + 表.height <= 框.y) << "the box overlaps the grid";
+  const auto 行 = engine::ui::RectTransform::Of(
+                      engine::automation::Require("创建角色页面/属性列表/属性[0]/文本"))
+                      .worldCenter();
+  const std::string 点数 = game().Text("创建角色页面/剩余通用点");
+  auto& 指针 = engine::ui::EventSystem::current();
+  指针.PointerDown(行);
+  指针.PointerUp(行);
+  game().Frames(1);
+  EXPECT_THROW(game().Click("创建角色页面/属性介绍面板"), engine::automation::StepFailed);
+  EXPECT_EQ(game().Text("创建角色页面/剩余通用点"), 点数);
   EXPECT_EQ(属性表::属性介绍("无此项"), "");
 }
 
@@ -273,7 +299,11 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   game().Click("存档列表/存档[1]/继续按钮");
   game().Frames(5);
   EXPECT_EQ(cd().存档索引, 第一);
-  game().Click("主城页面/修理按钮");  // any click saves, stamping the slot
+  // Any click saves, stamping the slot; the repair button acts once the vessel is worn.
+  角色()->载具->耐久 -= 40;
+  角色()->背包.at(701)->数量 = 2;
+  事件::单例().触发事件(事件名::更新载具UI);
+  game().Click("主城页面/修理按钮");
   game().Frames(2);
 
   回首页();
