@@ -105,6 +105,35 @@ TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
   EXPECT_EQ(cd().开局属性, 高级);
 }
 
+// What the new-game screen changes reaches the file with the change: a quit right after opening
+// it (no slot current), after a point spent or after a roll finds it again.
+TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
+  到首页();
+  开始新游戏();
+  回首页();
+  ASSERT_FALSE(cd().存档索引.empty());
+  打开新建游戏();
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().存档索引, "");
+
+  打开新建游戏();
+  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
+  const auto 加点后 = cd().开局属性;
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().通用点, 19);
+  EXPECT_EQ(cd().开局属性, 加点后);
+
+  打开新建游戏();
+  game().Click("创建角色页面/普通随机");
+  const auto 随机后 = cd().开局属性;
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().通用点, 20);
+  EXPECT_EQ(cd().开局属性, 随机后);
+}
+
 TEST_F(首页Test, NoPointLeftAddsNothing) {
   到首页();
   打开新建游戏();
