@@ -1,6 +1,4 @@
 // Background loads: each request of a frame completes on its own, whatever the others do.
-#include "engine/resources/resources.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/platform/log.h"
+#include "engine/resources/resources.h"
 
 namespace {
 
