@@ -105,8 +105,9 @@ TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
   EXPECT_EQ(cd().开局属性, 高级);
 }
 
-// What the new-game screen changes reaches the file with the change: a quit right after opening
-// it (no slot current), after a point spent or after a roll finds it again.
+// What the new-game screen and the save list change reaches the file with the change: a quit
+// right after opening the new-game screen (no slot current), after a point spent, after a roll or
+// after continuing a slot finds it again.
 TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
   到首页();
   开始新游戏();
@@ -132,6 +133,16 @@ TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
   到首页();
   EXPECT_EQ(cd().通用点, 20);
   EXPECT_EQ(cd().开局属性, 随机后);
+
+  // Continuing a slot makes it the current one in the file at once.
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  game().Click("存档列表/存档[0]/继续按钮");
+  const std::string 继续的 = cd().存档索引;
+  ASSERT_FALSE(继续的.empty());
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().存档索引, 继续的);
 }
 
 TEST_F(首页Test, NoPointLeftAddsNothing) {
