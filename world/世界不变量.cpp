@@ -27,6 +27,10 @@ inline constexpr bool 是数组 = false;
 template <class X, std::size_t N>
 inline constexpr bool 是数组<std::array<X, N>> = true;
 
+// Numbers and texts: nothing to walk into.
+template <class T>
+inline constexpr bool 是标量 = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+
 template <class T>
 std::string 值文本(const T& 值) {
   if constexpr (std::is_same_v<T, std::string>) {
@@ -120,10 +124,12 @@ class 遍历器 {
         return;
       }
       逐字段(值, [&](const char* 名, const auto& 成员) {
-        if (结果_) return;
-        路_.进(名);
-        走(成员);
-        路_.出();
+        if constexpr (!是标量<std::decay_t<decltype(成员)>>) {
+          if (结果_) return;
+          路_.进(名);
+          走(成员);
+          路_.出();
+        }
       });
     }
   }
@@ -155,7 +161,7 @@ std::optional<std::string> 低于零(const char* 名, long long 值) {
 template <class... 答>
 std::optional<std::string> 首个(答&&... 各答) {
   std::optional<std::string> 结果;
-  ((结果 = 结果 ? std::move(结果) : std::forward<答>(各答)), ...);
+  ((结果 ? void() : void(结果 = std::forward<答>(各答))), ...);
   return 结果;
 }
 
@@ -359,10 +365,14 @@ class 比较器 {
       std::size_t 位 = 0;
       bool 相同 = true;
       逐字段(甲, [&](const char* 名, const auto& 成员) {
-        if (!相同) return;
         using M = std::decay_t<decltype(成员)>;
+        const M& 乙的 = *static_cast<const M*>(乙成员[位++]);
+        if (!相同) return;
+        if constexpr (是标量<M>) {
+          if (成员 == 乙的) return;  // the path is written only for a difference
+        }
         路_.进(名);
-        相同 = 同(成员, *static_cast<const M*>(乙成员[位++]));
+        相同 = 同(成员, 乙的);
         路_.出();
       });
       return 相同;

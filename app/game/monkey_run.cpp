@@ -1,7 +1,7 @@
 #include "app/game/monkey_run.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +42,12 @@ automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
             const auto 数据 = 资源::单例().cd;
             std::error_code 错误;
             if (!数据 || !std::filesystem::exists(文件, 错误)) return std::nullopt;
-            std::ifstream 流(文件, std::ios::binary);
-            std::string 字节{std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>()};
-            if (!流 && !流.eof()) return "the save file cannot be read";
+            std::ifstream 流(文件, std::ios::binary | std::ios::ate);
+            std::string 字节(static_cast<std::size_t>(std::max<std::streamoff>(流.tellg(), 0)),
+                             '\0');
+            流.seekg(0);
+            if (!流.read(字节.data(), static_cast<std::streamsize>(字节.size())))
+              return "the save file cannot be read";
             if (!记->读回 || 字节 != 记->字节) {
               记->读回.reset();
               记->字节 = std::move(字节);
