@@ -86,7 +86,10 @@ std::shared_ptr<存档数据> 存档::选出存档() {
 
 void 存档::保存存档() {
   const std::int64_t 帧 = engine::Engine::current().frame();
-  if (存档中 && 帧 == 写入帧_) return;
+  if (存档中 && 帧 == 写入帧_) {
+    补存_ = true;
+    return;
+  }
   存档中 = true;
   写入帧_ = 帧;
   进行存档();
@@ -108,4 +111,8 @@ void 存档::进行存档() {
 engine::Task 存档::下一帧清除标志() {
   co_await engine::next_frame();
   if (engine::Engine::current().frame() != 写入帧_) 存档中 = false;
+  if (补存_) {
+    补存_ = false;
+    保存存档();
+  }
 }

@@ -15,8 +15,10 @@ class 存档 : public 继承单例<存档> {
  public:
   static constexpr const char* 类名 = "存档";
 
-  // True from the start of a write until the next frame: later requests of the same frame are
-  // dropped, not queued. A request of a later frame always writes, even before the frame's
+  // True from the start of a write until the next frame: later requests of the same frame do
+  // not write again at once; together they are written once in the next frame, so what an
+  // action changed after its first request (exploring rolls the map after spending the time)
+  // reaches the file. A request of a later frame always writes, even before the frame's
   // routines have cleared the flag (a click at the start of the next frame is not lost).
   bool 存档中 = false;
 
@@ -31,7 +33,7 @@ class 存档 : public 继承单例<存档> {
   std::string 获取临时存档路径() const;
   bool 检查临时文件路径() const;
 
-  // Writes 资源.cd at once, unless a write already ran in this frame.
+  // Writes 资源.cd at once, unless a write already ran in this frame; then in the next frame.
   void 保存存档();
 
   // Makes 资源.初始化资源 load the save through this manager and 玩家.消耗时间 save through it.
@@ -46,6 +48,8 @@ class 存档 : public 继承单例<存档> {
   存档文件 文件() const;
 
   std::int64_t 写入帧_ = -1;
+  // A request came while this frame's write was done: the next frame writes again.
+  bool 补存_ = false;
   // Set when the loaded temporary file could not become the formal one: until a write has
   // succeeded, it is the one good copy and no write may truncate it.
   bool 临时存档是唯一副本_ = false;

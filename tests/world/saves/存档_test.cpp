@@ -226,10 +226,20 @@ TEST_F(存档测试, 同一帧只写一次下一帧再写) {
   EXPECT_EQ(cd()->存档权重, 8);
   EXPECT_EQ(正式文件()->通用点, 25);
 
+  // The request the frame's write came before is written in the next frame, once.
+  cd()->通用点 = 98;
+  管理().保存存档();
+  eng().Tick();
+  EXPECT_EQ(cd()->存档权重, 9);
+  EXPECT_EQ(正式文件()->通用点, 98);
+  eng().Tick();
   eng().Tick();
   EXPECT_FALSE(管理().存档中);
-  管理().保存存档();
   EXPECT_EQ(cd()->存档权重, 9);
+
+  cd()->通用点 = 99;
+  管理().保存存档();
+  EXPECT_EQ(cd()->存档权重, 10);
   EXPECT_EQ(正式文件()->通用点, 99);
   EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
 
@@ -240,7 +250,7 @@ TEST_F(存档测试, 同一帧只写一次下一帧再写) {
   eng().Tick();
   eng().RemoveHook(钩);
   EXPECT_EQ(正式文件()->通用点, 50);
-  EXPECT_EQ(cd()->存档权重, 10);
+  EXPECT_EQ(cd()->存档权重, 11);
 }
 
 TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不变) {
