@@ -196,8 +196,10 @@ struct 仪表检查 {
     return 超出("血量", 尸.血量, 0, 尸.血量上限);
   }
   std::optional<std::string> operator()(const 道具& 物, 路径&) const {
-    if (物.类别 != "载具") return std::nullopt;
-    return 超出("耐久", 物.耐久, 0, 物.耐久上限);
+    // Trips wear a vessel without a lower bound; repairs stop at its maximum.
+    if (物.类别 != "载具" || 物.耐久 <= 物.耐久上限) return std::nullopt;
+    return "耐久: " + std::to_string(物.耐久) + ", above its maximum " +
+           std::to_string(物.耐久上限);
   }
   template <class R>
   std::optional<std::string> operator()(const R&, 路径&) const {

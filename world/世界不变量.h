@@ -15,8 +15,8 @@ namespace 世界不变量 {
 
 // Meters read within their bounds: life, energy, hunger and water of every character between 0
 // and a maximum of at least 1 (the three meters also stored at 0 or more); a survivor's favour
-// 0..100; survivors' and zombies' hit points 0..their maximum; a vehicle's durability
-// 0..its maximum.
+// 0..100; survivors' and zombies' hit points 0..their maximum; a vehicle's durability at most
+// its maximum (trips wear it without a lower bound).
 std::optional<std::string> 仪表在范围内(const 存档数据& 数据);
 
 // No two locations, no two cards and no two survivors of the save carry the same 索引 (one

@@ -63,6 +63,27 @@ automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
           }};
 }
 
+// A monkey starts a new game every few hundred taps; a player keeps a few slots. Past
+// 保留存档数 the slots saved longest ago go, as the save list's delete does (which saves).
+constexpr std::size_t 保留存档数 = 5;
+
+void 只留几个存档(automation::Driver&) {
+  const auto 数据 = 资源::单例().cd;
+  while (数据 && 数据->存档字典.size() > 保留存档数) {
+    const std::string* 最旧 = nullptr;
+    int 最低权重 = 0;
+    for (const auto& [键, 角色] : 数据->存档字典) {
+      if (键 == 数据->存档索引) continue;
+      if (!最旧 || 角色->权重 < 最低权重) {
+        最旧 = &键;
+        最低权重 = 角色->权重;
+      }
+    }
+    if (!最旧) return;
+    数据->删除存档(std::string(*最旧));
+  }
+}
+
 }  // namespace
 
 std::vector<automation::Invariant> WorldInvariants(const std::filesystem::path& data_dir) {
@@ -109,6 +130,7 @@ int RunMonkey(const CommandLine& line, std::ostream& out, std::ostream& errors) 
   options.taps = line.monkey_taps;
   options.seed = line.seed;
   options.progress_every = 10000;
+  options.tidy = 只留几个存档;
   automation::Monkey monkey(*driver, options, WorldInvariants(data_dir));
   if (auto failure = monkey.Run(out)) {
     errors << "lingxu: monkey: " << automation::Describe(*failure);

@@ -147,6 +147,7 @@ bool Monkey::TapSomething() {
 
 void Monkey::Step() {
   ++step_;
+  if (options_.tidy) options_.tidy(driver_);
   if (step_ > 1 && Chance(options_.restart_chance)) {
     Note("restarted the game");
     driver_.Restart();

@@ -38,6 +38,9 @@ struct MonkeyOptions {
   int dead_end_steps = 20;
   // Progress lines to out every so many taps; 0 for none.
   int64_t progress_every = 0;
+  // Runs before every step, when given: the game keeps what a monkey piles up far faster than a
+  // player (new games, say) from growing without bound. It must leave the game as a player could.
+  std::function<void(Driver&)> tidy;
 };
 
 struct MonkeyFailure {

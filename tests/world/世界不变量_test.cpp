@@ -54,8 +54,8 @@ TEST_F(世界不变量Test, EachBrokenInvariantIsNamedWithItsPath) {
       {"a survivor's hit points over the maximum",
        [](玩家& p) { p.npc列表.begin()->second->血量 = p.npc列表.begin()->second->血量上限 + 1; },
        世界不变量::仪表在范围内, ".npc列表["},
-      {"a vehicle worn below 0", [](玩家& p) { p.载具->耐久 = -1; }, 世界不变量::仪表在范围内,
-       槽 + ".载具: 耐久: -1, outside 0..100"},
+      {"a vehicle past its maximum", [](玩家& p) { p.载具->耐久 = 101; }, 世界不变量::仪表在范围内,
+       槽 + ".载具: 耐久: 101, above its maximum 100"},
       {"a stack below 0", [](玩家& p) { p.背包.at(704)->数量 = -2; }, 世界不变量::数量非负,
        槽 + ".背包[704]: 数量: -2, below 0"},
       {"points below 0", [](玩家& p) { p.分配点 = -1; }, 世界不变量::数量非负,
@@ -90,7 +90,8 @@ TEST_F(世界不变量Test, EachBrokenInvariantIsNamedWithItsPath) {
   }
 }
 
-// Countdowns, reputation, stored favour and stored life may go below 0 by the rules.
+// Countdowns, reputation, stored favour, stored life and a vessel's durability may go below 0 by
+// the rules.
 TEST_F(世界不变量Test, WhatTheRulesLetFallBelowZeroIsNoFault) {
   auto 人 = 角色();
   人->医疗物品使用倒计时 = -5;
@@ -99,6 +100,7 @@ TEST_F(世界不变量Test, WhatTheRulesLetFallBelowZeroIsNoFault) {
   人->_生命 = -40;
   人->npc列表.begin()->second->_好感 = -3;
   床(*人)->生长倒计时 = -2;
+  人->载具->耐久 = -30;
   const auto& 数据 = *资源::单例().cd;
   EXPECT_EQ(世界不变量::仪表在范围内(数据), std::nullopt);
   EXPECT_EQ(世界不变量::数量非负(数据), std::nullopt);
