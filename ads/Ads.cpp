@@ -14,7 +14,7 @@
 #include "core/单例.h"
 #include "core/配置.h"
 #include "engine/core/engine.h"
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 
 namespace {
 
@@ -34,8 +34,11 @@ void 在主线程做(std::function<void()> 工作) {
     工作();
     return;
   }
-  std::lock_guard 守(锁);
-  交给主线程.push_back(std::move(工作));
+  {
+    std::lock_guard 守(锁);
+    交给主线程.push_back(std::move(工作));
+  }
+  engine::Engine::WakeFromAnyThread();
 }
 
 void 记(std::string 行) {
@@ -95,8 +98,11 @@ bool Ads::IsReady() {
 }
 
 void Ads::DoCallback(Callback action) {
-  std::lock_guard 守(锁);
-  callbacks.push_back(std::move(action));
+  {
+    std::lock_guard 守(锁);
+    callbacks.push_back(std::move(action));
+  }
+  engine::Engine::WakeFromAnyThread();
 }
 
 void Ads::Awake() {
@@ -179,6 +185,8 @@ void Ads::Update() {
     存储.SetInt(偏好::广告播放次数, 存储.GetInt(偏好::广告播放次数, 偏好::广告播放次数默认) + 1);
     事件::单例().触发事件(事件名::更新广告播放次数);
   }
+  // Work handed over later wakes the frame loop (WakeFromAnyThread); until then nothing to do.
+  RestUntil(kRestForever);
 }
 
 void Ads::OnDestroy() {

@@ -4,7 +4,7 @@
 #include "core/events/事件名.h"
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 
 void 广告次数显示::Start() {
   t = gameObject().GetComponent<engine::ui::Text>();

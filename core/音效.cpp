@@ -100,4 +100,8 @@ void 音效::Update() {
     if (播放) engine::Component::Destroy(播放);
     音效列表.erase(音效列表.begin() + static_cast<std::ptrdiff_t>(i));
   }
+  // Sounding effects are looked at a few times a second; with none, the clean-up waits for
+  // whatever frame comes next.
+  constexpr int64_t 查看间隔 = 250000;
+  RestUntil(音效列表.empty() ? kRestForever : engine::Engine::current().timeUs() + 查看间隔);
 }

@@ -4,6 +4,7 @@
 #include "screens/locations/主页据点.h"
 #include "screens/locations/删除据点.h"
 #include "screens/main/游戏主页.h"
+#include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/title/首页.h"
@@ -16,5 +17,6 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<游戏主页>("游戏主页");
   engine::ScriptRegistry::Register<主页据点>("主页据点");
   engine::ScriptRegistry::Register<删除据点>("删除据点");
+  engine::ScriptRegistry::Register<存档提示>("存档提示");
   登记界面模板需要();
 }

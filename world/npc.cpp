@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/方法.h"
+#include "world/saves/深拷贝.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 #include "world/索引分配.h"
 #include "world/范围.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/字段.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 
 namespace 世界不变量 {
 namespace {

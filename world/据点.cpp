@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/方法.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/数字文本.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
 #include "world/索引分配.h"
 #include "world/载具规则.h"

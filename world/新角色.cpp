@@ -1,10 +1,10 @@
 #include "world/新角色.h"
 
 #include "data/资源.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 #include "world/属性表.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 #include "world/玩家状态值.h"
 #include "world/载具规则.h"
 

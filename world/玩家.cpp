@@ -1,14 +1,15 @@
 #include "world/玩家.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/方法.h"
+#include "world/saves/深拷贝.h"
 #include "world/世界钩子.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 #include "world/玩家状态值.h"
 
 namespace {
@@ -178,6 +179,7 @@ std::shared_ptr<主角等级> 玩家::更新主角等级(int 等级索引) {
 }
 
 void 玩家::消耗时间(int 时长, int 劳作, int 精力倍率) {
+  时长 = std::clamp(时长, 0, 最大时间 - std::clamp(时间(), 0, 最大时间));
   时间(时间() + 时长);
   饥饿(饥饿() - 每单位饥渴 * 时长);
   水分(水分() - 每单位饥渴 * 时长);

@@ -133,6 +133,9 @@ struct 玩家 {
   std::int64_t 可用强化点() const { return 通用点 + 分配点; }
   void 可用强化点(std::int64_t);
   // The game clock; assigning raises "更新时间UI".
+  // Game time stops there (some eight million years): time arithmetic never nears the limit
+  // of int, and a save beyond it is refused.
+  static constexpr int 最大时间 = 100'000'000;
   int 时间() const { return _时间; }
   void 时间(int 值);
   // Life, read clamped to 0..生命上限 and stored as given; reaching 0 opens the defeat panel once.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 #include "world/玩家.h"
 
 namespace 载具规则 {

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/game/boot.h"
+#include "app/game/data_folder.h"
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "core/单例.h"
@@ -26,14 +28,53 @@ engine::sdl::DesktopOptions OptionsFor(const CommandLine& line, bool offscreen) 
   if (line.seed_given || offscreen) options.seed = line.seed;  // screenshots repeat exactly
   options.font = line.font;
   options.offscreen = offscreen;
+  options.frame_log = line.frame_log;
   return options;
+}
+
+// The game as a script leaves it, then in the player's hands: the steps run first at the fixed
+// frame duration (adverts answer as the script says), then the window plays on.
+int RunScriptThenWindow(const CommandLine& line, std::ostream& errors) {
+  engine::sdl::Desktop desktop(OptionsFor(line, false));
+  automation::GameSetup setup = MakeGameSetup(desktop.dataDir(), line.seed);
+  setup.services = [&desktop](const std::filesystem::path&, uint64_t) {
+    engine::Services services = desktop.MakeServices();
+    services.adverts = std::make_shared<engine::ScriptedAdvertService>();
+    return services;
+  };
+  auto boot = setup.boot;
+  setup.boot = [&desktop, boot](engine::Engine& engine) {
+    desktop.Attach(engine);
+    if (boot) boot(engine);
+  };
+  const auto script = automation::ReadScript(line.script, setup.hooks, errors);
+  if (!script) return automation::kScriptUnreadable;
+  automation::Driver driver(std::move(setup));
+  std::ostringstream out;
+  if (const int result = automation::RunScript(driver, *script, out, errors); result != 0)
+    return result;
+  desktop.Run(driver.engine());
+  desktop.Detach();
+  return 0;
 }
 
 }  // namespace
 
 int RunWindow(const CommandLine& line, std::ostream& errors) {
+  if (!line.script.empty()) {
+    try {
+      return RunScriptThenWindow(line, errors);
+    } catch (const std::exception& error) {
+      errors << "lingxu: " << error.what() << "\n";
+      return 1;
+    }
+  }
   try {
-    engine::sdl::Desktop desktop(OptionsFor(line, false));
+    CommandLine run = line;
+    if (run.data_dir.empty()) run.data_dir = engine::sdl::DefaultDataDir();
+    const auto lock = HoldDataFolder(run.data_dir, errors);
+    if (!lock) return 1;
+    engine::sdl::Desktop desktop(OptionsFor(run, false));
     {
       engine::Services services = desktop.MakeServices();
       // Played in a window, adverts are the desktop stand-in's breaks.
@@ -70,6 +111,8 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
     return automation::kScriptUnreadable;
   }
 
+  const auto lock = HoldDataFolder(run.data_dir, errors);
+  if (!lock) return 1;
   int result = automation::kScriptPassed;
   try {
     engine::sdl::Desktop desktop(OptionsFor(run, true));

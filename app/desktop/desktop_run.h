@@ -5,8 +5,9 @@
 
 #include "app/game/command_line.h"
 
-// Opens the window and plays. Returns the process exit code (0, or 1 when the window or the
-// fonts could not be opened).
+// Opens the window and plays; with a script, runs its steps first and plays on from where they
+// leave the game. Returns the process exit code (0, 1 when the window or the fonts could not be
+// opened or a step failed, 2 for a script that cannot be read).
 int RunWindow(const CommandLine& line, std::ostream& errors);
 
 // Boots the game on the offscreen video driver with the software renderer, runs the script if

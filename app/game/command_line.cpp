@@ -7,6 +7,7 @@
 namespace {
 constexpr const char* kUsage =
     "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]\n"
+    "              [--script FILE] [--frame-log FILE]\n"
     "       lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]\n"
     "       lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]\n"
     "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N]\n"
@@ -28,7 +29,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (option != "--script" && option != "--monkey" && option != "--data-dir" &&
         option != "--seed" && option != "--screenshot" && option != "--font" &&
-        option != "--resources") {
+        option != "--resources" && option != "--frame-log") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -37,6 +38,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.script = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--screenshot") {
       line.screenshot = std::filesystem::path(std::u8string(value.begin(), value.end()));
+    } else if (option == "--frame-log") {
+      line.frame_log = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else if (option == "--font") {
       std::string why;
       if (!engine::ParseFontChoice(value, why)) return fail("--font FILE[:INDEX]: " + why);

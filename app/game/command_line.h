@@ -1,6 +1,7 @@
 #pragma once
 // The command line of lingxu:
-//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]     the window
+//   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]
+//          [--script FILE] [--frame-log FILE]                              the window
 //   lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
@@ -24,6 +25,9 @@ struct CommandLine {
   std::filesystem::path screenshot;  // empty when not given
   std::string font;                  // a font file in place of fontconfig's choice
   std::filesystem::path resources;   // a content folder; empty: the built one
+  // The window writes a line for every frame it runs here (when it ended, how long the frame
+  // thread worked, whether it presented), for measurements.
+  std::filesystem::path frame_log;
 };
 
 // Nothing, with the reason and the usage on errors, when the arguments are not understood.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/game/data_folder.h"
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "engine/automation/script.h"
@@ -20,13 +21,13 @@ int RunHeadless(const CommandLine& line, std::ostream& out, std::ostream& errors
     if (data_dir.empty()) {
       temporary.emplace();
       data_dir = temporary->path();
-    } else {
-      std::filesystem::create_directories(data_dir);
     }
   } catch (const std::exception& error) {
     errors << "lingxu: no data directory: " << error.what() << "\n";
     return automation::kScriptUnreadable;
   }
+  const auto lock = HoldDataFolder(data_dir, errors);
+  if (!lock) return 1;
 
   automation::GameSetup setup = MakeGameSetup(data_dir, line.seed, line.resources);
   auto script = automation::ReadScript(line.script, setup.hooks, errors);

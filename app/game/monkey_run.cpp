@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "app/game/data_folder.h"
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "data/资源.h"
 #include "engine/automation/script.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 #include "world/世界不变量.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
 
 namespace automation = engine::automation;
 
@@ -40,8 +42,16 @@ automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
   const auto 文件 = 目录 / 存档文件::正式存档名;
   return {"the save reloads equal", [记, 文件](automation::Driver&) -> std::optional<std::string> {
             const auto 数据 = 资源::单例().cd;
+            if (!数据) return std::nullopt;
+            // The file as a quit now would leave it: a write asked for and not yet taken (the
+            // writer was busy at the frame's end) is done, one in flight waited for.
+            if (存档::单例().要存()) {
+              存档::单例().立即保存();
+            } else {
+              存档::单例().等待写完();
+            }
             std::error_code 错误;
-            if (!数据 || !std::filesystem::exists(文件, 错误)) return std::nullopt;
+            if (!std::filesystem::exists(文件, 错误)) return std::nullopt;
             std::ifstream 流(文件, std::ios::binary | std::ios::ate);
             std::string 字节(static_cast<std::size_t>(std::max<std::streamoff>(流.tellg(), 0)),
                              '\0');
@@ -102,13 +112,13 @@ int RunMonkey(const CommandLine& line, std::ostream& out, std::ostream& errors) 
     if (data_dir.empty()) {
       temporary.emplace();
       data_dir = temporary->path();
-    } else {
-      std::filesystem::create_directories(data_dir);
     }
   } catch (const std::exception& error) {
     errors << "lingxu: no data directory: " << error.what() << "\n";
     return automation::kScriptUnreadable;
   }
+  const auto lock = HoldDataFolder(data_dir, errors);
+  if (!lock) return automation::kScriptFailed;
 
   automation::GameSetup setup = MakeGameSetup(data_dir, line.seed, line.resources);
   // Thousands of steps log thousands of ordinary lines; the run reports what matters itself.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -149,15 +150,32 @@ class JSON写 {
   }
 };
 
-std::optional<std::string> 查找(const 玩家& 角色, const std::string& 名) {
-  std::optional<std::string> 结果;
-  逐字段(角色, [&](const char* 字段名, const auto& 成员) {
-    using T = std::decay_t<decltype(成员)>;
-    if constexpr (是标量<T>) {
-      if (!结果 && 名 == 字段名) 结果 = 标量文本(成员);
+// The scalar at the end of a dotted path: a field of a record (the part behind a property may
+// be named without its "_"), through shared pointers, a key of a dictionary.
+template <class T>
+std::optional<std::string> 查找(const T& 值, std::string_view 路径) {
+  const std::size_t 点 = 路径.find('.');
+  const std::string_view 首段 = 路径.substr(0, 点);
+  const std::string_view 余下 = 点 == std::string_view::npos ? "" : 路径.substr(点 + 1);
+  if constexpr (是标量<T>) {
+    if (路径.empty()) return 标量文本(值);
+  } else if constexpr (是共享指针<T>) {
+    if (值) return 查找(*值, 路径);
+  } else if constexpr (是有序字典<T>) {
+    for (const auto& [键, 项] : 值) {
+      if (标量文本(键) == 首段) return 查找(项, 余下);
     }
-  });
-  return 结果;
+  } else if constexpr (记录类型<T>) {
+    std::optional<std::string> 结果;
+    for (const std::string& 名 : {std::string(首段), "_" + std::string(首段)}) {
+      逐字段(值, [&](const char* 字段名, const auto& 成员) {
+        if (!结果 && 名 == 字段名) 结果 = 查找(成员, 余下);
+      });
+      if (结果) break;
+    }
+    return 结果;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -173,8 +191,7 @@ std::string 状态() {
 std::optional<std::string> 字段(const std::string& 名) {
   const auto 角色 = 资源::单例().玩家();
   if (!角色) throw engine::automation::StepFailed("there is no current player");
-  if (auto 值 = 查找(*角色, 名)) return 值;
-  return 查找(*角色, "_" + 名);
+  return 查找(*角色, 名);
 }
 
 }  // namespace 玩家状态

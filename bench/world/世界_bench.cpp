@@ -11,9 +11,9 @@
 #include "data/资源.h"
 #include "engine/core/engine.h"
 #include "engine/resources/roots.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "core/boot/游戏信息.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
@@ -21,4 +23,9 @@ void 游戏信息::Update() {
   if (auto* 字 = g->GetComponent<engine::ui::Text>()) {
     字->set_text("版本v" + 版本 + "　FPS:" + std::to_string(static_cast<int>(std::ceil(帧率))));
   }
+  // The label needs no frame of its own before its window of half a second ends; then it
+  // counts the frames that really ran, so a still screen shows its low rate rather than the
+  // last busy one.
+  const auto 剩余 = static_cast<int64_t>((0.5f - deltaTime) * 1e6f) + 1;
+  RestUntil(engine::Engine::current().timeUs() + std::max<int64_t>(剩余, 1));
 }

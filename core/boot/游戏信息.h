@@ -1,6 +1,7 @@
 #pragma once
 // The version and frame-rate label: the frame rate is measured over windows of half a second
-// and the text of the same object rewritten every frame.
+// and the text of the same object rewritten every frame. Between the ends of its windows it lets
+// the frame loop sleep: it then shows the rate at which frames really ran.
 #include <string>
 
 #include "core/ui/面板.h"

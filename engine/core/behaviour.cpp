@@ -1,6 +1,7 @@
 #include "engine/core/behaviour.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/content_error.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,24 @@ int64_t CurrentFrame() {
 }
 int64_t CurrentTimeUs() {
   return Engine::exists() ? Engine::current().timeUs() : 0;
+}
+
+namespace {
+int64_t SteadyUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+FrameBudget::FrameBudget(int64_t share_us) : share_us_(share_us), started_us_(SteadyUs()) {}
+
+bool FrameBudget::Used() const {
+  return SteadyUs() - started_us_ >= share_us_;
+}
+
+void FrameBudget::Renew() {
+  started_us_ = SteadyUs();
 }
 
 void Task::promise_type::unhandled_exception() {
@@ -126,6 +145,17 @@ void Behaviour::ResumeDue() {
     if (promise.wake_when && !promise.wake_when()) continue;
     Resume(id, it->handle);
   }
+}
+
+int64_t Behaviour::NextCoroutineDueUs(int64_t now) const {
+  int64_t due = kRestForever;
+  for (const auto& entry : coroutines_) {
+    const auto& promise = entry.handle.promise();
+    // A condition is polled every frame; a wait for frames wants the next one.
+    if (promise.wake_when || promise.wake_us <= now) return now;
+    due = std::min(due, promise.wake_us);
+  }
+  return due;
 }
 
 }  // namespace engine

@@ -100,4 +100,31 @@ inline Until wait_until(std::function<bool()> condition) {
   return {std::move(condition)};
 }
 
+// A share of the frame thread's time for work that a routine spreads over frames, such as
+// building a long list: after each piece the routine goes on at once while the share lasts, and
+// waits for the next frame (with a new share) once it is used. At least one piece is done per
+// frame, so the work always moves on; its order and result are those of one piece per frame.
+//
+//   engine::FrameBudget budget;
+//   for (auto& entry : entries) { Build(entry); co_await budget.Pace(); }
+class FrameBudget {
+ public:
+  static constexpr int64_t kDefaultUs = 4000;  // a quarter of a frame at 60 Hz
+  explicit FrameBudget(int64_t share_us = kDefaultUs);
+
+  struct Awaiter {
+    FrameBudget& budget;
+    bool await_ready() const { return !budget.Used(); }
+    void await_suspend(Task::Handle h) const { NextFrame{}.await_suspend(h); }
+    void await_resume() const { budget.Renew(); }
+  };
+  Awaiter Pace() { return {*this}; }
+  bool Used() const;
+  void Renew();
+
+ private:
+  int64_t share_us_;
+  int64_t started_us_;  // steady clock, when the share began
+};
+
 }  // namespace engine

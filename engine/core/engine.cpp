@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/resources/image_asset.h"
@@ -10,7 +12,12 @@
 namespace engine {
 namespace {
 Engine* g_engine = nullptr;
-}
+
+// Work handed over from other threads since the last frame began.
+std::atomic<bool> g_woken{false};
+std::mutex g_waker_lock;
+std::function<void()> g_waker;
+}  // namespace
 
 Log& log() {
   static Log fallback;
@@ -68,6 +75,8 @@ void Engine::Tick(int64_t frame_us) {
   delta_us_ = frame_us;
   ++frame_;
   time_us_ += frame_us;
+  g_woken = false;
+  requested_us_ = kNothingDue;
   resources_->Pump();
   services_.keyboard->BeginFrame();
   RunHooks(Phase::Input);
@@ -78,6 +87,25 @@ void Engine::Tick(int64_t frame_us) {
   scene_->RunDestruction();
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
+  RunHooks(Phase::FrameEnd);
+}
+
+int64_t Engine::NextFrameDueUs() const {
+  const int64_t now = time_us_;
+  if (g_woken || resources_->pending() || ui_->events().hasQueuedInput()) return now;
+  const int64_t due = std::min(requested_us_, scene_->NextFrameDueUs(now));
+  return std::max(due, now);
+}
+
+void Engine::WakeFromAnyThread() {
+  g_woken = true;
+  std::lock_guard lock(g_waker_lock);
+  if (g_waker) g_waker();
+}
+
+void Engine::SetWaker(std::function<void()> waker) {
+  std::lock_guard lock(g_waker_lock);
+  g_waker = std::move(waker);
 }
 
 void Engine::RunFrames(int count) {

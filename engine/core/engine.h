@@ -3,9 +3,11 @@
 //
 // One Engine exists at a time; it is "current" from construction to destruction. A frame runs:
 // input callbacks -> start steps -> updates -> coroutine resumptions -> 2D trigger contacts ->
-// end-of-frame destruction -> layout -> render. Modules above the core hook into the input,
-// trigger, layout and render phases. The frame duration is injectable: tests and scripts run at a
-// fixed 1/60 s, the window uses the measured one.
+// end-of-frame destruction -> layout -> render -> frame end. Modules above the core hook into the
+// input, trigger, layout and render phases, and into the frame end for work that must see
+// everything the frame changed (the game's save). The frame duration is injectable: tests and
+// scripts run at a fixed 1/60 s, the window uses the measured one.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,7 +25,7 @@ namespace ui {
 class System;
 }
 
-enum class Phase { Input, Triggers, Layout, Render };
+enum class Phase { Input, Triggers, Layout, Render, FrameEnd };
 
 class Engine {
  public:
@@ -60,6 +62,22 @@ class Engine {
   void ReportContentError(const std::string& message);
   const std::string& contentError() const { return content_error_; }
 
+  // When the next frame is needed, in game time (microseconds): timeUs() when the next frame has
+  // work (input waiting, a background load, a start step, per-frame code that does not rest, a
+  // coroutine waiting for frames, a frame asked for), a later time when only timed waits and
+  // rests remain, or kNothingDue when nothing waits but input. A frame loop with a window runs
+  // frames at the display rate while the next one is due and otherwise sleeps until then or
+  // until input arrives; the headless loop runs every frame regardless.
+  int64_t NextFrameDueUs() const;
+  static constexpr int64_t kNothingDue = INT64_MAX;
+  // Asks for the next frame (from the frame thread), or for one at a game time.
+  void RequestFrame() { requested_us_ = time_us_; }
+  void RequestFrameAt(int64_t time_us) { requested_us_ = std::min(requested_us_, time_us); }
+  // From any thread: work was handed to the frame thread; a frame loop that sleeps wakes and
+  // runs a frame. The loop that can sleep installs how to wake it (null to remove).
+  static void WakeFromAnyThread();
+  static void SetWaker(std::function<void()> waker);
+
   // Returns an id; hooks run in the order added.
   int AddHook(Phase phase, std::function<void()> hook);
   void RemoveHook(int id);
@@ -91,6 +109,7 @@ class Engine {
   int64_t frame_ = 0;
   int64_t time_us_ = 0;
   int64_t delta_us_ = 0;
+  int64_t requested_us_ = 0;        // the frame asked for through RequestFrame/RequestFrameAt
   int64_t fixed_frame_us_ = 16667;  // 1/60 s rounded up, so 30 frames cover 0.5 s
   int target_frame_rate_ = 60;
   Engine* previous_ = nullptr;

@@ -134,12 +134,32 @@ void Scene::RunUpdates() {
         !behaviour->isActiveAndEnabled()) {
       continue;
     }
+    behaviour->rest_until_us_ = 0;
     try {
       behaviour->Update();
     } catch (const std::exception& error) {
       ReportFault(behaviour->gameObject().PathName(), error);
     }
   }
+}
+
+int64_t Scene::NextFrameDueUs(int64_t now) const {
+  if (!destroy_objects_.empty() || !destroy_components_.empty()) return now;
+  for (const auto& entry : start_queue_) {
+    const Behaviour* behaviour = entry.get();
+    if (behaviour && !behaviour->destroying() && behaviour->isActiveAndEnabled()) return now;
+  }
+  int64_t due = Behaviour::kRestForever;
+  for (const auto& entry : behaviours_) {
+    const Behaviour* behaviour = entry.get();
+    if (!behaviour || behaviour->destroying()) continue;
+    // As its last Update said; one activated since then updates on the next frame as it said.
+    if (behaviour->started_ && behaviour->isActiveAndEnabled())
+      due = std::min(due, behaviour->rest_until_us_);
+    if (!behaviour->coroutines_.empty()) due = std::min(due, behaviour->NextCoroutineDueUs(now));
+    if (due <= now) return now;
+  }
+  return due;
 }
 
 void Scene::RunCoroutines() {

@@ -43,6 +43,11 @@ class Scene {
   void RunUpdates();
   void RunCoroutines();
   void RunDestruction();
+  // The game time at which the scene next needs a frame, given the time now: `now` when the
+  // next frame has work (start steps, destruction, an Update that does not rest, a coroutine
+  // waiting for frames or a condition), the earliest rest or timed wait otherwise, or
+  // Behaviour::kRestForever when nothing waits.
+  int64_t NextFrameDueUs(int64_t now) const;
 
   // Destroys every root that does not survive scene changes (end of frame).
   void Unload();

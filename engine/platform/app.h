@@ -2,6 +2,7 @@
 // Application services: quit, open a URI in another application, version, screen size and the
 // multi-touch switch. The base records what it was asked, which is all the headless backend
 // needs; the SDL2 backend overrides the parts that touch the window.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ class App {
   }
   const WindowMode& windowMode() const { return window_mode_; }
 
+  // The system may end the process without another frame: it sends the game to the background
+  // or terminates it. Listeners keep what must not be lost before WarnStop returns; they run in
+  // the order added. AddStopListener returns an id for RemoveStopListener.
+  int AddStopListener(std::function<void()> listener);
+  void RemoveStopListener(int id);
+  void WarnStop();
+
  protected:
   bool quit_requested_ = false;
 
@@ -50,6 +58,8 @@ class App {
   ScreenSize screen_{1080, 2160};
   bool multi_touch_ = true;
   WindowMode window_mode_;
+  std::vector<std::pair<int, std::function<void()>>> stop_listeners_;
+  int next_stop_listener_ = 1;
 };
 
 }  // namespace engine

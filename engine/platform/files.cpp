@@ -105,4 +105,16 @@ bool Files::Replace(std::string_view from, std::string_view to) const {
   return true;
 }
 
+bool Files::Keep(std::string_view from, std::string_view to) const {
+  const std::string temporary = std::string(to) + ".new";
+  Delete(temporary);
+  std::error_code error;
+  std::filesystem::create_hard_link(PathOf(from), PathOf(temporary), error);
+  if (error) {
+    const auto bytes = Read(from);
+    return bytes && WriteAtomic(to, *bytes);
+  }
+  return Replace(temporary, to);
+}
+
 }  // namespace engine

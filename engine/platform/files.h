@@ -32,6 +32,10 @@ class Files {
   bool Move(std::string_view from, std::string_view to) const;
   // Move, then flushes the directory so that the rename itself survives a power loss.
   bool Replace(std::string_view from, std::string_view to) const;
+  // Makes to hold what from holds now, replacing to: a second name of the same file (instant,
+  // and a later replacement of from leaves to as it was), or a synced copy where the file system
+  // has no such names.
+  bool Keep(std::string_view from, std::string_view to) const;
 
  private:
   std::filesystem::path dir_;

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -64,6 +65,10 @@ Preferences::Preferences(std::shared_ptr<Files> files, Log& log)
 }
 
 void Preferences::Load() {
+  if (const auto size = files_->Size(kFileName); size && *size > kMaxFileBytes) {
+    SetAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    return;
+  }
   const auto text = files_->Read(kFileName);
   if (!text) return;
   std::map<std::string, Value> loaded;
@@ -93,9 +98,19 @@ void Preferences::Load() {
         }
         case 'f': {
           size_t used = 0;
-          const float parsed = std::stof(value, &used);
+          float parsed;
+          try {
+            parsed = std::stof(value, &used);
+          } catch (const std::out_of_range&) {
+            parsed = HUGE_VALF;  // beyond a float: refused below like infinity
+            used = value.size();
+          }
           if (used != value.size())
             throw std::runtime_error("line " + std::to_string(number) + " has a bad float");
+          if (!std::isfinite(parsed)) {
+            log_.Warning("preference " + key + " is not a finite number; its default is used");
+            break;
+          }
           loaded[key] = parsed;
           break;
         }
@@ -107,13 +122,25 @@ void Preferences::Load() {
       }
     }
   } catch (const std::exception& error) {
-    const std::string aside = std::string(kFileName) + ".unreadable";
-    files_->Move(kFileName, aside);
-    log_.Warning(std::string("preferences file ") + kFileName + " could not be read (" +
-                 error.what() + "); kept as " + aside + ", starting with defaults");
+    SetAside(error.what());
     return;
   }
   values_ = std::move(loaded);
+}
+
+void Preferences::SetAside(const std::string& reason) {
+  // preferences.txt.unreadable, then -2, -3...: a file set aside before is never overwritten.
+  std::string aside = std::string(kFileName) + ".unreadable";
+  for (int number = 2; files_->Exists(aside); ++number) {
+    aside = std::string(kFileName) + ".unreadable-" + std::to_string(number);
+  }
+  if (!files_->Move(kFileName, aside)) {
+    log_.Error(std::string("preferences file ") + kFileName + " could not be read (" + reason +
+               ") nor set aside; starting with defaults");
+    return;
+  }
+  log_.Warning(std::string("preferences file ") + kFileName + " could not be read (" + reason +
+               "); kept as " + aside + ", starting with defaults");
 }
 
 void Preferences::Store() const {
@@ -155,6 +182,10 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::Set(const std::string& key, Value value) {
+  if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+    log_.Warning("preference " + key + " refused a value that is not a finite number");
+    return;
+  }
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   values_[key] = std::move(value);

@@ -1,7 +1,10 @@
 #pragma once
 // Persistent key-value preferences: int, float and string values in one small file of the data
-// directory, rewritten atomically on every change. A file that cannot be read is set aside under
-// another name (nothing in it is lost) and the game goes on with defaults.
+// directory, rewritten atomically on every change. A file that cannot be read, or is larger than
+// kMaxFileBytes, is set aside under a numbered name (nothing in it is lost, no file set aside
+// before is overwritten) and the game goes on with defaults. A float that is not finite is
+// refused: the key reads its default.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +19,8 @@ class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
   static constexpr const char* kFileName = "preferences.txt";
+  // A handful of keys take a few hundred bytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
   Preferences(std::shared_ptr<Files> files, Log& log);
 
@@ -38,6 +43,7 @@ class Preferences {
  private:
   void Set(const std::string& key, Value value);
   void Load();
+  void SetAside(const std::string& reason);
   void Store() const;
 
   std::shared_ptr<Files> files_;

@@ -93,6 +93,8 @@ class Resources {
 
   // Completes the requests made before this call. The frame loop calls it as a frame begins.
   void Pump();
+  // Requests wait for the next Pump.
+  bool pending() const { return !pending_.empty(); }
 
   std::shared_ptr<Asset> LoadKind(std::type_index kind, const std::string& path);
   std::shared_ptr<LoadRequest> RequestKind(std::type_index kind, const std::string& path);

@@ -2,8 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/sdl/frame_pacer.h"
@@ -59,6 +62,16 @@ std::unique_ptr<FontLibrary> OpenFonts(const DesktopOptions& options,
   return std::make_unique<FontLibrary>();
 }
 
+int64_t SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The longest the loop sleeps without a frame: per-frame code that watches the clock, and the
+// frame-rate label, see time pass at least this often.
+constexpr int64_t kLongestSleepUs = 1000000;
+
 }  // namespace
 
 std::filesystem::path DefaultDataDir() {
@@ -74,11 +87,13 @@ Desktop::Desktop(DesktopOptions options)
       data_dir_(EnsureDataDir(options_.data_dir)),
       window_(WindowFor(options_)),
       fonts_(OpenFonts(options_, data_dir_, font_warning_)),
-      renderer_(window_.renderer(), *fonts_),
-      input_(window_) {}
+      input_(window_) {
+  if (!options_.frame_log.empty()) frame_log_ = std::fopen(options_.frame_log.c_str(), "w");
+}
 
 Desktop::~Desktop() {
   Detach();
+  if (frame_log_) std::fclose(frame_log_);
 }
 
 Services Desktop::MakeServices() {
@@ -106,14 +121,16 @@ void Desktop::Attach(Engine& engine) {
   engine_ = &engine;
   RegisterSdlImageKind(engine.resources());
   if (auto icon = engine.resources().Load<ImageAsset>(kIconPath)) {
-    if (auto* picture = dynamic_cast<SdlImage*>(icon.get()))
-      SDL_SetWindowIcon(window_.handle(), picture->surface());
+    auto* picture = dynamic_cast<SdlImage*>(icon.get());
+    if (SDL_Surface* pixels = picture ? picture->surface() : nullptr)
+      SDL_SetWindowIcon(window_.handle(), pixels);
   }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
 }
 
 void Desktop::Detach() {
+  Engine::SetWaker(nullptr);
   if (!engine_) return;
   if (Engine::exists() && &Engine::current() == engine_) engine_->RemoveHook(render_hook_);
   ui::SetTextMeasurer(nullptr);
@@ -121,31 +138,84 @@ void Desktop::Detach() {
 }
 
 void Desktop::Render() {
+  const ui::DrawList& list = ui::System::current().BuildDrawList();
+  const bool again = input_.TakeRedraw() || std::exchange(draw_anew_, false);
+  drawn_ = again || !list.SamePicture(shown_) || input_.composition() != shown_composition_;
+  if (!drawn_) return;
+  Draw(list);
+  shown_ = list;
+  shown_composition_ = input_.composition();
+}
+
+void Desktop::Draw(const ui::DrawList& list) {
   ui::System& ui = ui::System::current();
-  renderer_.Draw(ui.BuildDrawList());
+  renderer().Draw(list);
   if (input_.composition().empty()) return;
   // What the input method composes shows just under the field it will go into.
   const auto field = InputPump::FocusedFieldBounds(ui.events());
   const float pixels = float(window_.OutputSize().height) / 54;
   const ui::Vec2 at = field ? ui::Vec2{field->x, field->y - pixels * 1.8f} : ui::Vec2{0, 0};
-  renderer_.DrawComposition(input_.composition(), at, pixels);
+  renderer().DrawComposition(input_.composition(), at, pixels);
+}
+
+Renderer& Desktop::renderer() {
+  if (!renderer_) renderer_.emplace(window_.renderer(), *fonts_);
+  return *renderer_;
 }
 
 void Desktop::Run(Engine& engine) {
-  FramePacer pacer;
-  int64_t frame_us = 1000000 / 60;
-  App& app = *engine.services().app;
-  while (!app.quitRequested()) {
-    input_.Poll(ui::System::current().events(), app);
-    if (app.quitRequested()) break;
-    engine.Tick(frame_us);
-    renderer_.Present();
-    frame_us = pacer.EndFrame(engine.targetFrameRate());
+  while (Step(engine)) {
   }
 }
 
+bool Desktop::Step(Engine& engine) {
+  App& app = *engine.services().app;
+  ui::EventSystem& events = ui::System::current().events();
+  if (!pacer_) {
+    renderer();  // start-up work, before the first frame
+    pacer_.emplace();
+    draw_anew_ = true;  // the window has shown nothing yet
+    // Work handed over by another thread (an advert's answer) ends a sleep at once.
+    static const Uint32 wake_event = SDL_RegisterEvents(1);
+    Engine::SetWaker([] {
+      SDL_Event event{};
+      event.type = wake_event;
+      SDL_PushEvent(&event);
+    });
+  } else {
+    const int fps = engine.targetFrameRate();
+    const int64_t due = engine.NextFrameDueUs();
+    if (due <= engine.timeUs()) {
+      frame_us_ = pacer_->EndFrame(fps);
+    } else {
+      const int64_t wait = std::min(due - engine.timeUs(), kLongestSleepUs);
+      frame_us_ = pacer_->Idle(
+          wait, fps, [&](int milliseconds) { return input_.Wait(milliseconds, events, app); });
+    }
+  }
+  if (app.quitRequested()) return false;
+  const int64_t started = SteadyNs();
+  input_.Poll(events, app);
+  if (app.quitRequested()) return false;
+  drawn_ = false;
+  engine.Tick(frame_us_);
+  if (drawn_) renderer().Present();
+  ++frames_run_;
+  frames_presented_ += drawn_;
+  LogFrame(started, drawn_);
+  return !app.quitRequested();
+}
+
+void Desktop::LogFrame(int64_t started_ns, bool presented) {
+  if (!frame_log_) return;
+  const int64_t end = SteadyNs();
+  std::fprintf(frame_log_, "frame %lld %lld %d\n", static_cast<long long>(end),
+               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
+  std::fflush(frame_log_);
+}
+
 void Desktop::Screenshot(const std::filesystem::path& file) {
-  Render();
+  Draw(ui::System::current().BuildDrawList());
   const ScreenSize size = window_.OutputSize();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -3,6 +3,7 @@
 // loop, and the services the engine runs on. An application makes a Desktop, builds its Engine
 // from MakeServices(), calls Attach, boots its scene, then Run (a window) or Screenshot.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/services.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/input_pump.h"
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/window.h"
@@ -23,6 +25,10 @@ struct DesktopOptions {
   std::string font;                // a font file (FILE[:INDEX]) in place of fontconfig's choice
   bool offscreen = false;          // hidden window, software renderer (screenshots, tests)
   int width = 540, height = 1080;  // window size in points
+  // When set, Run writes a line for every frame: "frame END_NS WORK_US PRESENTED", END_NS the
+  // steady clock (nanoseconds) when the frame's work ended, WORK_US the microseconds the frame
+  // thread worked on it (waiting not counted), PRESENTED 1 when it showed a new picture.
+  std::filesystem::path frame_log;
 };
 
 class Desktop {
@@ -33,7 +39,8 @@ class Desktop {
   static constexpr const char* kIconPath = "图片/界面/图标";
 
   // Opens the window and the fonts; throws std::runtime_error with a message for the player
-  // (no display, no Chinese font, a data folder that cannot be made).
+  // (no display, no Chinese font, a data folder that cannot be made). The renderer is made when
+  // the first frame is drawn, so that the game boots while it is made.
   explicit Desktop(DesktopOptions options);
   ~Desktop();
   Desktop(const Desktop&) = delete;
@@ -48,28 +55,51 @@ class Desktop {
   void Attach(Engine& engine);
   void Detach();
 
-  // Runs frames at the engine's target frame rate until the game quits or the window closes.
+  // Runs frames until the game quits or the window closes: at the engine's target frame rate
+  // while a frame is due (Engine::NextFrameDueUs: something moves or waits for frames),
+  // otherwise asleep until input arrives or the next frame the game waits for (a second at
+  // most). A frame whose picture is the one already shown draws and presents nothing.
   void Run(Engine& engine);
+  // One turn of Run: waits as Run does (not before the first frame), then runs a frame and
+  // presents it if its picture changed. False once the game quits or the window closes.
+  bool Step(Engine& engine);
+  // Frames run and frames presented by Step so far.
+  int64_t framesRun() const { return frames_run_; }
+  int64_t framesPresented() const { return frames_presented_; }
   // Draws the current state once more and writes it as PNG at the window's size.
   void Screenshot(const std::filesystem::path& file);
 
   Window& window() { return window_; }
-  Renderer& renderer() { return renderer_; }
+  // Made on first use (the window's renderer is, too).
+  Renderer& renderer();
   FontLibrary& fonts() { return *fonts_; }
   const std::filesystem::path& dataDir() const { return data_dir_; }
 
  private:
+  // The render phase: draws the frame when its picture differs from the one shown (or the
+  // window needs it drawn anew).
   void Render();
+  void Draw(const ui::DrawList& list);
+  void LogFrame(int64_t started_ns, bool presented);
 
   DesktopOptions options_;
   std::filesystem::path data_dir_;
   Window window_;
   std::string font_warning_;  // why the preferred font was not used; goes to the game's log
   std::unique_ptr<FontLibrary> fonts_;
-  Renderer renderer_;
+  std::optional<Renderer> renderer_;
   InputPump input_;
   Engine* engine_ = nullptr;
   int render_hook_ = 0;
+  // What the window shows: the last list drawn and the composition drawn over it.
+  ui::DrawList shown_;
+  std::string shown_composition_;
+  bool drawn_ = false;     // the frame being run drew
+  bool draw_anew_ = true;  // the next frame draws whatever it shows
+  std::optional<FramePacer> pacer_;
+  int64_t frame_us_ = 1000000 / 60;
+  int64_t frames_run_ = 0, frames_presented_ = 0;
+  std::FILE* frame_log_ = nullptr;
 };
 
 // The per-user data folder of the game on this desktop.

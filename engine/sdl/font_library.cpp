@@ -22,6 +22,7 @@ FontLibrary::FontLibrary(const std::string& override_file) {
     regular_ = *found;
     bold_ = FindChineseFont(true);
     if (bold_ && bold_->file == regular_.file && bold_->index == regular_.index) bold_.reset();
+    ForgetFontList();
   } else {
     TTF_Quit();
     throw std::runtime_error(
@@ -38,11 +39,13 @@ FontLibrary::FontLibrary(const std::string& override_file) {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (Open* open : {&regular_font_, &bold_font_}) {
+    if (open->font) TTF_CloseFont(open->font);
+  }
   TTF_Quit();
 }
 
-TTF_Font* FontLibrary::Open(const FontFace& face, int pixels, bool embolden) {
+TTF_Font* FontLibrary::OpenFile(const FontFace& face, int pixels) {
   TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
   if (!font && face.index > 0) {
     // Tell a face the file does not have from a file that cannot be read at all.
@@ -61,17 +64,24 @@ TTF_Font* FontLibrary::Open(const FontFace& face, int pixels, bool embolden) {
     throw std::runtime_error("cannot open font " + face.file.string() + " (face " +
                              std::to_string(face.index) + "): " + TTF_GetError());
   }
-  if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   return font;
 }
 
 TTF_Font* FontLibrary::Get(int pixels, bool bold) {
   pixels = std::clamp(pixels, 1, 512);
-  const auto key = std::make_pair(pixels, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = bold && bold_ ? Open(*bold_, pixels, false) : Open(regular_, pixels, bold);
-  fonts_[key] = font;
-  return font;
+  const bool own_bold = bold && bold_;
+  Open& open = own_bold ? bold_font_ : regular_font_;
+  if (!open.font) {
+    open.font = OpenFile(own_bold ? *bold_ : regular_, pixels);
+    open.pixels = pixels;
+  }
+  if (open.pixels != pixels && TTF_SetFontSize(open.font, pixels) == 0) open.pixels = pixels;
+  const int style = bold && !own_bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+  if (open.style != style) {
+    TTF_SetFontStyle(open.font, style);
+    open.style = style;
+  }
+  return open.font;
 }
 
 }  // namespace engine::sdl

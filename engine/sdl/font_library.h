@@ -1,13 +1,13 @@
 #pragma once
 // The game's fonts on the desktop: the CJK face at every pixel size asked for, regular and
 // bold. The face is found through fontconfig unless a file is given; a missing face is an error
-// at start, never a window full of empty boxes.
+// at start, never a window full of empty boxes. Each font file is opened once, and its one font
+// is set to the size and weight of each request: opening a CJK collection again for every size
+// cost start-up time and a copy of the face's tables in memory each.
 #include <SDL_ttf.h>
 
-#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/sdl/font_locator.h"
 
@@ -24,16 +24,22 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // The face at that pixel size (clamped to 1..512); bold uses the bold face when one exists,
-  // else the regular face with synthetic emboldening.
+  // else the regular face with synthetic emboldening. The font is set for this request: use it
+  // before the next Get.
   TTF_Font* Get(int pixels, bool bold);
   const FontFace& regular() const { return regular_; }
 
  private:
-  TTF_Font* Open(const FontFace& face, int pixels, bool embolden);
+  struct Open {
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+    int style = 0;
+  };
+  static TTF_Font* OpenFile(const FontFace& face, int pixels);
 
   FontFace regular_;
   std::optional<FontFace> bold_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  Open regular_font_, bold_font_;
 };
 
 }  // namespace engine::sdl

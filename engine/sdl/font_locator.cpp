@@ -67,4 +67,8 @@ std::optional<FontFace> FindChineseFont(bool bold) {
   return FindFont(bold ? "sans-serif:lang=zh-cn:weight=bold" : "sans-serif:lang=zh-cn", kSample);
 }
 
+void ForgetFontList() {
+  FcFini();
+}
+
 }  // namespace engine::sdl

@@ -22,4 +22,8 @@ std::optional<FontFace> FindFont(const std::string& pattern, const std::string& 
 // characters.
 std::optional<FontFace> FindChineseFont(bool bold = false);
 
+// Lets fontconfig's configuration and font list go (several megabytes) once the files are
+// chosen; a later search loads them again.
+void ForgetFontList();
+
 }  // namespace engine::sdl

@@ -1,5 +1,7 @@
 #include "engine/sdl/input_pump.h"
 
+#include <utility>
+
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 
@@ -33,6 +35,17 @@ void InputPump::Poll(ui::EventSystem& events, App& app) {
   UpdateTextInput(events);
 }
 
+bool InputPump::Wait(int milliseconds, ui::EventSystem& events, App& app) {
+  SDL_Event event;
+  if (!SDL_WaitEventTimeout(&event, milliseconds)) return false;
+  Handle(event, events, app);
+  return true;
+}
+
+bool InputPump::TakeRedraw() {
+  return std::exchange(redraw_, false);
+}
+
 void InputPump::UpdateTextInput(ui::EventSystem& events) {
   const bool wanted = events.focusedField() != nullptr;
   if (wanted == text_input_) return;
@@ -58,6 +71,23 @@ void InputPump::Handle(const SDL_Event& event, ui::EventSystem& events, App& app
   switch (event.type) {
     case SDL_QUIT:
       app.Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          redraw_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+      app.WarnStop();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {

@@ -32,8 +32,12 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   for (auto& [path, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
+  }
+  for (auto& [path, music] : streams_) {
+    if (music) Mix_FreeMusic(music);
   }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,6 +52,30 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
   return chunk;
 }
 
+Mix_Music* MixerAudioDevice::Music(const AudioClip& clip) {
+  const std::string key = clip.file.string();
+  if (auto it = streams_.find(key); it != streams_.end()) return it->second;
+  Mix_Music* music = Mix_LoadMUS(key.c_str());
+  if (!music) log().Warning("cannot stream sound " + clip.path + ": " + Mix_GetError());
+  streams_[key] = music;
+  return music;
+}
+
+bool MixerAudioDevice::Stream(Channel channel, State& state, const AudioClip& clip) {
+  if (clip.duration < kStreamSeconds) return false;
+  if (stream_owner_ != 0 && stream_owner_ != channel && Mix_PlayingMusic()) return false;
+  Mix_Music* music = Music(clip);
+  if (!music) return false;
+  Mix_VolumeMusic(MixerVolume(state.volume));
+  if (Mix_PlayMusic(music, state.loop ? -1 : 0) != 0) {
+    log().Warning("cannot play sound " + clip.path + ": " + Mix_GetError());
+    return true;
+  }
+  state.mixer = kStream;
+  stream_owner_ = channel;
+  return true;
+}
+
 AudioDevice::Channel MixerAudioDevice::OpenChannel() {
   const Channel channel = next_++;
   channels_[channel] = {};
@@ -60,6 +88,7 @@ void MixerAudioDevice::CloseChannel(Channel channel) {
 }
 
 int MixerAudioDevice::Owned(Channel channel, const State& state) const {
+  if (state.mixer == kStream) return stream_owner_ == channel ? kStream : -1;
   if (state.mixer < 0) return -1;
   const auto owner = owners_.find(state.mixer);
   if (owner == owners_.end() || owner->second != channel) return -1;
@@ -83,6 +112,7 @@ void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> cl
   Stop(channel);
   state.volume = volume;
   state.loop = loop;
+  if (Stream(channel, state, *clip)) return;
   Mix_Chunk* chunk = Chunk(*clip);
   if (!chunk) return;
   const int mixer = FreeMixerChannel();
@@ -97,7 +127,10 @@ void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> cl
 
 void MixerAudioDevice::Pause(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
-    if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+    if (const int mixer = Owned(channel, it->second); mixer == kStream) {
+      Mix_PauseMusic();
+      it->second.paused = true;
+    } else if (mixer >= 0) {
       Mix_Pause(mixer);
       it->second.paused = true;
     }
@@ -106,7 +139,10 @@ void MixerAudioDevice::Pause(Channel channel) {
 
 void MixerAudioDevice::Resume(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
-    if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+    if (const int mixer = Owned(channel, it->second); mixer == kStream) {
+      Mix_ResumeMusic();
+      it->second.paused = false;
+    } else if (mixer >= 0) {
       Mix_Resume(mixer);
       it->second.paused = false;
     }
@@ -116,7 +152,10 @@ void MixerAudioDevice::Resume(Channel channel) {
 void MixerAudioDevice::Stop(Channel channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return;
-  if (const int mixer = Owned(channel, it->second); mixer >= 0) {
+  if (const int mixer = Owned(channel, it->second); mixer == kStream) {
+    Mix_HaltMusic();
+    stream_owner_ = 0;
+  } else if (mixer >= 0) {
     Mix_HaltChannel(mixer);
     owners_.erase(mixer);
   }
@@ -128,8 +167,11 @@ void MixerAudioDevice::SetVolume(Channel channel, float volume) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return;
   it->second.volume = volume;
-  if (const int mixer = Owned(channel, it->second); mixer >= 0)
+  if (const int mixer = Owned(channel, it->second); mixer == kStream) {
+    Mix_VolumeMusic(MixerVolume(volume));
+  } else if (mixer >= 0) {
     Mix_Volume(mixer, MixerVolume(volume));
+  }
 }
 
 void MixerAudioDevice::SetLoop(Channel channel, bool loop) {
@@ -141,6 +183,7 @@ bool MixerAudioDevice::IsPlaying(Channel channel) const {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return false;
   const int mixer = Owned(channel, it->second);
+  if (mixer == kStream) return !it->second.paused && Mix_PlayingMusic();
   return mixer >= 0 && !it->second.paused && Mix_Playing(mixer);
 }
 

@@ -175,7 +175,7 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   target.y -= tint.offset.y;
   target.w *= fill;
   if (command.kind == ui::DrawCommand::Kind::Image) {
-    SDL_Texture* texture = textures_.Get(command.image);
+    SDL_Texture* texture = textures_.Get(command.image, command.rect.width, command.rect.height);
     if (!texture) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -232,8 +232,9 @@ const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command,
   const BakedTextures::Piece* piece = nullptr;
   if (command.kind == ui::DrawCommand::Kind::Image) {
     const auto* picture = dynamic_cast<const SdlImage*>(command.image);
-    if (!picture) return nullptr;
-    piece = &baked_.Picture(picture->surface(), w, h, fill, ToSdl(tint.colour));
+    SDL_Surface* pixels = picture ? picture->surface() : nullptr;
+    if (!pixels) return nullptr;
+    piece = &baked_.Picture(pixels, w, h, fill, ToSdl(tint.colour));
   } else {
     piece = &baked_.Rect(std::max(1, int(std::lround(w * fill))), h, ToSdl(tint.colour));
   }

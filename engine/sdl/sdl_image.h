@@ -1,6 +1,10 @@
 #pragma once
-// Pictures decoded by SDL_image. The pixels stay in memory as a surface; the renderer turns each
-// picture into a texture once, the first time it is drawn.
+// Pictures decoded by SDL_image. Loading one reads only its size from the file's header and hands
+// the decoding to a thread of its own, so that loading a screen does not wait for its pictures;
+// the first use of the pixels waits for them (or decodes them at once if the thread has not
+// started on them yet). The pixels stay in memory as a surface; the renderer turns each picture
+// into a texture once, the first time it is drawn, and a renderer that keeps textures for the
+// run lets the pixels go then.
 #include <SDL.h>
 
 #include <filesystem>
@@ -12,17 +16,28 @@ namespace engine::sdl {
 
 class SdlImage final : public ImageAsset {
  public:
+  // The picture of the file, with the size its header gives; decoding starts in the background.
+  SdlImage(std::filesystem::path file, int width, int height);
+  // A picture already decoded; it takes the surface.
   explicit SdlImage(SDL_Surface* surface);
   ~SdlImage() override;
   SdlImage(const SdlImage&) = delete;
   SdlImage& operator=(const SdlImage&) = delete;
-  SDL_Surface* surface() const { return surface_; }
+
+  // The pixels, in ARGB8888; null when the file does not decode (a warning is logged once).
+  SDL_Surface* surface() const;
+  // Lets the pixels go once a texture holds them; a later surface() decodes the file again. A
+  // picture made from a surface keeps it.
+  void ReleasePixels() const;
+
+  struct Decoding;
 
  private:
-  SDL_Surface* surface_;
+  std::shared_ptr<Decoding> decoding_;
 };
 
-// Decodes a PNG into an SdlImage; null (with a warning in the log) when it does not decode.
+// Reads a PNG's header and starts decoding it; null (with a warning in the log) when the file is
+// not a PNG.
 std::shared_ptr<Asset> ReadSdlImage(const std::filesystem::path& file);
 // Registers pictures (ImageAsset, ".png") with the SDL reader, in place of the header reader.
 void RegisterSdlImageKind(Resources& resources);

@@ -23,28 +23,33 @@ Window::Window(const WindowOptions& options) {
     throw std::runtime_error("cannot open the window: " + reason);
   }
   SDL_SetWindowMinimumSize(window_, 180, 360);
-  renderer_ = SDL_CreateRenderer(
-      window_, -1, options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-  if (!renderer_ && !options.software)
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    const std::string reason = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw std::runtime_error("cannot create a renderer: " + reason);
-  }
+  software_ = options.software;
+}
+
+SDL_Renderer* Window::renderer() const {
+  if (renderer_) return renderer_;
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, software_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  if (!renderer_ && !software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_)
+    throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return renderer_;
 }
 
 Window::~Window() {
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 ScreenSize Window::OutputSize() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+  }
   return {w, h};
 }
 
@@ -61,6 +66,14 @@ float Window::PixelRatioY() const {
 }
 
 void Window::SetMode(int width, int height, bool windowed) {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (windowed && !full) {
+    // Asking the window system for the size the window has costs a round trip and may wait
+    // for its answer: start-up always asks for the size last chosen.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (width <= 0 || height <= 0 || (w == width && h == height)) return;
+  }
   if (windowed) {
     SDL_SetWindowFullscreen(window_, 0);
     if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);

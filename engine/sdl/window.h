@@ -27,7 +27,10 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   SDL_Window* handle() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  // The renderer, made on first use: making it (a GPU context) is most of the time it takes to
+  // open a window, and the game loads and boots meanwhile. Throws std::runtime_error with SDL's
+  // reason when there is none.
+  SDL_Renderer* renderer() const;
   // The drawable size in pixels.
   ScreenSize OutputSize() const;
   // Pixels per window point (1 without high DPI).
@@ -39,7 +42,8 @@ class Window {
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
+  mutable SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -16,6 +16,7 @@
 // An outline (outline set) is drawn first: four copies of the shape in outlineColor, offset by
 // (+-outlineDistance.x, +-outlineDistance.y). A command with rotation != 0 is turned by that
 // many degrees counter-clockwise about pivot; rect is its placement before turning.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct TextRun {
   float fontSize = 0;
   Color color;
   bool bold = false;
+  bool operator==(const TextRun&) const = default;
 };
 
 struct DrawCommand {
@@ -56,6 +58,15 @@ struct DrawCommand {
   bool outline = false;
   Color outlineColor{0, 0, 0, 0.5f};
   Vec2 outlineDistance{1, 1};
+
+  // The same drawing, whichever element it came from.
+  bool SameDrawing(const DrawCommand& other) const {
+    return kind == other.kind && rect == other.rect && color == other.color &&
+           rotation == other.rotation && pivot == other.pivot && clipped == other.clipped &&
+           clip == other.clip && image == other.image && fill == other.fill &&
+           firstRun == other.firstRun && runCount == other.runCount && outline == other.outline &&
+           outlineColor == other.outlineColor && outlineDistance == other.outlineDistance;
+  }
 };
 
 struct DrawList {
@@ -64,6 +75,13 @@ struct DrawList {
   void Clear() {
     commands.clear();
     runs.clear();
+  }
+  // Whether the two lists draw the same picture: the picture of a frame changed when its list
+  // differs from the one drawn last.
+  bool SamePicture(const DrawList& other) const {
+    return runs == other.runs && commands.size() == other.commands.size() &&
+           std::equal(commands.begin(), commands.end(), other.commands.begin(),
+                      [](const DrawCommand& a, const DrawCommand& b) { return a.SameDrawing(b); });
   }
 };
 

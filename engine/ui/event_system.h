@@ -61,6 +61,8 @@ class EventSystem {
 
   // Delivers the queued input; the input phase calls it.
   void Deliver();
+  // Input waits for the next frame's input phase.
+  bool hasQueuedInput() const { return !queue_.empty(); }
 
  private:
   enum class Kind { Down, Move, Up, Text, Backspace, Submit };

@@ -15,7 +15,7 @@
 #include "screens/locations/建筑据点.h"
 #include "screens/locations/载具据点.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/据点类型.h"
 #include "world/据点规则.h"
 #include "world/数字文本.h"
@@ -54,6 +54,9 @@ engine::Task 主页据点::更新据点卡牌列表() {
   if (const auto 角色 = wj()) {
     for (const auto& [索引, 地点] : 角色->据点列表) 索引列表.push_back(索引);
   }
+  // Cards are made while the frame's share of time lasts, the rest on the next frames; cards
+  // that exist cost nothing, so a place just found shows on the frame it was found.
+  engine::FrameBudget 预算;
   for (const int 索引 : 索引列表) {
     const auto 角色 = wj();
     if (!角色) co_return;
@@ -64,8 +67,8 @@ engine::Task 主页据点::更新据点卡牌列表() {
       据点字典[索引] = 卡牌;
       界面::放入(*卡牌, *获取对象("据点列表"));
       更新据点UI(项->second, 卡牌);
+      co_await 预算.Pace();
     }
-    co_await engine::next_frame();
   }
 }
 

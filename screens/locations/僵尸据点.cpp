@@ -7,7 +7,7 @@
 #include "data/资源.h"
 #include "screens/待建模板.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/据点类型.h"
 #include "world/玩家.h"
 

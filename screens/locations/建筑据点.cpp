@@ -9,7 +9,7 @@
 #include "screens/main/游戏主页.h"
 #include "screens/待建模板.h"
 #include "screens/界面.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
 #include "world/玩家.h"
 
 void 建筑据点::初始化(std::shared_ptr<据点> r) {
@@ -29,7 +29,7 @@ void 建筑据点::前往探索(const std::shared_ptr<据点>& 地点) {
   // The inside-location page is its own screen; without its template the player stays here.
   UI::打开(
       待建模板::据点内面板, 资源::单例().场景父级.get(), 打开时机::立即(),
-      [this, &角色, &地点](engine::GameObject&) {
+      [&角色, &地点](engine::GameObject&) {
         if (const auto 费 = 据点规则::进入(*角色, *地点)) 显示路费(*费);
         存档::单例().保存存档();
         事件::单例().触发事件(事件名::关闭主页据点);

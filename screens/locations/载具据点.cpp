@@ -4,8 +4,8 @@
 #include "core/events/事件名.h"
 #include "core/ui/资源路径.h"
 #include "screens/界面.h"
-#include "world/存档.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/玩家.h"
 #include "world/载具规则.h"
 

@@ -10,8 +10,8 @@
 #include "screens/main/游戏主页.h"
 #include "screens/title/首页.h"
 #include "screens/界面.h"
-#include "world/存档.h"
-#include "world/存档数据.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
 
 void 选择存档::初始化() {
   cd = 资源::单例().cd;

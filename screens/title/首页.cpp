@@ -11,10 +11,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "screens/title/存档提示.h"
 #include "screens/title/新建游戏.h"
 #include "screens/title/选择存档.h"
 #include "screens/界面.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void 首页::开始() {
   try {
     资源::单例().初始化资源();
     数据可用 = true;
+    存档提示::需要时打开();  // a save file that could not be read is never set aside silently
   } catch (const std::exception& 错误) {
     // The error page says what is wrong; the page stays, but nothing that needs the tables or
     // the save data can be pressed.

@@ -11,6 +11,7 @@
 #include "core/ui/面板.h"
 #include "core/方法.h"
 #include "engine/automation/script.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -241,6 +242,15 @@ TEST(LingxuExecutable, ExitCodesOfPassingFailingAndUnreadableScripts) {
   EXPECT_EQ(run(script + "/bad.txt"), 2);
   EXPECT_NE(stderr_text().find("line 2: fly away: unknown step \"fly\""), std::string::npos)
       << stderr_text();
+  // A second copy on a data folder in use stops at once.
+  {
+    const auto lock = engine::DataFolderLock::Take(dir / "data");
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(run(script + "/pass.txt --data-dir " + (dir / "data").string()), 1);
+    EXPECT_NE(stderr_text().find("another copy of the game is running on the data folder"),
+              std::string::npos)
+        << stderr_text();
+  }
   EXPECT_EQ(run(script + "/missing.txt"), 2);
   EXPECT_EQ(run("--headless"), 2);
   EXPECT_EQ(run("--frobnicate"), 2);

@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

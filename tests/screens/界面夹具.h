@@ -10,7 +10,7 @@
 #include "core/events/事件名.h"
 #include "data/资源.h"
 #include "tests/support/game_harness.h"
-#include "world/存档数据.h"
+#include "world/saves/存档数据.h"
 #include "world/玩家.h"
 
 class 界面夹具 : public GameHarness {

@@ -49,6 +49,9 @@ class GameHarness : public ::testing::Test {
   // there replaces the shipped file of the same path.
   void SearchFirst(std::filesystem::path root) { first_roots_.push_back(std::move(root)); }
 
+  // Quits the game (it writes its save); StartGame starts it again on the same data folder.
+  void StopGame() { driver_.reset(); }
+
   engine::automation::Driver& game() { return *driver_; }
   engine::Engine& eng() { return driver_->engine(); }
   const std::filesystem::path& dataDir() const { return data_dir_; }

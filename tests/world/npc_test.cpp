@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/世界夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 #include "world/索引分配.h"
 
 namespace {

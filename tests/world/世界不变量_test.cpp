@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "tests/world/世界夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

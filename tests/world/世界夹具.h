@@ -17,8 +17,8 @@
 #include "core/单例.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
+#include "world/saves/存档数据.h"
 #include "world/世界钩子.h"
-#include "world/存档数据.h"
 #include "world/玩家.h"
 
 class 世界夹具 : public ::testing::Test {

@@ -5,9 +5,9 @@
 
 #include "core/方法.h"
 #include "tests/world/世界夹具.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 
 namespace {
 

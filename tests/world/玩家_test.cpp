@@ -6,10 +6,10 @@
 #include "core/ui/面板.h"
 #include "engine/core/object.h"
 #include "tests/world/世界夹具.h"
-#include "world/存档.h"
+#include "world/saves/存档.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
-#include "world/深拷贝.h"
 
 namespace {
 
@@ -121,6 +121,8 @@ TEST_F(PlayerTest, SpendingTimeWritesTheSaveFileWithTheSameIdentities) {
   auto 角色 = 新角色();
   存档::安装();
   角色->消耗时间(3, 1, 1);
+  engine::Engine::current().Tick();  // the save is taken at the end of the frame
+  存档::单例().等待写完();
   ASSERT_TRUE(std::filesystem::exists(数据目录() / "cd.txt"));
   auto 读回 = 存档::单例().读取存档文件("cd.txt");
   ASSERT_TRUE(读回);

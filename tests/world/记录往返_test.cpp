@@ -18,9 +18,9 @@
 #include "data/字段.h"
 #include "data/资源.h"
 #include "world/npc.h"
+#include "world/saves/深拷贝.h"
 #include "world/据点.h"
 #include "world/据点2.h"
-#include "world/深拷贝.h"
 #include "world/玩家.h"
 
 namespace {

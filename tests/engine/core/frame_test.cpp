@@ -1,7 +1,8 @@
-// The frame loop's order of work and the end-of-frame destruction.
+// The frame loop's order of work, the end-of-frame destruction, and when the next frame is due.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -51,7 +52,8 @@ TEST_F(Frame, PhasesRunInOrder) {
   for (auto [phase, name] : {std::pair{engine::Phase::Input, "input"},
                              {engine::Phase::Triggers, "triggers"},
                              {engine::Phase::Layout, "layout"},
-                             {engine::Phase::Render, "render"}}) {
+                             {engine::Phase::Render, "render"},
+                             {engine::Phase::FrameEnd, "end"}}) {
     engine_.AddHook(phase, [name = std::string(name)] { g_trace.push_back(name); });
   }
   Traced* a = MakeTraced("a");
@@ -65,11 +67,11 @@ TEST_F(Frame, PhasesRunInOrder) {
   g_trace.clear();
   engine_.Tick();
   EXPECT_EQ(g_trace, (std::vector<std::string>{"input", "a.start", "a.update", "a.resume",
-                                               "triggers", "layout", "render"}));
+                                               "triggers", "layout", "render", "end"}));
   g_trace.clear();
   engine_.Tick();
   EXPECT_EQ(g_trace, (std::vector<std::string>{"input", "a.update", "a.resume", "triggers",
-                                               "layout", "render"}));
+                                               "layout", "render", "end"}));
 }
 
 TEST_F(Frame, ABehaviourMadeDuringAFrameStartsOnTheNext) {
@@ -125,6 +127,66 @@ TEST_F(Frame, DestroyStepsMayDestroyMore) {
   engine::GameObject::Destroy(&a->gameObject());
   engine_.Tick();
   EXPECT_FALSE(b_ref) << "an object destroyed by a destroy step goes in the same frame";
+}
+
+// What a window's loop reads to decide between running the next frame and sleeping.
+TEST_F(Frame, NextFrameIsDueOnlyWhileSomethingWaitsForIt) {
+  const auto due_in = [&] {
+    const int64_t due = engine_.NextFrameDueUs();
+    return due == engine::Engine::kNothingDue ? due : due - engine_.timeUs();
+  };
+  struct Still : engine::Behaviour {};  // no per-frame code of its own
+  engine::GameObject::Create("still")->AddComponent<Still>();
+  EXPECT_EQ(due_in(), 0) << "its start step waits for the next frame";
+  engine_.Tick();
+  EXPECT_EQ(due_in(), engine::Engine::kNothingDue);
+
+  Traced* busy = MakeTraced("busy");
+  engine_.RunFrames(2);
+  EXPECT_EQ(due_in(), 0) << "an Update that does not rest wants every frame";
+  busy->on_update = [&](Traced& self) { self.RestUntil(engine_.timeUs() + 300000); };
+  engine_.Tick();
+  EXPECT_EQ(due_in(), 300000);
+  busy->gameObject().SetActive(false);
+  EXPECT_EQ(due_in(), engine::Engine::kNothingDue) << "an inactive behaviour waits for nothing";
+
+  struct Waits : engine::Behaviour {
+    engine::Task After(double s, bool& done) {
+      co_await engine::seconds(s);
+      done = true;
+    }
+  };
+  bool done = false;
+  auto* waits = engine::GameObject::Create("waits")->AddComponent<Waits>();
+  engine_.Tick();
+  waits->StartCoroutine(waits->After(0.5, done));
+  EXPECT_EQ(due_in(), 500000) << "a timed wait is due at its time";
+  engine_.Tick(499999);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(due_in(), 1);
+  engine_.Tick(1);
+  EXPECT_TRUE(done) << "a frame at the due time resumes it";
+  EXPECT_EQ(due_in(), engine::Engine::kNothingDue);
+
+  engine_.RequestFrameAt(engine_.timeUs() + 40000);
+  EXPECT_EQ(due_in(), 40000);
+  engine_.Tick();
+  EXPECT_EQ(due_in(), engine::Engine::kNothingDue) << "a requested frame is asked for once";
+}
+
+TEST_F(Frame, InputAndWorkFromAnotherThreadMakeTheNextFrameDue) {
+  engine_.Tick();
+  ASSERT_EQ(engine_.NextFrameDueUs(), engine::Engine::kNothingDue);
+  int woken = 0;
+  engine::Engine::SetWaker([&] { ++woken; });
+  std::thread([] { engine::Engine::WakeFromAnyThread(); }).join();
+  engine::Engine::SetWaker(nullptr);
+  EXPECT_EQ(woken, 1) << "the sleeping loop is woken";
+  EXPECT_EQ(engine_.NextFrameDueUs(), engine_.timeUs());
+  engine_.Tick();
+  EXPECT_EQ(engine_.NextFrameDueUs(), engine::Engine::kNothingDue);
+  (void)engine_.resources().LoadAsync<engine::TextAsset>("nothing/here");
+  EXPECT_EQ(engine_.NextFrameDueUs(), engine_.timeUs()) << "a background load completes next frame";
 }
 
 }  // namespace

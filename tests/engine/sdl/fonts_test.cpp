@@ -34,7 +34,7 @@ TEST(Fonts, TheChineseFaceDrawsChineseAndMetricsFollowIt) {
   EXPECT_EQ(measure.Width("", 40, false), 0);
   // What the renderer will draw at that size agrees with the measured width.
   int w = 0, h = 0;
-  TTF_SizeUTF8(font, "背包: 12/40", &w, &h);
+  TTF_SizeUTF8(fonts.Get(40, false), "背包: 12/40", &w, &h);
   EXPECT_NEAR(measure.Width("背包: 12/40", 40, false), w, w * 0.05);
   EXPECT_GT(measure.LineHeight(40), 40);
   EXPECT_GT(measure.Descent(40), 0);

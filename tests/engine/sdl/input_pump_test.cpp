@@ -1,6 +1,7 @@
 // SDL's events as the UI sees them: a mouse click and a touch press buttons at the right place
 // (y flipped), a second finger is ignored with multi-touch off, text typed through the input
-// method reaches the focused field (its composition shown meanwhile), and closing quits.
+// method reaches the focused field (its composition shown meanwhile), the system's notice that the
+// app goes to the background or terminates warns the app, and closing quits.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,18 @@ TEST(InputPump, MouseTouchTextAndQuitReachTheGame) {
     frame();
     EXPECT_EQ(pump.composition(), "");
     EXPECT_EQ(field->text(), "灵");
+
+    int warnings = 0;
+    const int listener = app.AddStopListener([&] { ++warnings; });
+    for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_TERMINATING}) {
+      SDL_Event notice{};
+      notice.type = type;
+      Push(notice);
+    }
+    frame();
+    EXPECT_EQ(warnings, 2);
+    app.RemoveStopListener(listener);
+    EXPECT_FALSE(app.quitRequested());
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -1,6 +1,6 @@
 // The SDL_mixer device on SDL's dummy audio driver (which consumes sound in real time): a clip
 // plays, pauses, resumes and stops on its channel, finishes by itself when played once, and
-// keeps going when looped.
+// keeps going when looped; music-length clips stream, one at a time.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +50,42 @@ TEST(MixerAudio, PlaysPausesStopsAndFinishes) {
   EXPECT_FALSE(device->IsPlaying(looped));
   device->CloseChannel(once);
   EXPECT_FALSE(device->IsPlaying(once));
+  device.reset();
+  std::error_code error;
+  fs::remove_all(dir, error);
+}
+
+TEST(MixerAudio, LongClipsStreamOneAtATimeAndAnotherLongOneIsDecodedBesideIt) {
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path dir =
+      fs::temp_directory_path() / ("lingxu-mixer-" + std::to_string(std::random_device{}()));
+  fixture_files::WriteWav(dir / "music.wav", 9);
+  fixture_files::WriteWav(dir / "other.wav", 9);
+  auto music =
+      std::static_pointer_cast<engine::AudioClip>(engine::ReadAudioClip(dir / "music.wav"));
+  auto other =
+      std::static_pointer_cast<engine::AudioClip>(engine::ReadAudioClip(dir / "other.wav"));
+  ASSERT_TRUE(music && other);
+
+  std::string why;
+  auto device = engine::sdl::MixerAudioDevice::Open(why);
+  ASSERT_TRUE(device) << why;
+  const auto first = device->OpenChannel(), second = device->OpenChannel();
+  device->Play(first, music, 0.5f, true);
+  EXPECT_TRUE(Mix_PlayingMusic()) << "streamed";
+  EXPECT_TRUE(device->IsPlaying(first));
+  device->Pause(first);
+  EXPECT_FALSE(device->IsPlaying(first));
+  device->Resume(first);
+  device->Play(second, other, 0.5f, false);
+  EXPECT_TRUE(device->IsPlaying(first));
+  EXPECT_TRUE(device->IsPlaying(second)) << "decoded whole while the first streams";
+  device->Stop(first);
+  EXPECT_FALSE(device->IsPlaying(first));
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_TRUE(device->IsPlaying(second));
+  device->Play(first, music, 0.5f, false);
+  EXPECT_TRUE(device->IsPlaying(first)) << "the stream plays again";
   device.reset();
   std::error_code error;
   fs::remove_all(dir, error);

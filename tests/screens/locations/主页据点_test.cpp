@@ -3,7 +3,7 @@
 #include <set>
 
 #include "tests/screens/界面夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 
@@ -352,6 +352,35 @@ TEST_F(主页据点Test, TheRefreshSurvivesTheListChangingBetweenSteps) {
   事件::单例().触发事件(事件名::更新据点列表);
   EXPECT_NO_THROW(game().Frames(12));
   卡牌(*新);  // the location added meanwhile got its card
+}
+
+// A long list: with 150 places on the map, a place found by exploring shows within two frames
+// of the click, after every earlier card and without a second card for any of them.
+TEST_F(主页据点Test, WithAHundredAndFiftyPlacesANewFindShowsWithinTwoFramesOfTheClick) {
+  for (int 号 = 0; 角色()->据点列表.size() < 150; ++号) {
+    auto 车 = std::make_shared<据点>(资源::单例().道具字典.at(803));
+    车->名称 = "停放" + std::to_string(号);  // every card tells which place it shows
+    角色()->据点列表.insert(车->索引, 车);
+  }
+  事件::单例().触发事件(事件名::更新据点列表);
+  for (int 帧 = 0; 帧 < 300 && game().Count("据点列表") < 150; ++帧) game().Frames(1);
+  ASSERT_EQ(game().Count("据点列表"), 150);
+
+  auto& 地图 = *角色()->所在地图;
+  地图.探索度 = 1000;
+  地图.载具概率 = 1;  // the roll finds a vehicle
+  地图.尸潮概率 = 0;
+  game().Click("主页据点/探索1小时");
+  game().Frames(1);
+  ASSERT_EQ(角色()->据点列表.size(), 151u);
+  EXPECT_EQ(game().Count("据点列表"), 151);
+  std::string 新的;
+  for (const auto& [索引, 地点] : 角色()->据点列表) 新的 = 地点->名称;
+  EXPECT_EQ(game().Text("据点列表/据点[150]/背景/标题"), 新的) << "last, in the list's order";
+  int 序号 = 0;
+  for (const auto& [索引, 地点] : 角色()->据点列表) {
+    EXPECT_EQ(game().Text("据点列表/据点[" + std::to_string(序号++) + "]/背景/标题"), 地点->名称);
+  }
 }
 
 }  // namespace

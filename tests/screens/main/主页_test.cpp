@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/screens/界面夹具.h"
-#include "world/深拷贝.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/files.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/属性表.h"
@@ -349,6 +350,32 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   game().Click("返回");
   game().Frames(2);
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
+}
+
+// Both save files go bad between two sittings: the title page says which files were set aside
+// and that the slots came back from the backup of the last load.
+TEST_F(首页Test, ASaveSetAsideIsToldAndTheBackupBringsTheSlotsBack) {
+  到首页();
+  开始新游戏();
+  game().Restart();  // this start loads the file and keeps it as the backup
+  到首页();
+  EXPECT_FALSE(game().Exists("存档提示"));
+  StopGame();
+  const engine::Files 目录(dataDir());
+  ASSERT_TRUE(目录.Write("cd.txt", "坏了", false));
+  ASSERT_TRUE(目录.Write("temp_cd.txt", "也坏了", false));
+  StartGame();
+  到首页();
+  ASSERT_TRUE(game().Active("存档提示"));
+  const std::string 提示 = game().Text("存档提示/提示");
+  EXPECT_NE(提示.find("读不出的存档已移至 cd.损坏-"), std::string::npos) << 提示;
+  EXPECT_NE(提示.find("、temp_cd.损坏-"), std::string::npos) << 提示;
+  EXPECT_NE(提示.find("存档已从上次读取的备份恢复。"), std::string::npos) << 提示;
+  EXPECT_EQ(cd().存档字典.size(), 1u);
+  game().Click("存档提示/确定");
+  game().Frames(1);
+  EXPECT_FALSE(game().Exists("存档提示"));
+  EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 1.0f);
 }
 
 TEST_F(首页Test, BackToTitleRemovesTheOtherScreens) {

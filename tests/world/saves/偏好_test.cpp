@@ -1,5 +1,5 @@
 // The preference keys and their defaults.
-#include "world/偏好.h"
+#include "world/saves/偏好.h"
 
 #include <gtest/gtest.h>
 

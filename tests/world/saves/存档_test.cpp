@@ -1,19 +1,24 @@
-// The save manager: which file is loaded, once-per-frame writes, weights, and what happens to
-// files that cannot be read or written.
-#include "world/存档.h"
+// The save manager: which file is loaded, writes taken at the end of the frame, weights, and what
+// happens to files that cannot be read or written.
+#include "world/saves/存档.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <limits>
+#include <mutex>
+#include <string_view>
 
+#include "core/events/事件.h"
+#include "core/events/事件名.h"
 #include "data/资源.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/存档样本.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 #include "world/世界钩子.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
 #include "world/索引分配.h"
 
 namespace {
@@ -27,6 +32,13 @@ class 存档测试 : public EngineFixture {
     return 存档编码::解码(文件().Read(存档文件::正式存档名).value_or(""));
   }
   void 放入(const char* 名, const std::string& 字节) { ASSERT_TRUE(文件().Write(名, 字节, false)); }
+  // A request, the end of its frame, and the file work that frame started.
+  void 存下() {
+    管理().保存存档();
+    eng().Tick();
+    管理().等待写完();
+  }
+  std::string 正式字节() { return 文件().Read(存档文件::正式存档名).value_or(""); }
   std::vector<std::string> 搁置的文件() {
     std::vector<std::string> 名;
     for (const auto& 项 : std::filesystem::directory_iterator(dataDir())) {
@@ -176,6 +188,72 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
   }
 }
 
+TEST_F(存档测试, 读到的存档留作备份而两份都坏时读备份) {
+  const auto 原 = 样本.数据();
+  const std::string 好 = 存档编码::编码(*原);
+  放入(存档文件::正式存档名, 好);
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(管理().上次读取().搁置的文件.empty());
+  EXPECT_FALSE(管理().上次读取().从备份恢复);
+  cd()->通用点 = 3;
+  存下();  // a later write leaves the backup as it loaded
+  EXPECT_EQ(正式文件()->通用点, 3);
+  EXPECT_EQ(文件().Read(存档文件::备份存档名), 好);
+
+  // The game ends (writing once more), then both files go bad.
+  StopEngine();
+  const engine::Files 目录(dataDir());
+  ASSERT_TRUE(目录.Write(存档文件::正式存档名, "坏的正式存档", false));
+  ASSERT_TRUE(目录.Write(存档文件::临时存档名, "坏的临时存档", false));
+  StartEngine();
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(logs().Contains("成功读取备份存档文件"));
+  EXPECT_EQ(cd()->存档字典.size(), 2u);
+  EXPECT_EQ(cd()->通用点, 25);
+  const auto& 情况 = 管理().上次读取();
+  EXPECT_TRUE(情况.从备份恢复);
+  ASSERT_EQ(情况.搁置的文件.size(), 2u);
+  EXPECT_EQ(文件().Read(情况.搁置的文件[0]), "坏的正式存档");
+  EXPECT_EQ(文件().Read(情况.搁置的文件[1]), "坏的临时存档");
+
+  // With the backup bad too, all three are set aside and the game starts afresh.
+  cd().reset();
+  StopEngine();
+  ASSERT_TRUE(目录.Write(存档文件::备份存档名, "坏的备份", false));
+  StartEngine();
+  cd() = 管理().读取存档();
+  EXPECT_TRUE(cd()->存档字典.empty());
+  EXPECT_FALSE(管理().上次读取().从备份恢复);
+  ASSERT_EQ(管理().上次读取().搁置的文件.size(), 1u);
+  EXPECT_EQ(文件().Read(管理().上次读取().搁置的文件[0]), "坏的备份");
+}
+
+TEST_F(存档测试, 读取时按现在的表补齐背包并去掉表里没有的领主) {
+  资源::单例().读取表格();
+  const auto& 道具表 = 资源::单例().道具字典;
+  const int 领主 = 资源::单例().僵尸字典.begin()->first;
+  const auto 原 = 样本.数据(1);
+  原->玩家()->背包.at(0)->数量 = 6;
+  原->玩家()->所在地图->领主索引列表 = {99999, 领主};
+  放入(存档文件::正式存档名, 存档编码::编码(*原));
+  const auto 数据 = 管理().读取存档();
+  ASSERT_EQ(数据->存档字典.size(), 1u);
+  const auto 角 = 数据->玩家();
+  for (const auto& [索引, 记录] : 道具表) {
+    ASSERT_TRUE(角->背包.contains(索引)) << 索引;
+    EXPECT_EQ(角->背包.at(索引)->索引, 索引);
+    for (const auto& [号, 人] : 角->npc列表) EXPECT_TRUE(人->背包.contains(索引)) << 索引;
+  }
+  EXPECT_EQ(角->背包.at(0)->数量, 6);  // what the save held stays
+  EXPECT_EQ(角->背包.at(0)->名字, "物0");
+  int 添上的 = 0;
+  for (const auto& [索引, 记录] : 道具表) {
+    if (索引 > 3) 添上的 += 角->背包.at(索引)->数量 == 0 ? 1 : 100;  // stacks added empty
+  }
+  EXPECT_EQ(添上的, static_cast<int>(道具表.size()) - 4);
+  EXPECT_EQ(角->所在地图->领主索引列表, std::vector<int>{领主});
+}
+
 TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰它) {
   // A directory in the formal file's place: not a save to read, and no file can be renamed onto it.
   std::filesystem::create_directories(dataDir() / 存档文件::正式存档名 / "占位");
@@ -185,18 +263,16 @@ TEST_F(存档测试, 临时存档改不成正式存档时以后的保存不碰�
   EXPECT_TRUE(logs().Contains("成功读取临时存档文件"));
   EXPECT_TRUE(logs().Contains("无法把临时存档改为正式存档"));
 
-  管理().保存存档();
+  存下();
   EXPECT_TRUE(logs().Contains("写入正式存档失败"));
   EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
 
   // Once a write has made a good formal file, writes go through the temporary file again.
   std::filesystem::remove_all(dataDir() / 存档文件::正式存档名);
-  eng().Tick();
-  管理().保存存档();
+  存下();
   EXPECT_EQ(正式文件()->存档字典.size(), 2u);
   EXPECT_EQ(文件().Read(存档文件::临时存档名), 好);
-  eng().Tick();
-  管理().保存存档();
+  存下();
   EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
   EXPECT_EQ(正式文件()->存档字典.size(), 2u);
 }
@@ -208,49 +284,148 @@ TEST_F(存档测试, 坏的正式存档被搁置且下次保存不毁掉它) {
   ASSERT_EQ(搁置的文件().size(), 1u);
   EXPECT_TRUE(logs().Contains("读不出的存档已移至 " + dataDir().string() + "/" + 搁置的文件()[0]));
 
-  管理().保存存档();
-  eng().Tick();
-  管理().保存存档();
+  存下();
+  存下();
   EXPECT_TRUE(正式文件());
   ASSERT_EQ(搁置的文件().size(), 1u);
   EXPECT_EQ(文件().Read(搁置的文件()[0]), "LXSAVE\r\n坏了");
 }
 
-TEST_F(存档测试, 同一帧只写一次下一帧再写) {
+TEST_F(存档测试, 一帧的请求在帧末写一次且含本帧之后的改动) {
   cd() = 样本.数据();
-  管理().保存存档();
-  EXPECT_TRUE(管理().存档中);
-  EXPECT_EQ(cd()->存档权重, 8);
-  cd()->通用点 = 99;  // changed after the write of this frame
-  管理().保存存档();
-  EXPECT_EQ(cd()->存档权重, 8);
-  EXPECT_EQ(正式文件()->通用点, 25);
-
-  // The request the frame's write came before is written in the next frame, once.
-  cd()->通用点 = 98;
-  管理().保存存档();
+  // A click asks for a save and goes on changing the world; a routine of the same frame changes
+  // it again after asking once more.
+  const int 点击 = eng().AddHook(engine::Phase::Input, [this] {
+    管理().保存存档();
+    cd()->通用点 = 40;
+  });
+  const int 例程 = eng().AddHook(engine::Phase::Triggers, [this] {
+    管理().保存存档();
+    cd()->广告通用点 = 9;
+  });
   eng().Tick();
-  EXPECT_EQ(cd()->存档权重, 9);
-  EXPECT_EQ(正式文件()->通用点, 98);
-  eng().Tick();
-  eng().Tick();
-  EXPECT_FALSE(管理().存档中);
-  EXPECT_EQ(cd()->存档权重, 9);
-
-  cd()->通用点 = 99;
-  管理().保存存档();
-  EXPECT_EQ(cd()->存档权重, 10);
-  EXPECT_EQ(正式文件()->通用点, 99);
+  eng().RemoveHook(点击);
+  eng().RemoveHook(例程);
+  管理().等待写完();
+  EXPECT_FALSE(管理().要存());
+  EXPECT_EQ(cd()->存档权重, 8);  // one write
+  EXPECT_EQ(正式文件()->通用点, 40);
+  EXPECT_EQ(正式文件()->广告通用点, 9);
   EXPECT_FALSE(文件().Exists(存档文件::临时存档名));
 
-  // A click handled at the start of the next frame, before the routine that clears the flag has
-  // run, is written too.
-  cd()->通用点 = 50;
-  const int 钩 = eng().AddHook(engine::Phase::Input, [this] { 管理().保存存档(); });
+  // A frame without a request writes nothing.
+  cd()->通用点 = 1;
   eng().Tick();
-  eng().RemoveHook(钩);
-  EXPECT_EQ(正式文件()->通用点, 50);
-  EXPECT_EQ(cd()->存档权重, 11);
+  管理().等待写完();
+  EXPECT_EQ(cd()->存档权重, 8);
+  EXPECT_EQ(正式文件()->通用点, 40);
+  存下();
+  EXPECT_EQ(cd()->存档权重, 9);
+  EXPECT_EQ(正式文件()->通用点, 1);
+}
+
+TEST_F(存档测试, 结束时回首页时和系统将停下时都写下最新状态) {
+  cd() = 样本.数据();
+  管理();  // made at start-up, when the save is read
+  eng().Tick();
+  EXPECT_FALSE(文件().Exists(存档文件::正式存档名));
+
+  // The system sends the game to the background: written before the notice returns.
+  cd()->通用点 = 31;
+  eng().services().app->WarnStop();
+  EXPECT_EQ(正式文件()->通用点, 31);
+
+  // Returning to the title page writes at the end of that frame.
+  cd()->通用点 = 32;
+  事件::单例().触发事件(事件名::回首页);
+  eng().Tick();
+  管理().等待写完();
+  EXPECT_EQ(正式文件()->通用点, 32);
+
+  // The engine shuts down (the window closed, the process asked to quit) with a change no
+  // request announced.
+  cd()->通用点 = 33;
+  RestartEngine();
+  EXPECT_EQ(正式文件()->通用点, 33);
+}
+
+TEST_F(存档测试, 写入未完时的请求由之后的一帧写下) {
+  // The writer's thread is held inside its first write until the test lets it go. The writer
+  // outlives the test body (the engine's shutdown writes once more), so it shares the gate.
+  struct 闸门 {
+    std::mutex 锁;
+    std::condition_variable 放行;
+    bool 可写 = false;
+    int 写入次数 = 0;
+  };
+  const auto 闸 = std::make_shared<闸门>();
+  管理().写入文件 = [闸, 真文件 = 存档文件(文件(), logs(), *eng().services().clock)](
+                        std::string_view 字节, bool 保留) {
+    std::unique_lock 守(闸->锁);
+    闸->放行.wait(守, [&] { return 闸->可写; });
+    ++闸->写入次数;
+    真文件.写入(字节, 保留);
+  };
+  cd() = 样本.数据();
+  cd()->通用点 = 1;
+  管理().保存存档();
+  eng().Tick();
+  EXPECT_TRUE(管理().存档中);
+  cd()->通用点 = 2;
+  管理().保存存档();
+  eng().Tick();
+  eng().Tick();
+  EXPECT_TRUE(管理().要存());  // still waiting: one write at a time
+  EXPECT_EQ(cd()->存档权重, 8);
+  {
+    std::lock_guard 守(闸->锁);
+    闸->可写 = true;
+  }
+  闸->放行.notify_all();
+  管理().等待写完();
+  EXPECT_EQ(正式文件()->通用点, 1);
+  eng().Tick();  // sees the first write done and starts the one asked for meanwhile
+  管理().等待写完();
+  EXPECT_EQ(正式文件()->通用点, 2);
+  EXPECT_EQ(闸->写入次数, 2);
+  EXPECT_FALSE(管理().要存());
+}
+
+TEST_F(存档测试, 只重编改过的存档而文件总与内存一致) {
+  // Slots that share nothing, so that the file must equal the encoding of the whole graph.
+  std::vector<std::unique_ptr<存档样本>> 样本们;
+  auto 新角色 = [&](const std::string& 键) {
+    样本们.push_back(std::make_unique<存档样本>());
+    return 样本们.back()->角色(键);
+  };
+  cd() = std::make_shared<存档数据>();
+  for (const char* 键 : {"甲", "乙", "丙"}) cd()->添加存档(新角色(键), 键);
+  auto 一致 = [&](const char* 步骤) {
+    SCOPED_TRACE(步骤);
+    存下();
+    EXPECT_EQ(正式字节(), std::string_view(存档编码::编码(*cd())));
+  };
+  一致("first write");
+  cd()->玩家()->_生命 = 5;
+  一致("a change to the current slot");
+  cd()->存档索引 = "甲";
+  eng().Tick();
+  cd()->玩家()->_生命 = 6;  // changed while current, then left without a request
+  eng().Tick();
+  cd()->存档索引 = "乙";
+  cd()->玩家()->_生命 = 7;
+  一致("slots current since the last write");
+  cd()->删除存档("甲");
+  一致("a slot deleted");
+  cd()->添加存档(新角色("丁"), "丁");
+  一致("a new slot");
+  cd()->存档字典["乙"] = 新角色("乙");
+  cd()->存档索引 = "丙";
+  一致("a slot replaced under its key");
+  cd() = 存档编码::解码(存档编码::编码(*cd()));
+  cd()->存档字典.at("丁")->_生命 = 8;
+  一致("new save data");
+  EXPECT_EQ(正式文件()->存档字典.at("丁")->_生命, 8);
 }
 
 TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不变) {
@@ -259,8 +434,7 @@ TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不�
                                        "2026-03-01 09:01:00"};
   for (const auto& k : 键) {
     cd()->存档索引 = k;
-    管理().保存存档();
-    eng().Tick();
+    存下();
   }
   const auto 文件中 = 正式文件();
   EXPECT_EQ(文件中->存档字典.at(键[0])->权重, 7);
@@ -269,7 +443,7 @@ TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不�
   EXPECT_EQ(文件中->存档权重, 10);
 
   cd()->存档索引.clear();  // the new-game screen is open
-  管理().保存存档();
+  存下();
   EXPECT_EQ(cd()->存档权重, 10);
   EXPECT_EQ(正式文件()->存档权重, 10);
   EXPECT_EQ(正式文件()->存档字典.at(键[2])->权重, 9);
@@ -277,27 +451,24 @@ TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不�
 
 TEST_F(存档测试, 写不成时记下错误留住旧存档且不挡住以后的保存) {
   cd() = 样本.数据(1);
-  管理().保存存档();
-  eng().Tick();
+  存下();
   const auto 旧 = 文件().Read(存档文件::正式存档名);
   std::filesystem::create_directories(dataDir() / 存档文件::临时存档名 / "占位");
   cd()->通用点 = 1;
-  管理().保存存档();
+  存下();
   EXPECT_TRUE(logs().Contains("保存存档失败："));
   EXPECT_EQ(文件().Read(存档文件::正式存档名), 旧);
-  eng().Tick();
   EXPECT_FALSE(管理().存档中);
 
   std::filesystem::remove_all(dataDir() / 存档文件::临时存档名);
-  管理().保存存档();
+  存下();
   EXPECT_EQ(正式文件()->通用点, 1);
 }
 
 TEST_F(存档测试, 没有存档数据时记下错误) {
   cd().reset();
-  管理().保存存档();
+  存下();
   EXPECT_TRUE(logs().Contains("保存存档失败：没有存档数据"));
-  eng().Tick();
   EXPECT_FALSE(管理().存档中);
 }
 
@@ -305,9 +476,12 @@ TEST_F(存档测试, 删除存档后保存) {
   cd() = 样本.数据(2);
   const std::string 当前 = cd()->存档索引;
   cd()->删除存档("不存在的键");
-  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
   eng().Tick();
+  管理().等待写完();
+  EXPECT_EQ(正式文件()->存档字典.size(), 2u);
   cd()->删除存档();
+  eng().Tick();
+  管理().等待写完();
   EXPECT_FALSE(cd()->玩家());
   EXPECT_TRUE(cd()->存档索引.empty()) << "no slot is current any more";
   EXPECT_FALSE(正式文件()->存档字典.contains(当前));
@@ -340,8 +514,9 @@ TEST_F(存档测试, 初始化资源读表后经本管理器读取存档且消�
   auto 角 = std::make_shared<玩家>();
   角->初始化();
   cd()->添加存档(角, "2026-03-01 09:00:00");
-  eng().Tick();
   角->消耗时间(3, 0, 1);
+  eng().Tick();
+  管理().等待写完();
   EXPECT_EQ(资源::单例().玩家(), 角);
   EXPECT_EQ(正式文件()->玩家()->时间(), 3);
 }

@@ -10,9 +10,9 @@
 #include <new>
 #include <string>
 
-#include "world/存档数据.h"
-#include "world/存档编码.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 namespace {
 

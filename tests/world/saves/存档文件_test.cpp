@@ -1,5 +1,5 @@
 // Writing, replacing and setting aside the two save files.
-#include "world/存档文件.h"
+#include "world/saves/存档文件.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "tests/support/engine_fixture.h"
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 // The save encoding: every field comes back, shared records stay shared, records of the tables
 // come back as private copies, and damaged bytes are refused without a crash.
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "tests/support/存档样本.h"
-#include "world/存档数据.h"
-#include "world/深拷贝.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/深拷贝.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ TEST(存档编码, 巨大的个数被拒绝而不分配) {
 }
 
 TEST(存档编码, 游戏用不了的内容被拒绝) {
-  // Bytes the encoder writes for data the game never makes: an empty entry that screens would
-  // use unchecked, or an identity with no room above it for new ones.
+  // Bytes the encoder writes for data the game never makes: an empty entry or a missing record
+  // that the game would follow, or a number its arithmetic could not take.
   struct 情形 {
     const char* 名;
     void (*改)(存档数据&);
@@ -165,6 +166,36 @@ TEST(存档编码, 游戏用不了的内容被拒绝) {
        [](存档数据& 数) {
          数.玩家()->生长据点.insert(1, {1, std::numeric_limits<int>::max()});
        }},
+      // What the game follows: a map, stacks under their own item index, the vehicle of a
+      // vehicle location, the zombies and the lord of a horde, party members among the friends.
+      {"不在任何地图上", [](存档数据& 数) { 数.玩家()->所在地图.reset(); }},
+      {"没有等级", [](存档数据& 数) { 数.玩家()->等级.reset(); }},
+      {"背包 中有空项", [](存档数据& 数) { 数.玩家()->背包.begin()->second.reset(); }},
+      {"不是其项的索引", [](存档数据& 数) { 数.玩家()->背包.begin()->second->索引 = 3; }},
+      {"载具据点没有载具",
+       [](存档数据& 数) {
+         auto 地 = 数.玩家()->据点列表.begin()->second;
+         地->类型 = 2;
+         地->d.reset();
+       }},
+      {"尸潮没有僵尸", [](存档数据& 数) { 数.玩家()->遭遇尸潮->僵尸列表.clear(); }},
+      {"尸潮没有领主", [](存档数据& 数) { 数.玩家()->遭遇尸潮->尸潮领主.reset(); }},
+      {"丧尸卡牌没有僵尸", [](存档数据& 数) { 数.玩家()->遭遇丧尸->僵尸列表.clear(); }},
+      {"不在好友中",
+       [](存档数据& 数) { 数.玩家()->npc列表.erase(数.玩家()->参战npc.begin()->first); }},
+      // Numbers the game's arithmetic could not take.
+      {"时间", [](存档数据& 数) { 数.玩家()->_时间 = std::numeric_limits<int>::max() - 5; }},
+      {"属性", [](存档数据& 数) { 数.玩家()->手工 = -100; }},
+      {"速度",
+       [](存档数据& 数) {
+         auto 车 = std::make_shared<道具>(*数.玩家()->载具);  // the stand-in table's own stays
+         车->速度(0);
+         数.玩家()->载具 = 车;
+       }},
+      {"冷却", [](存档数据& 数) { 数.玩家()->背包.begin()->second->冷却 = NAN; }},
+      {"_强化点",
+       [](存档数据& 数) { 数.玩家()->_强化点 = std::numeric_limits<std::int64_t>::max(); }},
+      {"地图当前探索度", [](存档数据& 数) { 数.玩家()->所在地图->当前探索度 = 11; }},
   };
   const 存档样本 样本;
   for (const auto& 例 : 情形们) {
@@ -185,7 +216,12 @@ TEST(存档编码, 引用别种记录的内容被拒绝) {
   auto 角 = std::make_shared<玩家>();
   角->等级 = std::make_shared<主角等级>();  // the second object of the file, after the slot
   auto 车 = std::make_shared<道具>();
+  车->索引 = 1;
+  车->速度(1);
   角->背包.insert(1, 车);
+  角->所在地图 = std::make_shared<地图>();
+  角->所在地图->探索度 = 1;
+  角->生命上限 = 角->疲劳上限 = 角->饥饿上限 = 角->水分上限 = 1;
   数据.存档字典.insert("键", 角);
   数据.存档索引 = "键";
   const std::string 无车 = 内容(数据);
@@ -246,4 +282,30 @@ TEST(序列化, 字节读回同样的记录) {
   EXPECT_EQ(std::get<0>(台->烹饪列表[0]), "灵米");
   EXPECT_EQ(std::get<2>(台->烹饪列表[0]), 0.5f);
   EXPECT_THROW(反序列化<工作台等级>(字节.substr(0, 字节.size() - 1)), 存档编码::错误);
+}
+
+TEST(存档编码, 分段拼成的文件每个存档各有表记录的副本而存档内的共享不变) {
+  const 存档样本 样本;  // its slots share the records of its stand-in tables
+  const auto 原 = 样本.数据(2);
+  const auto 头尾 = 存档编码::编码头尾(*原);
+  std::vector<存档编码::存档片段> 存档们;
+  for (const auto& [键, 角] : 原->存档字典) 存档们.push_back(存档编码::编码存档项(键, 角));
+  std::vector<const 存档编码::存档片段*> 次序{&头尾.头};
+  for (const auto& 片 : 存档们) 次序.push_back(&片);
+  次序.push_back(&头尾.尾);
+  const auto 读回 = 存档编码::解码(存档编码::拼接(次序));
+
+  ASSERT_EQ(读回->存档字典.size(), 2u);
+  const auto& 甲 = 读回->存档字典.begin()->second;
+  const auto& 乙 = std::next(读回->存档字典.begin())->second;
+  EXPECT_NE(甲->等级, 乙->等级);
+  EXPECT_EQ(甲->等级->最大强化点, 900);
+  EXPECT_EQ(乙->载具->名字, "飞剑");
+  for (const auto& 角 : {甲, 乙}) {
+    EXPECT_EQ(角->参战npc.begin()->second, 角->npc列表.at(角->参战npc.begin()->first));
+    EXPECT_EQ(角->遭遇尸潮, 角->据点列表.at(角->遭遇尸潮->索引));
+  }
+  ASSERT_EQ(读回->开局礼包列表.size(), 1u);
+  EXPECT_EQ(读回->开局礼包列表[0]->名称, "新手包");
+  EXPECT_EQ(读回->开局属性.at("阵法"), 7);
 }

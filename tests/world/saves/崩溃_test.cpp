@@ -14,21 +14,23 @@
 
 #include "data/资源.h"
 #include "engine/core/engine.h"
-#include "world/存档.h"
-#include "world/存档数据.h"
-#include "world/存档文件.h"
-#include "world/存档编码.h"
+#include "tests/support/存档样本.h"
+#include "world/saves/存档.h"
+#include "world/saves/存档数据.h"
+#include "world/saves/存档文件.h"
+#include "world/saves/存档编码.h"
 
 namespace {
 
 // Loads the save as the game does, then adds a slot numbered one above the highest and saves it,
 // once per frame, for ever; after each finished save, writes the slot's number to 报告. The
-// slots are bare, so that the time goes into the file operations being tested.
+// slots are small, so that the time goes into the file operations being tested.
 [[noreturn]] void 不停保存(const std::filesystem::path& 目录, int 报告) {
   auto 服务 = engine::MakeHeadlessServices(目录, 1);
   服务.log->set_echo(false);
   engine::Engine 引擎(std::move(服务));
   auto& cd = 资源::单例().cd;
+  const 存档样本 样本;
   cd = 存档::单例().读取存档();
   int 编号 = 0;
   for (const auto& [键, 角] : cd->存档字典) 编号 = std::max(编号, std::stoi(键));
@@ -36,12 +38,13 @@ namespace {
   if (::write(报告, &编号, sizeof 编号) != sizeof 编号) _exit(3);
   for (;;) {
     const std::string 键 = std::to_string(++编号);
-    cd->存档字典.insert(键, std::make_shared<玩家>());
+    cd->存档字典.insert(键, 样本.角色(键, 0, 0, 0));
     cd->存档索引 = 键;
     存档::单例().保存存档();
+    引擎.Tick();
+    存档::单例().等待写完();
     if (引擎.services().log->Contains("保存存档失败")) _exit(2);
     if (::write(报告, &编号, sizeof 编号) != sizeof 编号) _exit(3);
-    引擎.Tick();
   }
 }
 

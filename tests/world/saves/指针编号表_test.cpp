@@ -1,6 +1,6 @@
 // Object numbers while writing a save: first-met order, one number per address, kept when the
 // table grows far beyond its first size.
-#include "world/指针编号表.h"
+#include "world/saves/指针编号表.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two cereal archives of the save format: raw little-endian values appended to a string, and
 // read back from a byte view with every read and every size checked against what remains.
-// Included by world/存档编码.cpp only: it is the one place that instantiates cereal.
+// Included by world/saves/存档编码.cpp only: it is the one place that instantiates cereal.
 #include <algorithm>
 #include <cereal/cereal.hpp>
 #include <cereal/types/memory.hpp>
@@ -15,9 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "world/存档字节.h"
-#include "world/存档编码.h"
-#include "world/指针编号表.h"
+#include "world/saves/存档字节.h"
+#include "world/saves/存档编码.h"
+#include "world/saves/指针编号表.h"
 
 namespace cereal {
 
@@ -32,13 +32,18 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   // number of shared objects (those of the previous write), the buffers are made once. With
   // 求校验和, the checksum of the bytes written is taken as they go, a few kilobytes behind the
   // writing while those bytes are still in the cache (存档编码::校验和 gives the same value).
+  // With 编号位置, the offset (from where the archive started) of every object number written
+  // for a shared object (not for null) is appended to it: the numbers can then be moved when the
+  // bytes are placed after others (存档编码::拼接).
   explicit 存档输出(存档字节& 目标, std::size_t 预计字节 = 0, std::size_t 预计对象 = 0,
-                    bool 求校验和 = false)
+                    bool 求校验和 = false, std::vector<std::uint32_t>* 编号位置 = nullptr)
       : OutputArchive(this),
         目标_(目标),
         求校验和_(求校验和),
         已校验_(目标.size()),
-        编号_(预计对象) {
+        起点_(目标.size()),
+        编号_(预计对象),
+        编号位置_(编号位置) {
     目标_.预留(目标_.size() + 预计字节);
     写_ = 目标_.data() + 目标_.size();
     定末(0);
@@ -89,6 +94,8 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   std::uint32_t registerSharedPointer(const std::shared_ptr<T>& 指针) {
     const void* 地址 = 指针.get();
     if (!地址) return 0;
+    // Both callers write the number right after this call, at the current position.
+    if (编号位置_) 编号位置_->push_back(static_cast<std::uint32_t>(写_ - 目标_.data() - 起点_));
     const auto [编号, 新的] = 编号_.编号(地址);
     return 新的 ? (编号 | detail::msb_32bit) : 编号;
   }
@@ -122,8 +129,10 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   const bool 求校验和_;
   存档编码::校验和计算 校验_;
   std::size_t 已校验_;  // 目标_ is summed up to there (from where the archive started)
+  const std::size_t 起点_;
   std::uint64_t 校验和_ = 0;
   指针编号表 编号_;
+  std::vector<std::uint32_t>* 编号位置_;
   // The next byte to write and the end of the room for the fast path, inside 目标_.
   char* 写_;
   char* 末_;

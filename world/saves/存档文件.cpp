@@ -1,9 +1,9 @@
-#include "world/存档文件.h"
+#include "world/saves/存档文件.h"
 
 #include <optional>
 #include <stdexcept>
 
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 存档文件::存档文件(const engine::Files& 文件, engine::Log& 日志, const engine::Clock& 时钟)
     : 文件_(文件), 日志_(日志), 时钟_(时钟) {}
@@ -52,6 +52,10 @@ void 存档文件::写入(std::string_view 字节, bool 保留临时存档) cons
 
 bool 存档文件::提升临时存档() const {
   return 文件_.Replace(临时存档名, 正式存档名);
+}
+
+void 存档文件::留作备份(std::string_view 名) const {
+  if (!文件_.Keep(名, 备份存档名)) 日志_.Error("无法留下存档备份 " + 路径(备份存档名));
 }
 
 std::string 存档文件::搁置(std::string_view 名) const {

@@ -4,8 +4,8 @@
 // records shared with the static tables included), and two references to one record inside the
 // original stay one record in the copy.
 //
-// Defined, with the whole encoding, in world/存档编码.cpp for every record type of the game and
-// for 存档数据; using another type fails to link.
+// Defined, with the whole encoding, in world/saves/存档编码.cpp for every record type of the game
+// and for 存档数据; using another type fails to link.
 #include <memory>
 #include <string>
 #include <string_view>

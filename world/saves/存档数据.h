@@ -74,6 +74,11 @@ struct 存档数据 {
   // empty slot, location, card or survivor in a list (every screen uses them unchecked), or an
   // identity so large that no new one fits above it.
   void 检查可用() const;
+  // Brings usable data in line with the tables read now, which may have changed since it was
+  // saved: every backpack (the player's and each survivor's) gets an empty stack of each item it
+  // lacks, since the game looks stacks up by item index; lords the zombie table no longer has are
+  // dropped from the maps. Nothing without tables.
+  void 补齐();
 
   // New-game defaults: 20 points, no advert points, packs reset, attributes rolled 0 to 50.
   void 初始化开局数据();

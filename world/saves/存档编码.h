@@ -14,10 +14,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "world/存档字节.h"
+#include "world/saves/存档字节.h"
 
 struct 存档数据;
+struct 玩家;
 
 namespace 存档编码 {
 
@@ -63,5 +65,32 @@ std::string_view 拆封(std::string_view 文件);
 std::shared_ptr<存档数据> 解码(std::string_view 文件);
 // Reads a payload without its frame (what a file holds once its frame has been checked).
 std::shared_ptr<存档数据> 解码内容(std::string_view 内容);
+
+// A part of the save encoded on its own, its shared objects numbered from 1, so that a slot that
+// did not change keeps its bytes from one save to the next. 拼接 puts pieces one after another
+// and moves the numbers of each piece above those of the pieces before it: the result is what
+// 编码 gives for the whole graph whenever no object is shared between two pieces. An object two
+// slots share (a record of the tables both took) is written in each, so that after loading every
+// slot has its own copy, as with every record shared with the tables.
+struct 存档片段 {
+  存档字节 字节;
+  // Where the numbers of shared objects stand in 字节 (nulls are not numbered).
+  std::vector<std::uint32_t> 编号位置;
+  std::uint32_t 对象数 = 0;
+};
+
+// The fields of the save data before the slots (up to their count) and after them.
+struct 存档头尾 {
+  存档片段 头;
+  存档片段 尾;
+};
+存档头尾 编码头尾(const 存档数据& 数据);
+// One entry of the slot dictionary: its key and its character. The slot's piece of the previous
+// save, when given, sizes the buffers.
+存档片段 编码存档项(const std::string& 键, const std::shared_ptr<玩家>& 角,
+                    const 存档片段* 上次 = nullptr);
+// The framed file of the pieces in order: the head, every slot in dictionary order, the tail.
+// Throws 错误 when the pieces number more objects than the format can (2^31 - 1).
+存档字节 拼接(const std::vector<const 存档片段*>& 片段们);
 
 }  // namespace 存档编码

@@ -17,6 +17,8 @@ class 存档文件 {
  public:
   static constexpr const char* 正式存档名 = "cd.txt";
   static constexpr const char* 临时存档名 = "temp_cd.txt";
+  // The last file that loaded, kept as it was when it loaded; read when both others fail.
+  static constexpr const char* 备份存档名 = "backup_cd.txt";
   // Larger files are refused unread: a save of five full slots is a few megabytes, and a
   // damaged file must not exhaust a phone's memory.
   static constexpr std::uintmax_t 最大字节 = 256u << 20;
@@ -38,6 +40,9 @@ class 存档文件 {
   // Makes the temporary file the formal one (used when only the temporary file was readable, so
   // that the next write does not overwrite the one good copy).
   bool 提升临时存档() const;
+  // Keeps the file 名 as the backup, as it is now (later writes of 名 leave the backup alone).
+  // A failure is logged: the game goes on without a new backup.
+  void 留作备份(std::string_view 名) const;
   // Renames the file to "<stem>.损坏-<yyyyMMdd-HHmmss>[-n].txt" and logs the new full path.
   // Returns the new name, or empty (with an error logged) when the rename fails.
   std::string 搁置(std::string_view 名) const;

@@ -1,7 +1,7 @@
 // The frame around an encoded save: magic, length, checksum.
 #include <cstring>
 
-#include "world/存档编码.h"
+#include "world/saves/存档编码.h"
 
 namespace 存档编码 {
 namespace {

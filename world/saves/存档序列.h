@@ -3,7 +3,7 @@
 //   template <class V> void 字段(V&& v) { v("名", 名); ... }
 // is saved and loaded field by field in that order, so a field added to the list is saved
 // without further code. Shared pointers keep their identity within one archive.
-// Included by world/存档编码.cpp only (cereal compiles slowly).
+// Included by world/saves/存档编码.cpp only (cereal compiles slowly).
 #include <algorithm>
 #include <cereal/types/array.hpp>
 #include <cereal/types/memory.hpp>
@@ -23,7 +23,7 @@
 
 #include "core/有序字典.h"
 #include "data/字段.h"
-#include "world/存档归档.h"
+#include "world/saves/存档归档.h"
 
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录);
