@@ -10,11 +10,12 @@
 #include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
+#include "world/据点外观.h"
 #include "world/玩家.h"
 
 void 建筑据点::初始化(std::shared_ptr<据点> r) {
   主页据点父::初始化(r);
-  换背景(资源路径::卡牌图片("据点"));
+  换背景(资源路径::首个图片(据点外观::卡牌图片(*r)));
   生成交互按钮(r, "前往探索", nullptr, [this, r](engine::GameObject*) { 前往探索(r); });
   生成交互按钮(r, "删除据点", nullptr, [this, r](engine::GameObject*) { 删除据点(r); });
 }

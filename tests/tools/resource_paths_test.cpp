@@ -60,6 +60,25 @@ std::map<std::string, std::vector<int>> ItemIndices() {
   return groups;
 }
 
+// The attribute of every element at depth 2 (child of a child of the root) of a table, or at
+// depth 1 when depth is 1.
+std::vector<std::string> TableAttributes(const char* table, int depth, const char* attribute) {
+  std::vector<std::string> values;
+  pugi::xml_document document;
+  const fs::path file = fs::path(LINGXU_SOURCE_RESOURCES) / U8(std::string("XML/") + table);
+  if (!document.load_file(file.c_str())) return values;
+  for (const auto& row : document.child("数据").children()) {
+    if (depth == 1) {
+      if (row.attribute(attribute)) values.push_back(row.attribute(attribute).as_string());
+      continue;
+    }
+    for (const auto& inner : row.children()) {
+      if (inner.attribute(attribute)) values.push_back(inner.attribute(attribute).as_string());
+    }
+  }
+  return values;
+}
+
 std::vector<std::string> Numbered(const std::string& prefix, int first, int last) {
   std::vector<std::string> paths;
   for (int i = first; i <= last; ++i) paths.push_back(prefix + std::to_string(i));
@@ -90,6 +109,20 @@ std::vector<std::string> Expand(const std::string& pattern,
     paths.push_back("图片/卡牌/boss");
     return paths;
   }
+  // Location cards by table entry: building kinds and the home by name, horde levels, lords.
+  auto each = [&](const std::vector<std::string>& names) {
+    std::vector<std::string> paths;
+    for (const auto& name : names) paths.push_back(prefix + name);
+    return paths;
+  };
+  if (prefix == "图片/卡牌/建筑/") {
+    auto names = TableAttributes("据点.xml", 2, "名字");
+    for (const auto& home : TableAttributes("家.xml", 1, "名字")) names.push_back(home);
+    return each(names);
+  }
+  if (prefix == "图片/卡牌/尸潮/")
+    return Numbered(prefix, 1, int(TableAttributes("尸潮分级.xml", 1, "索引").size()));
+  if (prefix == "图片/卡牌/领主/") return each(TableAttributes("据点.xml", 2, "怪物索引"));
   if (prefix == "图片/地图解锁") return Numbered(prefix, 0, 8);
   if (prefix == "图片/聚灵") return Numbered(prefix, 1, 4);
   if (prefix == "近战音效/" || prefix == "远程武器音效/") return over(items["武器"]);
@@ -136,6 +169,9 @@ const std::vector<std::string> kConventions = {
     "图片/卡牌/雨水收集",
     "图片/卡牌/丢弃物品",
     "图片/卡牌/据点",
+    "图片/卡牌/建筑/",
+    "图片/卡牌/尸潮/",
+    "图片/卡牌/领主/",
     "按钮音效/按钮",
     "按钮音效/据点内返回按钮",
     "按钮音效/三工作台合成成功",

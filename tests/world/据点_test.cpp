@@ -6,6 +6,7 @@
 #include "core/方法.h"
 #include "tests/world/世界夹具.h"
 #include "world/saves/深拷贝.h"
+#include "world/据点外观.h"
 #include "world/据点类型.h"
 #include "world/数据错误.h"
 
@@ -308,6 +309,33 @@ TEST_F(LocationTest, KindTableNamesFacesAndButtons) {
   EXPECT_TRUE(卡牌类型::是工作台(4));
   EXPECT_TRUE(卡牌类型::是工作台(10));
   EXPECT_FALSE(卡牌类型::是工作台(11));
+}
+
+// Each building kind, horde level and lord has a face of its own, named by its table entry, with
+// the kind's shared face behind it; a vehicle shows its item.
+TEST_F(LocationTest, LocationFacesByEntry) {
+  据点 楼(药园(), 据点类型::建筑);
+  EXPECT_EQ(据点外观::卡牌图片(楼),
+            (std::vector<std::string>{"图片/卡牌/建筑/废弃药园", "图片/卡牌/据点"}));
+  据点 家;
+  家.类型 = 据点类型::家;
+  家.名称 = "洞府";
+  EXPECT_EQ(据点外观::卡牌图片(家).front(), "图片/卡牌/建筑/洞府");
+  据点 潮;
+  潮.类型 = 据点类型::尸潮;
+  潮.等级 = 3;
+  EXPECT_EQ(据点外观::卡牌图片(潮),
+            (std::vector<std::string>{"图片/卡牌/尸潮/3", "图片/卡牌/尸潮"}));
+  据点 王;
+  王.类型 = 据点类型::领主尸潮;
+  王.领主索引 = 101;
+  王.名称 = "黑风狼王";
+  EXPECT_EQ(据点外观::卡牌图片(王),
+            (std::vector<std::string>{"图片/卡牌/领主/101", "图片/卡牌/boss"}));
+  据点 车(深拷贝(资源::单例().道具字典.begin()->second));
+  EXPECT_EQ(据点外观::卡牌图片(车),
+            (std::vector<std::string>{
+                "图片/卡牌/" + std::to_string(资源::单例().道具字典.begin()->second->索引)}));
 }
 
 // What the generators need of the tables, broken one at a time: each stops with an error that

@@ -1,10 +1,11 @@
 // Generates the game's pictures and sounds into the build's resource tree.
 //
-//   lingxu_art --out DIR [--items FILE]
+//   lingxu_art --out DIR [--tables DIR]
 //
-// FILE is the item table (XML/道具.xml); without it only the item indices the code uses by
-// number get icons. The folders it writes are emptied first, so an item removed from the table
-// loses its picture.
+// --tables names the folder of the content tables (XML/): item icons are drawn for the item
+// table, location cards for the building kinds, horde levels and lords. Without it only the item
+// indices the code uses by number get icons. The folders it writes are emptied first, so an item
+// removed from the table loses its picture.
 #include <SDL.h>
 
 #include <cstring>
@@ -13,9 +14,11 @@
 #include <string>
 
 #include "tools/art/item_table.h"
+#include "tools/art/location_cards.h"
 #include "tools/art/pictures.h"
 #include "tools/art/sounds.h"
 #include "tools/art/symbol_font.h"
+#include "tools/art/world_table.h"
 
 namespace {
 
@@ -30,26 +33,28 @@ void ClearGenerated(const std::filesystem::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path out, items_file;
+  std::filesystem::path out, tables;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
       out = argv[++i];
-    } else if (std::strcmp(argv[i], "--items") == 0 && i + 1 < argc) {
-      items_file = argv[++i];
+    } else if (std::strcmp(argv[i], "--tables") == 0 && i + 1 < argc) {
+      tables = argv[++i];
     } else {
-      std::cerr << "usage: lingxu_art --out DIR [--items FILE]\n";
+      std::cerr << "usage: lingxu_art --out DIR [--tables DIR]\n";
       return 2;
     }
   }
   if (out.empty()) {
-    std::cerr << "usage: lingxu_art --out DIR [--items FILE]\n";
+    std::cerr << "usage: lingxu_art --out DIR [--tables DIR]\n";
     return 2;
   }
   try {
-    const auto items = art::ReadItems(items_file);
+    const auto items = art::ReadItems(tables.empty() ? tables : tables / "道具.xml");
+    const auto world = art::ReadWorld(tables);
     ClearGenerated(out);
     art::SymbolFont font;
-    const int pictures = art::WritePictures(out, items, font);
+    const int pictures =
+        art::WritePictures(out, items, font) + art::WriteLocationCards(out, world, font);
     const int sounds = art::WriteSounds(out, items);
     std::cout << "lingxu_art: " << pictures << " pictures and " << sounds << " sounds in "
               << out.string() << "\n";

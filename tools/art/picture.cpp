@@ -54,15 +54,29 @@ void Picture::Blend(int x, int y, Rgba c, float coverage) {
 }
 
 void Picture::FillDistance(Box bounds, const std::function<float(float, float)>& distance,
-                           const Paint& paint, Box paint_box) {
+                           const Paint& paint, Box paint_box, Box inner, Inner inner_is) {
   const int x0 = std::max(0, int(std::floor(bounds.x)) - 1);
   const int y0 = std::max(0, int(std::floor(bounds.y)) - 1);
   const int x1 = std::min(width_, int(std::ceil(bounds.x + bounds.w)) + 1);
   const int y1 = std::min(height_, int(std::ceil(bounds.y + bounds.h)) + 1);
+  // The pixels whose centres lie inside 'inner' are known without the distance: fully covered,
+  // or not at all.
+  const int ix0 = int(std::ceil(inner.x - 0.5f)), ix1 = int(std::floor(inner.x + inner.w - 0.5f));
+  const int iy0 = int(std::ceil(inner.y - 0.5f)), iy1 = int(std::floor(inner.y + inner.h - 0.5f));
   for (int y = y0; y < y1; ++y) {
+    const bool inner_row = inner.w > 0 && inner.h > 0 && y >= iy0 && y <= iy1;
     for (int x = x0; x < x1; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
-      const float coverage = std::clamp(0.5f - distance(px, py), 0.f, 1.f);
+      float coverage;
+      if (inner_row && x >= ix0 && x <= ix1) {
+        if (inner_is == Inner::kEmpty) {
+          x = ix1;
+          continue;
+        }
+        coverage = 1;
+      } else {
+        coverage = std::clamp(0.5f - distance(px, py), 0.f, 1.f);
+      }
       if (coverage <= 0) continue;
       Blend(x, y, paint((px - paint_box.x) / paint_box.w, (py - paint_box.y) / paint_box.h),
             coverage);
@@ -78,12 +92,18 @@ float RoundedBoxDistance(Box b, float radius, float px, float py) {
   const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
   return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
+
+// The box inset by d on every side (empty when nothing is left).
+Box Inset(Box box, float d) {
+  return {box.x + d, box.y + d, std::max(0.f, box.w - 2 * d), std::max(0.f, box.h - 2 * d)};
+}
 }  // namespace
 
 void Picture::FillRoundedBox(Box box, float radius, const Paint& paint) {
   radius = std::min({radius, box.w / 2, box.h / 2});
   FillDistance(
-      box, [&](float x, float y) { return RoundedBoxDistance(box, radius, x, y); }, paint, box);
+      box, [&](float x, float y) { return RoundedBoxDistance(box, radius, x, y); }, paint, box,
+      Inset(box, radius + 1), Inner::kCovered);  // there the distance is below -1
 }
 
 void Picture::StrokeRoundedBox(Box box, float radius, float line, Rgba colour) {
@@ -93,7 +113,7 @@ void Picture::StrokeRoundedBox(Box box, float radius, float line, Rgba colour) {
       [&](float x, float y) {
         return std::abs(RoundedBoxDistance(box, radius, x, y) + line / 2) - line / 2;
       },
-      Flat(colour), box);
+      Flat(colour), box, Inset(box, radius + line + 1), Inner::kEmpty);  // inside the line
 }
 
 void Picture::FillCircle(float cx, float cy, float radius, const Paint& paint) {

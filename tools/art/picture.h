@@ -56,8 +56,11 @@ class Picture {
   // Blends colour over a pixel with the given coverage (0..1).
   void Blend(int x, int y, Rgba colour, float coverage);
   // Fills where the signed distance (negative inside) of a pixel centre says, anti-aliased.
+  // Pixel centres inside 'inner' are taken as fully covered or as outside the shape, unmeasured.
+  enum class Inner { kCovered, kEmpty };
   void FillDistance(Box bounds, const std::function<float(float, float)>& distance,
-                    const Paint& paint, Box paint_box);
+                    const Paint& paint, Box paint_box, Box inner = {0, 0, 0, 0},
+                    Inner inner_is = Inner::kCovered);
 
   int width_, height_;
   std::vector<Rgba> pixels_;  // premultiplied

@@ -40,8 +40,38 @@ SymbolFont::~SymbolFont() {
 }
 
 void SymbolFont::Emoji(Picture& picture, const std::string& emoji, Box box, float opacity) {
+  DrawEmoji(picture, emoji, box, opacity, nullptr);
+}
+
+void SymbolFont::TintedEmoji(Picture& picture, const std::string& emoji, Box box, Rgba tint) {
+  DrawEmoji(picture, emoji, box, 1, &tint);
+}
+
+void SymbolFont::DrawEmoji(Picture& picture, const std::string& emoji, Box box, float opacity,
+                           const Rgba* tint) {
   SDL_Surface* glyph = TTF_RenderUTF8_Blended(emoji_, emoji.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyph) throw std::runtime_error("cannot draw emoji " + emoji + ": " + TTF_GetError());
+  if (tint) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyph);
+    glyph = argb;
+    SDL_LockSurface(glyph);
+    for (int y = 0; y < glyph->h; ++y) {
+      auto* row =
+          reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(glyph->pixels) + y * glyph->pitch);
+      for (int x = 0; x < glyph->w; ++x) {
+        const uint32_t p = row[x];
+        const float luma =
+            (0.3f * ((p >> 16) & 255) + 0.59f * ((p >> 8) & 255) + 0.11f * (p & 255)) / 255;
+        const auto channel = [&](float c) {
+          return uint32_t(std::clamp(luma * c * 1.6f, 0.f, 1.f) * 255);
+        };
+        row[x] =
+            (p & 0xff000000u) | channel(tint->r) << 16 | channel(tint->g) << 8 | channel(tint->b);
+      }
+    }
+    SDL_UnlockSurface(glyph);
+  }
   const float scale = std::min(box.w / glyph->w, box.h / glyph->h);
   const float w = glyph->w * scale, h = glyph->h * scale;
   const Box placed{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};

@@ -88,7 +88,10 @@ std::shared_ptr<存档数据> 存档::选出存档() {
       }
       return 数据;
     }
-    搁置(存档文件::临时存档名);
+    // The temporary file is only ever a write in progress: one that does not read back was cut
+    // short, and what it held is either in the formal file or was never saved.
+    日志().Warning("临时存档文件写入未完成，已删除");
+    文件们.删除(存档文件::临时存档名);
   }
   if (文件们.存在(存档文件::备份存档名)) {
     if (auto 数据 = 读取存档文件(文件们.路径(存档文件::备份存档名))) {

@@ -73,3 +73,7 @@ std::string 存档文件::搁置(std::string_view 名) const {
   日志_.Warning("读不出的存档已移至 " + 路径(新名));
   return 新名;
 }
+
+void 存档文件::删除(std::string_view 名) const {
+  if (!文件_.Delete(名)) 日志_.Error("无法删除 " + 路径(名));
+}

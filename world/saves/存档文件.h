@@ -46,6 +46,8 @@ class 存档文件 {
   // Renames the file to "<stem>.损坏-<yyyyMMdd-HHmmss>[-n].txt" and logs the new full path.
   // Returns the new name, or empty (with an error logged) when the rename fails.
   std::string 搁置(std::string_view 名) const;
+  // Deletes the file; a failure is logged.
+  void 删除(std::string_view 名) const;
 
  private:
   const engine::Files& 文件_;

@@ -369,7 +369,7 @@ TEST_F(首页Test, ASaveSetAsideIsToldAndTheBackupBringsTheSlotsBack) {
   ASSERT_TRUE(game().Active("存档提示"));
   const std::string 提示 = game().Text("存档提示/提示");
   EXPECT_NE(提示.find("读不出的存档已移至 cd.损坏-"), std::string::npos) << 提示;
-  EXPECT_NE(提示.find("、temp_cd.损坏-"), std::string::npos) << 提示;
+  EXPECT_EQ(提示.find("temp_cd"), std::string::npos) << 提示;  // an unfinished write, deleted
   EXPECT_NE(提示.find("存档已从上次读取的备份恢复。"), std::string::npos) << 提示;
   EXPECT_EQ(cd().存档字典.size(), 1u);
   game().Click("存档提示/确定");

@@ -163,8 +163,9 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
   const 情形 情形们[] = {
       {"好", "好", "成功读取正式存档文件", 0, 2},
       {nullptr, "好", "成功读取临时存档文件", 0, 2},
-      {nullptr, "坏", "存档文件不存在或已损坏，新建存档数据", 1, 0},
-      {"坏", "坏", "存档文件不存在或已损坏，新建存档数据", 2, 0},
+      // A temporary file that does not read back is a write cut short: deleted, not set aside.
+      {nullptr, "坏", "临时存档文件写入未完成，已删除", 0, 0},
+      {"坏", "坏", "临时存档文件写入未完成，已删除", 1, 0},
       {"坏", nullptr, "存档文件不存在或已损坏，新建存档数据", 1, 0},
   };
   for (const auto& 例 : 情形们) {
@@ -181,6 +182,9 @@ TEST_F(存档测试, 两个文件各种状态下读哪个搁置哪个) {
     EXPECT_TRUE(logs().Contains(例.日志));
     EXPECT_EQ(数据->存档字典.size(), 例.存档数);
     EXPECT_EQ(搁置的文件().size(), 例.搁置数);
+    if (例.临时 && std::string(例.临时) == "坏") {
+      EXPECT_FALSE(文件().Read(存档文件::临时存档名));
+    }
     // Whatever was loaded is now the formal file, so the next write cannot destroy it.
     if (例.存档数 > 0) {
       EXPECT_EQ(正式文件()->存档字典.size(), 例.存档数);
@@ -212,9 +216,8 @@ TEST_F(存档测试, 读到的存档留作备份而两份都坏时读备份) {
   EXPECT_EQ(cd()->通用点, 25);
   const auto& 情况 = 管理().上次读取();
   EXPECT_TRUE(情况.从备份恢复);
-  ASSERT_EQ(情况.搁置的文件.size(), 2u);
+  ASSERT_EQ(情况.搁置的文件.size(), 1u);
   EXPECT_EQ(文件().Read(情况.搁置的文件[0]), "坏的正式存档");
-  EXPECT_EQ(文件().Read(情况.搁置的文件[1]), "坏的临时存档");
 
   // With the backup bad too, all three are set aside and the game starts afresh.
   cd().reset();
