@@ -5,8 +5,6 @@
 namespace 待建模板 {
 inline constexpr const char* 据点内面板 = "预制体/主页/据点内面板";
 inline constexpr const char* 远行页面 = "预制体/主页/远行页面";
-inline constexpr const char* 战斗失败 = "预制体/战斗/战斗失败";
-inline constexpr const char* 遭遇尸潮 = "预制体/遭遇尸潮";
 inline constexpr const char* 设置 = "预制体/设置";
 inline constexpr const char* 玩家弹窗 = "预制体/玩家弹窗";
 inline constexpr const char* 背包 = "预制体/背包/背包";

@@ -5,6 +5,7 @@
 #include "ads/Ads.h"
 #include "ads/广告插播.h"
 #include "ads/广告脚本.h"
+#include "battle/战斗脚本.h"
 #include "core/boot/内容错误页.h"
 #include "core/boot/初始化游戏.h"
 #include "core/boot/检测报错.h"
@@ -28,6 +29,7 @@ void 搭建(engine::Engine& 引擎) {
   登记核心脚本();
   登记广告脚本();
   登记界面脚本();
+  登记战斗脚本();
   UI::单例();  // the canvas "画布" and its layers
   // The boot sequence: preferences, frame rate, the version label, single touch, audio.
   engine::GameObject::Create("初始化游戏")->AddComponent<初始化游戏>();

@@ -5,9 +5,9 @@
 #include "core/ui/UI.h"
 #include "core/ui/资源路径.h"
 #include "data/资源.h"
-#include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
+#include "world/战斗入口.h"
 #include "world/据点外观.h"
 #include "world/据点类型.h"
 #include "world/玩家.h"
@@ -19,14 +19,14 @@ void 僵尸据点::初始化(std::shared_ptr<据点> r) {
   生成交互按钮(r, "绕过", nullptr, [this, r](engine::GameObject*) { 绕过(r); });
 }
 
-// The horde encounter is its own screen, which settles the fight and this card; until its
-// template ships the button opens nothing.
+// The horde encounter is its own screen (the battle layer's), which settles the fight and this
+// card.
 void 僵尸据点::前往消灭(const std::shared_ptr<据点>& 尸潮) {
   界面::播放按钮音效();
   auto& 共享 = 资源::单例();
   共享.操作据点 = 尸潮;
   共享.操作对象 = g;
-  UI::打开(待建模板::遭遇尸潮, 共享.顶级父级.get(), 打开时机::加载后());
+  战斗入口::打开遭遇尸潮(尸潮);
 }
 
 void 僵尸据点::绕过(const std::shared_ptr<据点>& 尸潮) {

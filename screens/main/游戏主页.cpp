@@ -16,6 +16,7 @@
 #include "screens/界面.h"
 #include "world/saves/存档.h"
 #include "world/saves/深拷贝.h"
+#include "world/世界钩子.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
@@ -65,8 +66,9 @@ void 游戏主页::初始化(int 地图状态) {
   更新声望UI();
   初始化场景元素(远行中 ? 地图状态值::远行中 : 地图状态);
   if (角色->生命() > 0 || 资源::单例().失败) return;
-  // The defeat panel belongs to the battle screens; until they ship its template nothing opens.
-  if (UI::打开(待建模板::战斗失败, g->parent(), 打开时机::立即())) 资源::单例().失败 = true;
+  // A fallen character loaded: the defeat panel opens over this page once it has started.
+  资源::单例().失败 = true;
+  世界钩子::失败();
 }
 
 void 游戏主页::初始化场景元素(int 地图状态) {

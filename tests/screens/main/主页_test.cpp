@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/automation/path.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
 
@@ -125,7 +126,7 @@ TEST_F(主页Test, ItemIconFliesIntoTheBackpack) {
 
 // The defeat panel belongs to the battle screens: until its template ships, opening a page with
 // life at 0 shows no panel and leaves the flag clear for when it can be shown.
-TEST_F(主页Test, LifeAtZeroOnOpeningWithoutTheDefeatTemplate) {
+TEST_F(主页Test, LifeAtZeroOnOpeningShowsTheDefeatPanelOnce) {
   角色()->_生命 = 0;
   回首页();
   game().Click("首页/继续游戏");
@@ -133,8 +134,15 @@ TEST_F(主页Test, LifeAtZeroOnOpeningWithoutTheDefeatTemplate) {
   game().Click("存档列表/存档[0]/继续按钮");
   game().Frames(3);
   EXPECT_TRUE(game().Exists("主城页面"));
-  EXPECT_FALSE(资源::单例().失败);
+  EXPECT_TRUE(资源::单例().失败);
+  EXPECT_EQ(game().Text("主城页面/战斗失败/标题"), "游戏失败");
   EXPECT_EQ(game().Text("主城页面/生命文本"), "生命：0/" + std::to_string(角色()->生命上限));
+  角色()->生命(-3);
+  game().Frames(3);
+  int 面板数 = 0;
+  for (engine::GameObject* 子 : engine::automation::Require("主城页面").children())
+    面板数 += 子->name() == "战斗失败";
+  EXPECT_EQ(面板数, 1);
 }
 
 TEST_F(主页Test, TheDriverReadsThePlayer) {
