@@ -9,8 +9,10 @@
 #include "app/game/data_folder.h"
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
+#include "battle/战斗.h"
 #include "data/资源.h"
 #include "engine/automation/script.h"
+#include "engine/core/scene.h"
 #include "world/saves/存档.h"
 #include "world/saves/存档数据.h"
 #include "world/saves/存档文件.h"
@@ -31,7 +33,23 @@ automation::Invariant 数据检查(std::string 名, 检查 查) {
           }};
 }
 
-// The formal save file decoded and compared with the save data in memory. The file is decoded
+// A battle under way changes hit points and takings every frame and writes them when it ends: a
+// quit in the middle finds the world as the battle found it.
+bool 战斗进行中() {
+  bool 有 = false;
+  for (engine::GameObject* 根 : engine::Scene::current().roots()) {
+    根->Traverse([&](engine::GameObject& 对象) {
+      if (有 || 对象.destroying()) return false;
+      有 = 对象.GetComponent<战斗>() != nullptr;
+      return !有;
+    });
+    if (有) break;
+  }
+  return 有;
+}
+
+// The formal save file decoded and compared with the save data in memory (not while a battle is
+// under way). The file is decoded
 // again only when its bytes changed; before the first write there is nothing to reload.
 automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
   struct 上次 {
@@ -42,7 +60,7 @@ automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
   const auto 文件 = 目录 / 存档文件::正式存档名;
   return {"the save reloads equal", [记, 文件](automation::Driver&) -> std::optional<std::string> {
             const auto 数据 = 资源::单例().cd;
-            if (!数据) return std::nullopt;
+            if (!数据 || 战斗进行中()) return std::nullopt;
             // The file as a quit now would leave it: a write asked for and not yet taken (the
             // writer was busy at the frame's end) is done, one in flight waited for.
             if (存档::单例().要存()) {
