@@ -4,9 +4,6 @@
 // Until the game ships a template, opening it opens nothing.
 namespace 待建模板 {
 inline constexpr const char* 据点内面板 = "预制体/主页/据点内面板";
-inline constexpr const char* 远行页面 = "预制体/主页/远行页面";
-inline constexpr const char* 设置 = "预制体/设置";
 inline constexpr const char* 玩家弹窗 = "预制体/玩家弹窗";
 inline constexpr const char* 背包 = "预制体/背包/背包";
-inline constexpr const char* 地图 = "预制体/地图/地图";
 }  // namespace 待建模板

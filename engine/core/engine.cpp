@@ -49,12 +49,18 @@ Engine::Engine(Services services) : services_(std::move(services)), previous_(g_
   ui_ = std::make_unique<ui::System>(*this);
   RegisterImageKind(*resources_);
   RegisterTemplateKind(*resources_);
+  // The system may end the game without another frame: what the player changed is kept.
+  preferences_stop_ = services_.app->AddStopListener([this] {
+    if (services_.preferences) services_.preferences->Flush();
+  });
 }
 
 Engine::~Engine() {
   scene_.reset();  // destroy steps may still reach the UI
   ui_.reset();
   resources_.reset();
+  services_.app->RemoveStopListener(preferences_stop_);
+  if (services_.preferences) services_.preferences->Flush();
   g_engine = previous_;
 }
 
@@ -88,6 +94,8 @@ void Engine::Tick(int64_t frame_us) {
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
   RunHooks(Phase::FrameEnd);
+  // The frame's preference changes reach the disk in one write.
+  if (services_.preferences) services_.preferences->Flush();
 }
 
 int64_t Engine::NextFrameDueUs() const {

@@ -113,6 +113,7 @@ class Engine {
   int64_t fixed_frame_us_ = 16667;  // 1/60 s rounded up, so 30 frames cover 0.5 s
   int target_frame_rate_ = 60;
   Engine* previous_ = nullptr;
+  int preferences_stop_ = 0;  // the app's stop listener that writes the preferences
 };
 
 }  // namespace engine

@@ -64,6 +64,16 @@ Preferences::Preferences(std::shared_ptr<Files> files, Log& log)
   Load();
 }
 
+Preferences::~Preferences() {
+  Flush();
+}
+
+bool Preferences::Flush() {
+  if (!unwritten_) return true;
+  unwritten_ = !Store();
+  return !unwritten_;
+}
+
 void Preferences::Load() {
   if (const auto size = files_->Size(kFileName); size && *size > kMaxFileBytes) {
     SetAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
@@ -143,7 +153,7 @@ void Preferences::SetAside(const std::string& reason) {
                "); kept as " + aside + ", starting with defaults");
 }
 
-void Preferences::Store() const {
+bool Preferences::Store() const {
   std::string text;
   for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -154,8 +164,9 @@ void Preferences::Store() const {
       text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
     }
   }
-  if (!files_->WriteAtomic(kFileName, text))
-    log_.Error(std::string("could not write ") + kFileName);
+  if (files_->WriteAtomic(kFileName, text)) return true;
+  log_.Error(std::string("could not write ") + kFileName);
+  return false;
 }
 
 const Preferences::Value* Preferences::Find(const std::string& key) const {
@@ -189,16 +200,16 @@ void Preferences::Set(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;
   values_[key] = std::move(value);
-  Store();
+  unwritten_ = true;
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (values_.erase(key)) Store();
+  if (values_.erase(key)) unwritten_ = true;
 }
 
 void Preferences::DeleteAll() {
   values_.clear();
-  Store();
+  unwritten_ = true;
 }
 
 std::string Preferences::Describe(const std::string& key) const {

@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -39,18 +44,22 @@ std::filesystem::path EnsureDataDir(const std::filesystem::path& wanted) {
   return dir;
 }
 
+// The font file the preference names, empty when none does. Read before the window opens, on
+// the frame thread: reading may set an unreadable preferences file aside, which must happen once.
+std::string PreferredFont(const std::filesystem::path& data_dir) {
+  Log quiet;
+  quiet.set_echo(false);
+  Preferences preferences(std::make_shared<Files>(data_dir), quiet);
+  return preferences.GetString(Desktop::kFontPreference);
+}
+
 // The font named by the command line (whose faults are errors), else by the preference, else
 // fontconfig's choice. A preference that no longer opens (the file was removed, the face is gone)
 // must not keep the game from starting: it falls back to fontconfig's face, and the reason goes
 // to warning, for the game's log.
-std::unique_ptr<FontLibrary> OpenFonts(const DesktopOptions& options,
-                                       const std::filesystem::path& data_dir,
+std::unique_ptr<FontLibrary> OpenFonts(const std::string& command_line, const std::string& chosen,
                                        std::string& warning) {
-  if (!options.font.empty()) return std::make_unique<FontLibrary>(options.font);
-  Log quiet;
-  quiet.set_echo(false);
-  Preferences preferences(std::make_shared<Files>(data_dir), quiet);
-  const std::string chosen = preferences.GetString(Desktop::kFontPreference);
+  if (!command_line.empty()) return std::make_unique<FontLibrary>(command_line);
   if (!chosen.empty()) {
     try {
       return std::make_unique<FontLibrary>(chosen);
@@ -60,6 +69,18 @@ std::unique_ptr<FontLibrary> OpenFonts(const DesktopOptions& options,
     }
   }
   return std::make_unique<FontLibrary>();
+}
+
+// OpenFonts on a thread of its own. What fontconfig read and let go stays with that thread's
+// share of the heap, where the frame thread's allocations never reuse it: handed back to the
+// system at once, the game's peak memory does not carry it.
+std::unique_ptr<FontLibrary> OpenFontsAside(const std::string& command_line,
+                                            const std::string& chosen, std::string& warning) {
+  auto fonts = OpenFonts(command_line, chosen, warning);
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  return fonts;
 }
 
 int64_t SteadyNs() {
@@ -85,8 +106,11 @@ std::filesystem::path DefaultDataDir() {
 Desktop::Desktop(DesktopOptions options)
     : options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
+      fonts_opening_(std::async(std::launch::async, OpenFontsAside, options_.font,
+                                options_.font.empty() ? PreferredFont(data_dir_) : std::string(),
+                                std::ref(font_warning_))),
       window_(WindowFor(options_)),
-      fonts_(OpenFonts(options_, data_dir_, font_warning_)),
+      fonts_(fonts_opening_.get()),
       input_(window_) {
   if (!options_.frame_log.empty()) frame_log_ = std::fopen(options_.frame_log.c_str(), "w");
 }
@@ -172,7 +196,15 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
-    renderer();  // start-up work, before the first frame
+    // Start-up work, before the first frame: the renderer, and meanwhile the preferences the
+    // boot changed (a first run stores every default) are written on a thread of their own;
+    // nothing else touches them until the renderer is made.
+    Preferences* preferences = engine.services().preferences.get();
+    auto writing = std::async(std::launch::async, [preferences] {
+      if (preferences) preferences->Flush();
+    });
+    renderer();
+    writing.get();
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,8 +85,10 @@ class Desktop {
 
   DesktopOptions options_;
   std::filesystem::path data_dir_;
-  Window window_;
   std::string font_warning_;  // why the preferred font was not used; goes to the game's log
+  // The fonts are found and opened on a thread of their own while the window opens.
+  std::future<std::unique_ptr<FontLibrary>> fonts_opening_;
+  Window window_;
   std::unique_ptr<FontLibrary> fonts_;
   std::optional<Renderer> renderer_;
   InputPump input_;

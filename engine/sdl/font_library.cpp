@@ -29,9 +29,11 @@ FontLibrary::FontLibrary(const std::string& override_file) {
         "no simplified Chinese font found through fontconfig (lang=zh-cn); install fonts-noto-cjk "
         "(scripts/deps.sh) or pass --font FILE[:INDEX]");
   }
-  // Open once now, so that a wrong file fails at start with its name.
+  // Open both faces now, so that a wrong file fails at start with its name and the first frame
+  // (whose title is bold) opens no collection.
   try {
     Get(32, false);
+    if (bold_) Get(32, true);
   } catch (...) {
     TTF_Quit();
     throw;

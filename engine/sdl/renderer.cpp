@@ -75,6 +75,22 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
   white_ = SDL_CreateTextureFromSurface(renderer_, white);
   SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(white);
+  if (!baking_) WarmUp();
+}
+
+// A GPU driver readies its code for a way of drawing the first time it is asked for it, which
+// costs the first frame tens of milliseconds with a software GL. The ways every screen draws
+// (a blended picture, a filled rectangle) are asked for here, while the window is made, so the
+// first frame finds them ready; each further way costs memory, so the rare ones wait for their
+// first use. Nothing shows: the frame draws over the whole output.
+void Renderer::WarmUp() {
+  const SDL_FRect place{0, 0, 2, 2};
+  SDL_RenderCopyF(renderer_, white_, nullptr, &place);
+  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 128);
+  SDL_RenderFillRectF(renderer_, &place);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderFlush(renderer_);
 }
 
 Renderer::~Renderer() {

@@ -40,6 +40,7 @@ class Renderer {
   void set_baking(bool baking) { baking_ = baking; }
 
  private:
+  void WarmUp();
   struct Tint {
     Color colour;
     ui::Vec2 offset;  // pixels, y up (outline copies)

@@ -12,6 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/locations/主页据点.h"
+#include "screens/settings/设置.h"
+#include "screens/travel/地图脚本.h"
+#include "screens/travel/远行页面.h"
 #include "screens/待建模板.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
@@ -74,7 +77,8 @@ void 游戏主页::初始化(int 地图状态) {
 void 游戏主页::初始化场景元素(int 地图状态) {
   if (地图状态 == 地图状态值::远行中) {
     音效::单例().播放背景音乐("游戏配乐/远行页面背景音乐");
-    UI::打开(待建模板::远行页面, 获取对象("场景"), 打开时机::立即());
+    UI::打开<远行页面>(远行页面::模板, 获取对象("场景"), 打开时机::立即(),
+                       [](远行页面& 页) { 页.初始化(); });
     return;
   }
   if (地图状态 != 地图状态值::在地图上) return;
@@ -99,13 +103,14 @@ void 游戏主页::加载场景(const std::string& str, const std::function<void
 void 游戏主页::点击(const std::string& 名称) {
   界面::播放按钮音效();
   if (名称 == "设置") {
-    打开面板(待建模板::设置);
+    UI::打开<设置>(设置::模板, g->parent(), 打开时机::立即(), [](设置& 页) { 页.初始化(); });
   } else if (名称 == "角色") {
     打开面板(待建模板::玩家弹窗);
   } else if (名称 == "背包") {
     打开面板(待建模板::背包);
   } else if (名称 == "地图") {
-    打开面板(待建模板::地图);
+    UI::打开<地图脚本>(地图脚本::模板, g->parent(), 打开时机::立即(),
+                       [](地图脚本& 页) { 页.初始化(); });
   } else if (名称 == "修理按钮") {
     修理();
   }

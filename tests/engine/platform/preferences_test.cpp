@@ -39,6 +39,7 @@ TEST_F(PreferencesTest, FilesSetAsideAreNumberedAndKept) {
     EXPECT_FALSE(preferences.HasKey("a"));
     EXPECT_FALSE(files_->Exists(engine::Preferences::kFileName));
     preferences.SetInt("a", 1);  // the game goes on and stores again
+    ASSERT_TRUE(preferences.Flush());
     EXPECT_EQ(engine::Preferences(files_, log_).GetInt("a"), 1);
   }
   EXPECT_EQ(files_->Read("preferences.txt.unreadable"), "x\tbroken\n");

@@ -78,7 +78,7 @@ TEST_F(主页Test, WithoutAVehicleTheRepairButtonIsHidden) {
 // The panels of later screens are not shipped yet: their buttons open nothing and still save.
 TEST_F(主页Test, PanelButtonsWithoutTheirTemplatesOpenNothing) {
   const int 子数 = game().Count("画布/底层");
-  for (const char* 名 : {"主城页面/设置", "主城页面/角色", "主城页面/地图"}) {
+  for (const char* 名 : {"主城页面/角色"}) {
     game().Click(名);
     game().Frames(1);
   }
