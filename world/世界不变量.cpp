@@ -230,7 +230,8 @@ struct 数量检查 {
     return std::nullopt;
   }
   std::optional<std::string> operator()(const 地图& 图, 路径&) const {
-    return 首个(超出("当前探索度", 图.当前探索度, 0, 图.探索度), 低于零("剩余路程", 图.剩余路程));
+    // 剩余路程 is not counted: the last step of a journey may take it below 0.
+    return 超出("当前探索度", 图.当前探索度, 0, 图.探索度);
   }
   std::optional<std::string> operator()(const 据点& 点, 路径&) const {
     return 首个(低于零("层数", 点.层数), 低于零("危险度", 点.危险度), 低于零("路程", 点.路程),
@@ -311,6 +312,12 @@ class 比较器 {
   template <class T>
   bool 同(const T& 甲, const T& 乙) {
     if constexpr (是共享指针<T>) {
+      // Sharing counts within a slot: two slots meet only in records of the tables (a level
+      // row, a vehicle), which a save holds as private copies, each slot its own.
+      if constexpr (std::is_same_v<T, std::shared_ptr<玩家>>) {
+        甲对乙_.clear();
+        乙对甲_.clear();
+      }
       if (!甲 || !乙) {
         if (!甲 && !乙) return true;
         return 异(甲 ? "present in memory, empty in the file"

@@ -24,14 +24,15 @@ std::optional<std::string> 仪表在范围内(const 存档数据& 数据);
 std::optional<std::string> 索引唯一(const 存档数据& 数据);
 
 // Counts never below zero: item stacks, cabinet searches and zombies left, outputs, points,
-// experience, attributes, battle loot, the map's explored count (at most its capacity) and
-// distance left, a location's explored floors (at most its floors) and its current floor.
-// Countdowns, reputation and stored favour may go below zero by the rules and are not counted.
+// experience, attributes, battle loot, the map's explored count (at most its capacity), a
+// location's explored floors (at most its floors) and its current floor. Countdowns, reputation,
+// stored favour and a journey's distance left (its last step may overshoot) may go below zero by
+// the rules and are not counted.
 std::optional<std::string> 数量非负(const 存档数据& 数据);
 
 // The first place where the two differ, field by field through the whole graph, including which
-// objects are shared: nothing when 甲 and 乙 hold the same state. 甲 is named "in memory" and
-// 乙 "in the file" in the answer.
+// objects are shared within a slot: nothing when 甲 and 乙 hold the same state. 甲 is named "in
+// memory" and 乙 "in the file" in the answer.
 std::optional<std::string> 第一处不同(const 存档数据& 甲, const 存档数据& 乙);
 
 }  // namespace 世界不变量

@@ -90,8 +90,8 @@ TEST_F(世界不变量Test, EachBrokenInvariantIsNamedWithItsPath) {
   }
 }
 
-// Countdowns, reputation, stored favour, stored life and a vessel's durability may go below 0 by
-// the rules.
+// Countdowns, reputation, stored favour, stored life, a vessel's durability and a journey's
+// distance left may go below 0 by the rules.
 TEST_F(世界不变量Test, WhatTheRulesLetFallBelowZeroIsNoFault) {
   auto 人 = 角色();
   人->医疗物品使用倒计时 = -5;
@@ -101,6 +101,7 @@ TEST_F(世界不变量Test, WhatTheRulesLetFallBelowZeroIsNoFault) {
   人->npc列表.begin()->second->_好感 = -3;
   床(*人)->生长倒计时 = -2;
   人->载具->耐久 = -30;
+  人->所在地图->剩余路程 = -5;
   const auto& 数据 = *资源::单例().cd;
   EXPECT_EQ(世界不变量::仪表在范围内(数据), std::nullopt);
   EXPECT_EQ(世界不变量::数量非负(数据), std::nullopt);
@@ -161,6 +162,14 @@ TEST_F(世界不变量Test, TheFirstDifferenceIsNamedAndSharingCounts) {
        槽 + ".参战npc[" + std::to_string(人->参战npc.begin()->first) +
            "]: one shared object in memory, two objects in the file"},
   };
+  // Two slots on one level row of the table share it in memory; a file holds a copy in each.
+  auto 第二 = 深拷贝(人);
+  第二->等级 = 人->等级;
+  资源::单例().cd->存档字典.insert("第二", 第二);
+  auto 各自 = 深拷贝(资源::单例().cd);
+  各自->存档字典.at("第二")->等级 = 深拷贝(人->等级);
+  EXPECT_EQ(世界不变量::第一处不同(数据, *各自), std::nullopt);
+
   for (const auto& c : 例) {
     SCOPED_TRACE(c.名);
     auto 文件中 = 深拷贝(资源::单例().cd);
