@@ -5,6 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
+#include "world/saves/存档.h"
 #include "world/属性表.h"
 
 namespace {
@@ -257,6 +258,7 @@ TEST_F(首页Test, StartingDrivesTheMostValuableVehicle) {
   // The new-game values are back to their defaults, and the slot reached the file.
   EXPECT_EQ(cd().通用点, 20);
   EXPECT_FALSE(cd().开局礼包列表[4]->已激活);
+  存档::单例().等待写完();  // the file work runs on the save's own thread
   EXPECT_TRUE(std::filesystem::exists(dataDir() / "cd.txt"));
   EXPECT_FALSE(game().Exists("创建角色页面"));
   EXPECT_TRUE(game().Exists("主城页面"));
