@@ -37,7 +37,9 @@ void Build(const Fixture& fixture) {
   screen_rt.set_anchorMin({0, 0});
   screen_rt.set_anchorMax({1, 1});
   screen_rt.set_sizeDelta({0, 0});
-  for (const auto& [name, centre] : fixture.buttons) {
+  for (const auto& button : fixture.buttons) {
+    const std::string name = button.first;
+    const engine::ui::Vec2 centre = button.second;
     auto* object = engine::GameObject::Create(name, screen);
     auto& rt = engine::ui::RectTransform::Of(*object);
     rt.set_anchorMin({0, 0});
