@@ -295,11 +295,22 @@ TEST_F(首页Test, StartedAttributesCarryIntoTheCharacter) {
 // The list puts the slot saved last on top; deleting after the confirmation removes its entry
 // and its slot from the file.
 TEST_F(首页Test, SaveListOrderAndDeletion) {
+  // The order follows the weights the writes stamp; a write the writer's thread has not taken
+  // yet is taken before the order is read.
+  auto 写完 = [] {
+    if (存档::单例().要存()) {
+      存档::单例().立即保存();
+    } else {
+      存档::单例().等待写完();
+    }
+  };
   到首页();
   开始新游戏();
+  写完();
   const std::string 第一 = cd().存档索引;
   回首页();
   开始新游戏();
+  写完();
   const std::string 第二 = cd().存档索引;
   ASSERT_NE(第一, 第二);  // same clock reading: the key is made unique
   cd().存档字典.at(第二)->_时间 = 30;
@@ -315,6 +326,7 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_EQ(cd().存档索引, 第一);
   game().Click("主城页面/修理按钮");  // any click saves, stamping the slot
   game().Frames(2);
+  写完();
 
   回首页();
   game().Click("首页/继续游戏");
