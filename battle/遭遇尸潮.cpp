@@ -17,6 +17,7 @@ void 遭遇尸潮::初始化(std::shared_ptr<据点> j) {
   const auto 角色 = wj();
   if (!角色 || !j) return;
   角色->遭遇尸潮 = j;
+  存档::单例().保存存档();  // the horde met is part of the slot from here on
   更新尸潮等级(*j);
   计算损失耐久(*j);
 }

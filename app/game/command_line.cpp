@@ -9,6 +9,7 @@ constexpr const char* kUsage =
     "usage: lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]\n"
     "              [--script FILE] [--frame-log FILE]\n"
     "       lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]\n"
+    "       lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]\n"
     "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N]\n"
     "              [--font FILE[:INDEX]] [--resources DIR]\n";
 }
@@ -26,9 +27,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.headless = true;
       continue;
     }
-    if (option != "--script" && option != "--data-dir" && option != "--seed" &&
-        option != "--screenshot" && option != "--font" && option != "--resources" &&
-        option != "--frame-log") {
+    if (option != "--script" && option != "--monkey" && option != "--data-dir" &&
+        option != "--seed" && option != "--screenshot" && option != "--font" &&
+        option != "--resources" && option != "--frame-log") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -48,6 +49,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       std::error_code error;
       if (!std::filesystem::is_directory(line.resources, error))
         return fail("--resources needs a folder, and " + value + " is none");
+    } else if (option == "--monkey") {
+      auto [end, error] =
+          std::from_chars(value.data(), value.data() + value.size(), line.monkey_taps);
+      if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+          line.monkey_taps < 1) {
+        return fail("--monkey needs a number of taps of at least 1, not " + value);
+      }
     } else if (option == "--data-dir") {
       line.data_dir = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else {
@@ -58,6 +66,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.seed_given = true;
     }
   }
+  if (line.monkey_taps > 0 && !line.headless) return fail("--monkey runs --headless");
+  if (line.monkey_taps > 0 && !line.script.empty())
+    return fail("--monkey taps at random; it takes no --script");
   if (line.headless && !line.screenshot.empty())
     return fail("--screenshot draws a window; it cannot be --headless");
   return line;

@@ -3,6 +3,7 @@
 //   lingxu [--data-dir DIR] [--seed N] [--font FILE[:INDEX]] [--resources DIR]
 //          [--script FILE] [--frame-log FILE]                              the window
 //   lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
+//   lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
 //          [--resources DIR]
 // --resources runs the game on a content folder laid out as the shipped resources/ (tables,
@@ -17,6 +18,7 @@
 struct CommandLine {
   bool headless = false;
   std::filesystem::path script;    // empty when not given
+  int64_t monkey_taps = 0;         // --monkey N: taps of a monkey run; 0 when not given
   std::filesystem::path data_dir;  // empty: a new temporary directory
   uint64_t seed = 1;
   bool seed_given = false;           // the window draws a fresh seed otherwise

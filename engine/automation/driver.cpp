@@ -29,9 +29,8 @@ void Driver::StartGame() {
   if (!services.log) services.log = std::make_shared<Log>();
   if (clock_offset_ != 0 && services.clock) services.clock->Advance(clock_offset_);
   // Lines a backend logged while it was made count too.
-  for (const auto& message : services.log->messages()) log_lines_.push_back(message.text);
-  services.log->Subscribe(
-      [this](const LogMessage& message) { log_lines_.push_back(message.text); });
+  for (const auto& message : services.log->messages()) log_messages_.push_back(message);
+  services.log->Subscribe([this](const LogMessage& message) { log_messages_.push_back(message); });
   engine_ = std::make_unique<Engine>(std::move(services));
   for (const auto& root : setup_.resource_roots) engine_->resources().AddRoot(root);
   if (setup_.boot) setup_.boot(*engine_);
@@ -121,11 +120,18 @@ void Driver::TapAt(ui::Vec2 point) {
 }
 
 void Driver::Click(const std::string& path) {
-  TapAt(TouchPoint(Require(path), path, Control::ButtonOrToggle));
+  Click(Require(path), path);
 }
 
 void Driver::Type(const std::string& path, const std::string& text) {
-  GameObject& element = Require(path);
+  Type(Require(path), path, text);
+}
+
+void Driver::Click(GameObject& element, const std::string& path) {
+  TapAt(TouchPoint(element, path, Control::ButtonOrToggle));
+}
+
+void Driver::Type(GameObject& element, const std::string& path, const std::string& text) {
   TapAt(TouchPoint(element, path, Control::InputField));
   auto* field = element.GetComponent<ui::InputField>();
   if (!field || !field->focused()) throw StepFailed(path + " did not take the focus");
@@ -216,8 +222,8 @@ std::string Driver::Preference(const std::string& key) {
 }
 
 bool Driver::Logged(const std::string& fragment) const {
-  for (const auto& line : log_lines_) {
-    if (line.find(fragment) != std::string::npos) return true;
+  for (const auto& message : log_messages_) {
+    if (message.text.find(fragment) != std::string::npos) return true;
   }
   return false;
 }

@@ -91,6 +91,9 @@ class Driver {
   void Click(const std::string& path);
   // Taps the input field, replaces its text as typing would and ends the edit.
   void Type(const std::string& path, const std::string& text);
+  // The same on an element already found; path names it in a failure.
+  void Click(GameObject& element, const std::string& path);
+  void Type(GameObject& element, const std::string& path, const std::string& text);
 
   // Reads.
   bool Exists(const std::string& path);
@@ -105,7 +108,8 @@ class Driver {
   std::string Print(const std::string& path);
   std::string Preference(const std::string& key);  // as text; fails for a missing key
   bool Logged(const std::string& fragment) const;  // some line logged so far contains it
-  const std::vector<std::string>& logLines() const { return log_lines_; }
+  // Every line logged since the driver started, restarts included, with its type.
+  const std::vector<LogMessage>& logMessages() const { return log_messages_; }
   // The current player as JSON from the state hook, or "null".
   std::string State();
   // A scalar field of the current player as text; fails without the hook or for an unknown field.
@@ -123,7 +127,7 @@ class Driver {
   std::unique_ptr<Engine> engine_;
   int64_t clock_offset_ = 0;
   ui::Vec2 pointer_{};  // where the pointer was last put down, in screen pixels
-  std::vector<std::string> log_lines_;
+  std::vector<LogMessage> log_messages_;
 };
 
 }  // namespace engine::automation

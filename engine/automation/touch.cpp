@@ -1,5 +1,6 @@
 #include "engine/automation/touch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/automation/path.h"
@@ -87,6 +88,28 @@ ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control contro
     throw StepFailed(path + " is covered at " + Point(centre) + " by " + cover.PathName());
   }
   return centre;
+}
+
+ui::ScrollRect* EnclosingScrollView(GameObject& element) {
+  for (GameObject* at = element.parent(); at; at = at->parent()) {
+    if (auto* scroll = at->GetComponent<ui::ScrollRect>(); scroll && scroll->content())
+      return scroll;
+  }
+  return nullptr;
+}
+
+bool Reachable(ui::Selectable& control) {
+  GameObject& element = control.gameObject();
+  const ui::Vec2 centre = ui::RectTransform::Of(element).worldCenter();
+  auto& events = ui::EventSystem::current();
+  ui::ScrollRect* scroll = EnclosingScrollView(element);
+  if (!scroll) return PressHandler(events.Raycast(centre)) == &control;
+  const ui::Rect view = scroll->viewport().worldBounds();
+  const ui::Vec2 nearest{std::clamp(centre.x, view.x, view.xMax()),
+                         std::clamp(centre.y, view.y, view.yMax())};
+  if (view.Contains(centre)) return PressHandler(events.Raycast(centre)) == &control;
+  GameObject* hit = events.Raycast(nearest);
+  return hit && hit->IsDescendantOf(&scroll->content()->gameObject());
 }
 
 ui::Vec2 CanvasToScreen(ui::Vec2 canvas) {

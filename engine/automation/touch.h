@@ -7,6 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/ui/geometry.h"
 
+namespace engine::ui {
+class ScrollRect;
+class Selectable;
+}  // namespace engine::ui
+
 namespace engine::automation {
 
 // Which controls a touch is meant for.
@@ -17,6 +22,15 @@ enum class Control { ButtonOrToggle, InputField };
 // active, carries no interactable control of that kind, lies off screen, or another touch target
 // (named in the message) takes the touch at that point.
 ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control control);
+
+// Whether a finger can reach the control as the screen stands, without scrolling: a touch at its
+// centre reaches it, or, inside a scroll view, a touch at the point of the view nearest to its
+// centre reaches that view's content (it can be scrolled into view there). A cheap first
+// filter; TouchPoint decides.
+bool Reachable(ui::Selectable& control);
+
+// The scroll view nearest above the element, or null.
+ui::ScrollRect* EnclosingScrollView(GameObject& element);
 
 // Canvas units (origin at the lower-left corner, y up) into screen pixels.
 ui::Vec2 CanvasToScreen(ui::Vec2 canvas);

@@ -22,6 +22,7 @@ void 新建游戏::初始化() {
   cd = 资源::单例().cd;
   if (!cd) throw engine::ContentError("a new game needs the save data, which was not loaded");
   cd->存档索引.clear();
+  存档::单例().保存存档();  // no slot is current from here on, in the file too
   更新通用点UI();
   更新属性UI();
   更新礼包UI();
@@ -64,6 +65,7 @@ void 新建游戏::显示介绍(const std::string& 名称) {
 void 新建游戏::加点(const std::string& 名称) {
   界面::播放按钮音效();
   if (!新角色::加点(*cd, 名称)) return;
+  存档::单例().保存存档();
   更新通用点UI();
   更新属性UI(名称, cd->开局属性.at(名称));
 }
@@ -116,6 +118,7 @@ void 新建游戏::点击(const std::string& 名称) {
                               })));
   } else if (名称 == "普通随机") {
     重新随机(0, 50);
+    存档::单例().保存存档();
   } else if (名称 == "通用加十") {
     Ads::PlayAd(Ads::Callback("通用加十", 绑定([this] {
                                 新角色::奖励通用点(*cd, 10);

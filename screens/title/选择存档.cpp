@@ -10,6 +10,7 @@
 #include "screens/main/游戏主页.h"
 #include "screens/title/首页.h"
 #include "screens/界面.h"
+#include "world/saves/存档.h"
 #include "world/saves/存档数据.h"
 
 void 选择存档::初始化() {
@@ -57,6 +58,7 @@ void 选择存档::初始化存档UI() {
 void 选择存档::继续(const std::string& 键) {
   if (!cd->存档字典.contains(键)) return;
   cd->存档索引 = 键;
+  存档::单例().保存存档();  // the slot chosen is the current one in the file too
   UI::打开<游戏主页>(游戏主页::模板, g->parent(), 打开时机::加载后(this), [this, 键](游戏主页& 页) {
     // While the page loads the slot may have been deleted, or another slot continued instead.
     if (cd->存档索引 != 键 || !cd->存档字典.contains(键)) {

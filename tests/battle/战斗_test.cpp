@@ -85,6 +85,19 @@ TEST_F(战斗Test, AHordeFoughtToVictoryClaimsOnceAndReachesTheSave) {
   EXPECT_EQ(角色()->背包.at(201)->数量, 妖丹);
 }
 
+// The horde met is saved when the encounter opens: a quit there finds it in the slot.
+TEST_F(战斗Test, TheHordeMetReachesTheSaveWhenTheEncounterOpens) {
+  const auto 尸潮 = 加尸潮(3);
+  前往消灭(*尸潮);
+  ASSERT_TRUE(game().Exists("遭遇尸潮"));
+  game().Restart();
+  game().Frames(3);
+  cd().存档索引 = cd().存档字典.begin()->first;
+  ASSERT_TRUE(角色()->遭遇尸潮);
+  EXPECT_EQ(角色()->遭遇尸潮->索引, 尸潮->索引);
+  EXPECT_EQ(角色()->遭遇尸潮, 角色()->据点列表.at(尸潮->索引)) << "one object, as before the quit";
+}
+
 TEST_F(战斗Test, TheDoubledClaimAddsTheTakingsOnceMoreAfterTheAdvert) {
   const auto 尸潮 = 加尸潮(1);
   前往消灭(*尸潮);

@@ -168,6 +168,21 @@ TEST_F(主页据点Test, CardActionsAreSaved) {
   EXPECT_EQ(角色()->载具->索引, 803);
 }
 
+// Exploring spends the time (which saves) before it rolls the map: what it found reaches the file
+// in the next frame, so a quit right after keeps it.
+TEST_F(主页据点Test, WhatExploringFindsSurvivesAQuitRightAfter) {
+  game().Click("主页据点/探索10小时");
+  game().Frames(1);
+  const auto 探索后 = 角色()->据点列表.size();
+  const int 探索度 = 角色()->所在地图->当前探索度;
+  ASSERT_GT(探索后, 2u);
+  game().Restart();
+  game().Frames(3);
+  cd().存档索引 = cd().存档字典.begin()->first;
+  EXPECT_EQ(角色()->据点列表.size(), 探索后);
+  EXPECT_EQ(角色()->所在地图->当前探索度, 探索度);
+}
+
 TEST_F(主页据点Test, OverTheLoadLimitBypassAndEnteringAreRefused) {
   const auto 尸潮 = 加尸潮(1);
   const auto 家 = 角色()->据点列表.begin()->second;

@@ -111,6 +111,46 @@ TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
   EXPECT_EQ(cd().开局属性, 高级);
 }
 
+// What the new-game screen and the save list change reaches the file with the change: a quit
+// right after opening the new-game screen (no slot current), after a point spent, after a roll or
+// after continuing a slot finds it again.
+TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
+  到首页();
+  开始新游戏();
+  回首页();
+  ASSERT_FALSE(cd().存档索引.empty());
+  打开新建游戏();
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().存档索引, "");
+
+  打开新建游戏();
+  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
+  const auto 加点后 = cd().开局属性;
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().通用点, 19);
+  EXPECT_EQ(cd().开局属性, 加点后);
+
+  打开新建游戏();
+  game().Click("创建角色页面/普通随机");
+  const auto 随机后 = cd().开局属性;
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().通用点, 20);
+  EXPECT_EQ(cd().开局属性, 随机后);
+
+  // Continuing a slot makes it the current one in the file at once.
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  game().Click("存档列表/存档[0]/继续按钮");
+  const std::string 继续的 = cd().存档索引;
+  ASSERT_FALSE(继续的.empty());
+  game().Restart();
+  到首页();
+  EXPECT_EQ(cd().存档索引, 继续的);
+}
+
 TEST_F(首页Test, NoPointLeftAddsNothing) {
   到首页();
   打开新建游戏();
@@ -281,11 +321,22 @@ TEST_F(首页Test, StartedAttributesCarryIntoTheCharacter) {
 // The list puts the slot saved last on top; deleting after the confirmation removes its entry
 // and its slot from the file.
 TEST_F(首页Test, SaveListOrderAndDeletion) {
+  // The order follows the weights the writes stamp; a write the writer's thread has not taken
+  // yet is taken before the order is read.
+  auto 写完 = [] {
+    if (存档::单例().要存()) {
+      存档::单例().立即保存();
+    } else {
+      存档::单例().等待写完();
+    }
+  };
   到首页();
   开始新游戏();
+  写完();
   const std::string 第一 = cd().存档索引;
   回首页();
   开始新游戏();
+  写完();
   const std::string 第二 = cd().存档索引;
   ASSERT_NE(第一, 第二);  // same clock reading: the key is made unique
   cd().存档字典.at(第二)->_时间 = 30;
@@ -305,6 +356,7 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   事件::单例().触发事件(事件名::更新载具UI);
   game().Click("主城页面/修理按钮");
   game().Frames(2);
+  写完();
 
   回首页();
   game().Click("首页/继续游戏");

@@ -1,0 +1,181 @@
+#include "engine/automation/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+namespace automation = engine::automation;
+
+// Taps of the fixture's buttons, by name, over the whole run (restarts included).
+std::map<std::string, int> taps;
+
+// A canvas with buttons at the given centres (canvas units), 200 x 120 each; every tap counts.
+struct Fixture {
+  std::vector<std::pair<std::string, engine::ui::Vec2>> buttons;
+  bool log_error_on_tap = false;
+};
+
+void Build(const Fixture& fixture) {
+  auto* canvas = engine::GameObject::Create("画布");
+  canvas->AddComponent<engine::ui::Canvas>();
+  auto* layer = engine::GameObject::Create("层", canvas);
+  auto& layer_rt = engine::ui::RectTransform::Of(*layer);
+  layer_rt.set_anchorMin({0, 0});
+  layer_rt.set_anchorMax({1, 1});
+  layer_rt.set_sizeDelta({0, 0});
+  auto* screen = engine::GameObject::Create("页", layer);
+  auto& screen_rt = engine::ui::RectTransform::Of(*screen);
+  screen_rt.set_anchorMin({0, 0});
+  screen_rt.set_anchorMax({1, 1});
+  screen_rt.set_sizeDelta({0, 0});
+  for (const auto& button : fixture.buttons) {
+    const std::string name = button.first;
+    const engine::ui::Vec2 centre = button.second;
+    auto* object = engine::GameObject::Create(name, screen);
+    auto& rt = engine::ui::RectTransform::Of(*object);
+    rt.set_anchorMin({0, 0});
+    rt.set_anchorMax({0, 0});
+    rt.set_anchoredPosition(centre);
+    rt.set_sizeDelta({200, 120});
+    object->AddComponent<engine::ui::Image>();
+    const bool log_error = fixture.log_error_on_tap;
+    object->AddComponent<engine::ui::Button>()->onClick().AddListener([name, log_error] {
+      ++taps[name];
+      if (log_error) engine::log().Error("按下了 " + name);
+    });
+  }
+}
+
+class MonkeyTest : public ::testing::Test {
+ protected:
+  ~MonkeyTest() override {
+    monkey_.reset();
+    driver_.reset();
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+  }
+
+  automation::Driver& Start(Fixture fixture) {
+    monkey_.reset();
+    driver_.reset();  // one engine at a time
+    taps.clear();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("lingxu-monkey-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir_);
+    automation::GameSetup setup;
+    setup.data_dir = dir_;
+    setup.boot = [fixture](engine::Engine& engine) {
+      engine.services().log->set_echo(false);
+      Build(fixture);
+    };
+    driver_ = std::make_unique<automation::Driver>(std::move(setup));
+    return *driver_;
+  }
+
+  std::optional<automation::MonkeyFailure> Run(automation::MonkeyOptions options,
+                                               std::vector<automation::Invariant> checks = {}) {
+    monkey_ = std::make_unique<automation::Monkey>(*driver_, options, std::move(checks));
+    std::ostringstream out;
+    return monkey_->Run(out);
+  }
+
+  std::unique_ptr<automation::Driver> driver_;
+  std::unique_ptr<automation::Monkey> monkey_;
+  std::filesystem::path dir_;
+};
+
+const Fixture kTwoButtons{{{"甲", {300, 600}}, {"乙", {700, 1500}}}};
+
+TEST_F(MonkeyTest, TapsEveryReachableControlAndRestartsOnTheSameFolder) {
+  Start(kTwoButtons);
+  automation::MonkeyOptions options;
+  options.taps = 300;
+  options.restart_chance = 0.05;
+  options.random_point_chance = 0;
+  EXPECT_FALSE(Run(options));
+  EXPECT_EQ(monkey_->taps(), 300);
+  EXPECT_EQ(taps["甲"] + taps["乙"], 300);
+  EXPECT_GT(taps["甲"], 100);
+  EXPECT_GT(taps["乙"], 100);
+  EXPECT_GT(monkey_->restarts(), 0);
+  EXPECT_EQ(monkey_->screens().at("页"), 300);
+}
+
+// A check broken at some step stops the run there with the seed, the step and the steps that
+// led to it; the same seed breaks it at the same step again.
+TEST_F(MonkeyTest, TheFirstBrokenCheckEndsTheRunAtTheSameStepForTheSameSeed) {
+  auto run = [&](uint64_t seed) {
+    Start(kTwoButtons);
+    automation::MonkeyOptions options;
+    options.taps = 1000;
+    options.seed = seed;
+    return Run(options, {{"乙 at most five times", [](automation::Driver&) {
+                            return taps["乙"] > 5 ? std::optional<std::string>("乙 tapped 6 times")
+                                                  : std::nullopt;
+                          }}});
+  };
+  const auto first = run(42);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->seed, 42u);
+  EXPECT_EQ(first->invariant, "乙 at most five times");
+  EXPECT_EQ(first->detail, "乙 tapped 6 times");
+  EXPECT_GT(first->step, 6);
+  ASSERT_FALSE(first->recent.empty());
+  EXPECT_NE(first->recent.back().find("step " + std::to_string(first->step) + ": tapped"),
+            std::string::npos)
+      << first->recent.back();
+  EXPECT_NE(first->recent.back().find("乙"), std::string::npos);
+  const std::string text = automation::Describe(*first);
+  EXPECT_EQ(text.rfind("seed 42, step " + std::to_string(first->step) + " (", 0), 0u) << text;
+  EXPECT_NE(text.find("invariant \"乙 at most five times\" broken: 乙 tapped 6 times"),
+            std::string::npos);
+
+  const auto again = run(42);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->step, first->step);
+  EXPECT_EQ(again->recent, first->recent);
+}
+
+TEST_F(MonkeyTest, EngineChecksReportTheirFaults) {
+  const struct {
+    const char* what;
+    Fixture fixture;
+    const char* invariant;
+    const char* detail;
+  } cases[] = {
+      {"a button cut by the right edge",
+       {{{"甲", {300, 600}}, {"出界", {1050, 900}}}},
+       "controls inside the canvas",
+       "画布/层/页/出界 lies at (950, 840)-(1150, 960), partly outside"},
+      {"a button wholly off screen is put away, not a fault; with nothing else it is a dead end",
+       {{{"收起", {3000, 3000}}}},
+       "a way on",
+       "nothing could be tapped for 20 seconds"},
+      {"an error logged by a tap",
+       {{{"甲", {300, 600}}}, true},
+       "no error logged",
+       "error: 按下了 甲"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.fixture);
+    automation::MonkeyOptions options;
+    options.taps = 50;
+    options.random_point_chance = 0;
+    const auto failure = Run(options);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->invariant, c.invariant);
+    EXPECT_NE(failure->detail.find(c.detail), std::string::npos) << failure->detail;
+  }
+}
+
+}  // namespace
