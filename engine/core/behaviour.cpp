@@ -135,7 +135,9 @@ void Behaviour::ResumeDue() {
   for (auto& entry : coroutines_) ids.push_back(entry.id);
   Ref<Component> self(this);
   for (int id : ids) {
-    if (!self) return;
+    // A behaviour whose object goes at the end of this frame runs none of its routines any more:
+    // they would find its elements already gone (lookups skip what is being destroyed).
+    if (!self || destroying()) return;
     // Re-check every time: resuming one coroutine may have stopped another.
     auto it =
         std::find_if(coroutines_.begin(), coroutines_.end(), [id](auto& r) { return r.id == id; });

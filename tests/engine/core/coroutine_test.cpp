@@ -47,7 +47,7 @@ TEST_F(Coroutines, DestroyingTheObjectStopsAndFreesThem) {
   EXPECT_EQ(count_, 2);
   engine::GameObject::Destroy(&owner->gameObject());
   engine_.RunFrames(3);
-  EXPECT_EQ(count_, 3) << "resumed in the frame of the destruction only";
+  EXPECT_EQ(count_, 2) << "not resumed once the destruction is asked for";
   EXPECT_TRUE(*freed_);
 }
 
@@ -59,7 +59,7 @@ TEST_F(Coroutines, DestroyingJustTheComponentStopsThem) {
   engine::Component::Destroy(owner);
   engine_.RunFrames(3);
   EXPECT_TRUE(*freed_);
-  EXPECT_EQ(count_, 2);
+  EXPECT_EQ(count_, 1);  // not resumed once the destruction is asked for
   EXPECT_EQ(object->GetComponent<Owner>(), nullptr);
 }
 
