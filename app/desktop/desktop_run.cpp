@@ -101,15 +101,8 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   std::optional<TemporaryDirectory> temporary;
   CommandLine run = line;
-  try {
-    if (run.data_dir.empty()) {
-      temporary.emplace();
-      run.data_dir = temporary->path();
-    }
-  } catch (const std::exception& error) {
-    errors << "lingxu: no data directory: " << error.what() << "\n";
-    return automation::kScriptUnreadable;
-  }
+  run.data_dir = ScriptedRunDataDir(line.data_dir, temporary, errors);
+  if (run.data_dir.empty()) return automation::kScriptUnreadable;
 
   const auto lock = HoldDataFolder(run.data_dir, errors);
   if (!lock) return 1;

@@ -15,3 +15,16 @@ std::unique_ptr<engine::DataFolderLock> HoldDataFolder(const std::filesystem::pa
   }
   return nullptr;
 }
+
+std::filesystem::path ScriptedRunDataDir(const std::filesystem::path& given,
+                                         std::optional<TemporaryDirectory>& temporary,
+                                         std::ostream& errors) {
+  if (!given.empty()) return given;
+  try {
+    temporary.emplace();
+    return temporary->path();
+  } catch (const std::exception& error) {
+    errors << "lingxu: no data directory: " << error.what() << "\n";
+    return {};
+  }
+}

@@ -125,16 +125,8 @@ std::vector<automation::Invariant> WorldInvariants(const std::filesystem::path& 
 
 int RunMonkey(const CommandLine& line, std::ostream& out, std::ostream& errors) {
   std::optional<TemporaryDirectory> temporary;
-  std::filesystem::path data_dir = line.data_dir;
-  try {
-    if (data_dir.empty()) {
-      temporary.emplace();
-      data_dir = temporary->path();
-    }
-  } catch (const std::exception& error) {
-    errors << "lingxu: no data directory: " << error.what() << "\n";
-    return automation::kScriptUnreadable;
-  }
+  const std::filesystem::path data_dir = ScriptedRunDataDir(line.data_dir, temporary, errors);
+  if (data_dir.empty()) return automation::kScriptUnreadable;
   const auto lock = HoldDataFolder(data_dir, errors);
   if (!lock) return automation::kScriptFailed;
 
