@@ -1,5 +1,6 @@
 #include "core/widgets/图标移动.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ui/UI.h"
@@ -61,4 +62,21 @@ void 图标移动::Update() {
     const float 余 = (距离 - 步长) / 距离;
     rt->set_anchoredPosition({位置.x * 余, 位置.y * 余});
   }
+}
+
+engine::Task 图标移动::定时飞行(engine::Ref<engine::GameObject> 图标, int64_t 微秒,
+                                std::function<void(engine::GameObject&)> 到达) {
+  auto& 矩形 = engine::ui::RectTransform::Of(*图标);
+  const engine::ui::Vec2 起点 = 矩形.anchoredPosition();
+  // Counted in whole microseconds: summed float seconds drift past the end by a frame.
+  int64_t 已过 = 0;
+  while (true) {
+    co_await engine::next_frame();
+    if (!图标) co_return;
+    已过 += engine::Engine::current().deltaUs();
+    if (已过 >= 微秒) break;
+    const float 比 = std::clamp(static_cast<float>(已过) / static_cast<float>(微秒), 0.0f, 1.0f);
+    矩形.set_anchoredPosition({起点.x * (1 - 比), 起点.y * (1 - 比)});
+  }
+  到达(*图标);
 }

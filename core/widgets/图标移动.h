@@ -3,10 +3,13 @@
 // appeared, then moved under the backpack button keeping its place on screen, so that its
 // anchored position is its offset from the button. 飞向背包 also starts it: it flies straight to
 // the button at 800 units a second and is destroyed on arrival. Screens that pace the flight
-// with a routine of their own take the icon from 生成.
+// by time run 定时飞行 as a routine of their own on the icon from 生成.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/ui/面板.h"
+#include "engine/core/coroutine.h"
 
 class 图标移动 : public 面板 {
  public:
@@ -31,6 +34,11 @@ class 图标移动 : public 面板 {
   // 生成, then flies it by this script; null when there is nothing to fly.
   static 图标移动* 飞向背包(int 道具索引, engine::GameObject& 出现处, engine::GameObject& 背包,
                             const std::string& 数量 = "", const std::string& 模板 = 图标移动::模板);
+  // A routine for the screen that owns the icon: moves it in a straight line to the button over
+  // 微秒 of game time, then hands it to 到达 (which destroys it or returns it to a pool). Ends
+  // without 到达 when the icon is gone first.
+  static engine::Task 定时飞行(engine::Ref<engine::GameObject> 图标, int64_t 微秒,
+                               std::function<void(engine::GameObject&)> 到达);
 
  protected:
   void Update() override;

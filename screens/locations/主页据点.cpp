@@ -195,22 +195,6 @@ void 主页据点::移动道具携程(engine::GameObject* 父级, std::shared_pt
   if (!图标) return;
   std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
   飞行图标_.push_back(图标);
-  StartCoroutine(飞行(图标));
-}
-
-engine::Task 主页据点::飞行(engine::Ref<engine::GameObject> 图标) {
-  auto& 矩形 = engine::ui::RectTransform::Of(*图标);
-  const engine::ui::Vec2 起点 = 矩形.anchoredPosition();
-  // Counted in whole microseconds: summed float seconds drift past the end by a frame.
-  int64_t 已过 = 0;
-  while (true) {
-    co_await engine::next_frame();
-    if (!图标) co_return;
-    已过 += engine::Engine::current().deltaUs();
-    if (已过 >= 图标飞行微秒) break;
-    const float 比 =
-        std::clamp(static_cast<float>(已过) / static_cast<float>(图标飞行微秒), 0.0f, 1.0f);
-    矩形.set_anchoredPosition({起点.x + (0 - 起点.x) * 比, 起点.y + (0 - 起点.y) * 比});
-  }
-  engine::GameObject::Destroy(图标.get());
+  StartCoroutine(图标移动::定时飞行(
+      图标, 图标飞行微秒, [](engine::GameObject& 到了) { engine::GameObject::Destroy(&到了); }));
 }

@@ -42,7 +42,6 @@ class 主页据点 : public 面板 {
  private:
   void 关闭主页据点() { 关闭(); }
   engine::Task 更新据点卡牌列表();
-  engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
   void 探索(int 小时);
   void 填写卡牌(const 据点& 地点, engine::GameObject& 卡牌);
   void 显示待看卡牌();

@@ -303,24 +303,10 @@ void 据点内页面::创建移动道具(std::shared_ptr<道具> d, engine::Game
   图标移动::布置(*图标, d->索引, *obj, *背包, d->数量 > 0 ? "×" + std::to_string(d->数量) : "");
   std::erase_if(飞行图标_, [](const engine::Ref<engine::GameObject>& 旧) { return !旧; });
   飞行图标_.push_back(图标);
-  StartCoroutine(飞行(图标));
-}
-
-engine::Task 据点内页面::飞行(engine::Ref<engine::GameObject> 图标) {
-  auto& 矩形 = engine::ui::RectTransform::Of(*图标);
-  const engine::ui::Vec2 起点 = 矩形.anchoredPosition();
-  int64_t 已过 = 0;
-  while (true) {
-    co_await engine::next_frame();
-    if (!图标) co_return;
-    已过 += engine::Engine::current().deltaUs();
-    if (已过 >= 图标飞行微秒) break;
-    const float 比 =
-        std::clamp(static_cast<float>(已过) / static_cast<float>(图标飞行微秒), 0.0f, 1.0f);
-    矩形.set_anchoredPosition({起点.x * (1 - 比), 起点.y * (1 - 比)});
-  }
-  std::erase(飞行图标_, 图标);
-  对象池::单例().存入对象(图标移动::模板, 图标.get());
+  StartCoroutine(图标移动::定时飞行(图标, 图标飞行微秒, [this](engine::GameObject& 到了) {
+    std::erase(飞行图标_, engine::Ref<engine::GameObject>(&到了));
+    对象池::单例().存入对象(图标移动::模板, &到了);
+  }));
 }
 
 // A pile already shown gets its new count: items put down onto it must not look lost.

@@ -95,7 +95,6 @@ class 据点内页面 : public 面板 {
   void 按下生产(std::shared_ptr<据点2> r, engine::GameObject* o, engine::GameObject* 按钮);
   void 制作(std::shared_ptr<据点2> r, engine::GameObject* o);
   engine::Task 烹饪道具(int n, int v, std::shared_ptr<据点2> r, engine::Ref<engine::GameObject> o);
-  engine::Task 飞行(engine::Ref<engine::GameObject> 图标);
   void 显示厨房(bool 显示);
   // Fills recipe panel o of recipe v once it has arrived under 展示.
   void 布置套餐(engine::GameObject& o, engine::GameObject* 展示, std::shared_ptr<据点2> r, int v,
