@@ -27,6 +27,13 @@ class 界面夹具 : public GameHarness {
     game().Click("创建角色页面/开始");
     game().Frames(10);
   }
+  // From the title page, a new game whose character carries nothing, so that a test's items are
+  // the only ones in the backpack.
+  void 开始空手新游戏() {
+    到首页();
+    开始新游戏();
+    for (auto& [索引, 物品] : 角色()->背包) 物品->数量 = 0;
+  }
   存档数据& cd() { return *资源::单例().cd; }
   std::shared_ptr<玩家> 角色() { return 资源::单例().玩家(); }
   int 剩余通用点() {

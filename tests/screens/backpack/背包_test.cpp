@@ -13,9 +13,7 @@ class 背包Test : public 界面夹具 {
  protected:
   void SetUp() override {
     界面夹具::SetUp();
-    到首页();
-    开始新游戏();
-    for (auto& [索引, 物品] : 角色()->背包) 物品->数量 = 0;
+    开始空手新游戏();
   }
   void 打开背包() {
     game().Click("主城页面/背包");

@@ -10,9 +10,7 @@ class 角色Test : public 界面夹具 {
  protected:
   void SetUp() override {
     界面夹具::SetUp();
-    到首页();
-    开始新游戏();
-    for (auto& [索引, 物品] : 角色()->背包) 物品->数量 = 0;
+    开始空手新游戏();
     角色()->社交 = 0;  // the values below count without the social skill
   }
   std::shared_ptr<npc> 好友(int 等级, int 好感) {
