@@ -290,7 +290,7 @@ TEST_F(ScriptRun, HoldOnFollowsTheElementUntilRelease) {
       if (engine.frame() == 20) engine::GameObject::Destroy(target);
     });
   };
-  const auto pointer = [this] { return ui::EventSystem::current().pointerPosition(); };
+  const auto pointer = [] { return ui::EventSystem::current().pointerPosition(); };
   ASSERT_EQ(Run("frames 1\nhold-on 画布/靶\nframes 5\n", setup), automation::kScriptPassed)
       << errors_.str();
   EXPECT_TRUE(ui::EventSystem::current().pointerHeld());
