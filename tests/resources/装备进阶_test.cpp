@@ -56,11 +56,12 @@ std::vector<const 道具*> 可得装备(const 地图& 图, 来源 从) {
   }
   std::vector<const 道具*> 结果;
   for (const auto& [索引, 物品] : 资源::单例().道具字典) {
-    if (物品->类别 != "武器" && 物品->类别 != "防具") continue;
+    const 道具& d = *物品;
+    if (d.类别 != "武器" && d.类别 != "防具") continue;
     const bool 可得 = std::any_of(范围.begin(), 范围.end(), [&](const 区间& 价) {
-      return 物品->价值 >= 价.小 && 物品->价值 <= 价.大;
+      return d.价值 >= 价.小 && d.价值 <= 价.大;
     });
-    if (可得) 结果.push_back(物品.get());
+    if (可得) 结果.push_back(&d);
   }
   return 结果;
 }
