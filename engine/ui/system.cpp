@@ -22,7 +22,14 @@ struct DrawState {
   float alpha = 1;
   bool clipped = false;
   Rect clip;
+  // The disabled tint of the controls above that cannot act now: a dimmed button dims its
+  // labels and icons with it, so the whole button reads as disabled.
+  Color disabled{1, 1, 1, 1};
 };
+
+Color operator*(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (!object.activeSelf()) return;
@@ -39,12 +46,16 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   // Invisible graphics are left out; their children may still show (a group can ignore the
   // groups above it).
   if (parts.graphic && state.alpha > 0) {
-    const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
+    const Color tint =
+        above.disabled * (parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1});
     const Placement placement{state.rect,          state.world.Apply({}),
                               state.world.Scale(), state.world.RotationDegrees(),
                               state.clipped,       state.clip,
                               state.alpha,         tint};
     parts.graphic->Draw(list, placement);
+  }
+  if (parts.selectable && !parts.selectable->IsInteractable()) {
+    state.disabled = above.disabled * parts.selectable->disabledColor();
   }
   if (parts.mask) {
     const Rect bounds = state.world.Bounds(state.rect);
