@@ -362,14 +362,18 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   game().Click("首页/继续游戏");
   game().Frames(2);
   EXPECT_EQ(game().Text("存档列表/存档[0]/存档介绍"), "生存时间：0年0月\n主角等级：1级");
+  // The confirmation names the slot; it is modal, and cancel keeps everything.
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
-  game().Click("删档面板/取消");
+  EXPECT_EQ(game().Text("确认框/提示"), "主角1级，身在" + cd().存档字典.at(第一)->所在地图->名字 +
+                                            "，已生存0年0月。\n删除后无法恢复。");
+  EXPECT_THROW(game().Click("存档列表/存档[1]/继续按钮"), engine::automation::StepFailed);
+  game().Click("确认框/取消");
   game().Frames(1);
   EXPECT_EQ(cd().存档字典.size(), 2u);
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
-  game().Click("删档面板/确定");
+  game().Click("确认框/确定");
   game().Frames(2);
   EXPECT_EQ(game().Count("存档列表"), 1);
   EXPECT_FALSE(cd().存档字典.contains(第一));
@@ -379,18 +383,13 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_EQ(cd().存档字典.size(), 1u);
   EXPECT_TRUE(cd().存档字典.contains(第二));
 
-  // Deleting the last slot leaves "继续游戏" faint once back on the title page; a continue of
-  // it pressed just before the confirmation opens nothing.
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page.
   game().Click("首页/继续游戏");
   game().Frames(2);
   game().Click("存档列表/存档[0]/删档按钮");
-  game().Frames(1);
-  game().Click("存档列表/存档[0]/继续按钮");
-  game().Click("删档面板/确定");
-  game().Frames(5);
-  EXPECT_FALSE(game().Exists("主城页面"));
-  EXPECT_EQ(cd().存档索引, "");
-  game().Frames(1);
+  game().Click("确认框/确定");
+  game().Frames(2);
+  EXPECT_EQ(cd().存档字典.size(), 0u);
   game().Click("返回");
   game().Frames(2);
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
