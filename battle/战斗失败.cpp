@@ -4,6 +4,7 @@
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
@@ -56,6 +57,12 @@ engine::Task 战斗失败::倒计时() {
   }
   设置文本("倒计时", "");
   重开->set_interactable(true);
+}
+
+std::string 战斗失败::受阻原因(const std::string& 名称) {
+  if (名称 == "满血复活" && 失败类型 != 倒下) return 配置::值(文本配置, "复活受阻_逃跑");
+  if (名称 == "删档重开") return 配置::值(文本配置, "重开受阻_倒计时");
+  return {};
 }
 
 void 战斗失败::点击(const std::string& 名称) {

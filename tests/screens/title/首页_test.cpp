@@ -21,9 +21,11 @@ TEST_F(首页Test, AFreshInstallShowsContinueFaintAndTwentyPoints) {
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
   EXPECT_EQ(game().Preference("全地图解锁"), "0");
   EXPECT_EQ(game().Preference("广告播放次数"), "0");
-  game().Click("首页/继续游戏");  // no slot: nothing opens
+  EXPECT_FALSE(game().Interactable("首页/继续游戏"));
+  game().Press("首页/继续游戏");  // no slot: nothing opens, a toast says why
   game().Frames(2);
   EXPECT_FALSE(game().Exists("存档列表"));
+  EXPECT_TRUE(有弹条("还没有存档，先新建游戏吧"));
 
   打开新建游戏();
   EXPECT_EQ(剩余通用点(), 20);
