@@ -148,6 +148,10 @@ TEST_F(战斗Test, TheLordEntersLastAndRammingALordIsRefused) {
   尸潮->领主索引 = 尸潮->尸潮领主->索引;
   前往消灭(*尸潮);
   EXPECT_FALSE(game().Interactable("遭遇尸潮/撞过去"));
+  game().Press("遭遇尸潮/撞过去");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("有领主坐镇，撞不过去"));
+  EXPECT_FALSE(game().Exists("战斗胜利"));
   下车战斗();
   ASSERT_TRUE(game().Exists("战斗/敌人剩余"));
   // The first wave's three entries take the two zombies and then the lord.
@@ -259,6 +263,9 @@ TEST_F(战斗Test, FleeingShowsTheBattleDefeatAndTheNextBattleStartsAfresh) {
   EXPECT_EQ(game().Text("战斗失败/标题"), "战斗失败");
   EXPECT_EQ(game().Text("战斗失败/失败按钮文本"), "确定");
   EXPECT_FALSE(game().Interactable("战斗失败/满血复活"));
+  game().Press("战斗失败/满血复活");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("你只是逃走了，无需复活"));
   EXPECT_TRUE(game().Interactable("战斗失败/删档重开"));
   game().Click("战斗失败/删档重开");
   game().Frames(2);
@@ -282,6 +289,10 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   EXPECT_EQ(game().Text("战斗失败/标题"), "游戏失败");
   EXPECT_EQ(game().Text("战斗失败/倒计时"), "5");
   EXPECT_FALSE(game().Interactable("战斗失败/删档重开"));
+  game().Press("战斗失败/删档重开");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("倒计时结束后才能删档重开"));
+  EXPECT_TRUE(game().Exists("战斗失败"));
   game().Advert(automation::AdvertAnswer::Reward);
   game().Click("战斗失败/满血复活");
   game().Seconds(1);
