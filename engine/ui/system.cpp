@@ -45,17 +45,19 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   }
   // Invisible graphics are left out; their children may still show (a group can ignore the
   // groups above it).
+  // A control that cannot act shows its own disabled tint, once: a dimmed button inside a dimmed
+  // one is not dimmed twice.
+  const bool disabled = parts.selectable && !parts.selectable->IsInteractable();
+  if (disabled) state.disabled = parts.selectable->disabledColor();
   if (parts.graphic && state.alpha > 0) {
-    const Color tint =
-        above.disabled * (parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1});
+    const Color tint = disabled           ? state.disabled
+                       : parts.selectable ? above.disabled * parts.selectable->CurrentTint()
+                                          : above.disabled;
     const Placement placement{state.rect,          state.world.Apply({}),
                               state.world.Scale(), state.world.RotationDegrees(),
                               state.clipped,       state.clip,
                               state.alpha,         tint};
     parts.graphic->Draw(list, placement);
-  }
-  if (parts.selectable && !parts.selectable->IsInteractable()) {
-    state.disabled = above.disabled * parts.selectable->disabledColor();
   }
   if (parts.mask) {
     const Rect bounds = state.world.Bounds(state.rect);

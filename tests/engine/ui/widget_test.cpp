@@ -285,6 +285,14 @@ TEST_F(WidgetTest, ADisabledButtonDimsItsLabelsAndIconsToo) {
   EXPECT_FLOAT_EQ(label_run().r, bright_label.r * 0.5f);
   EXPECT_EQ(colour_of(beside), (engine::Color{1, 1, 1, 1}));  // only its own subtree
 
+  // A dimmed button inside a dimmed one looks like any dimmed button, not darker.
+  GameObject* inner = Element("内钮", button);
+  inner->AddComponent<engine::ui::Image>();
+  auto* inner_control = inner->AddComponent<engine::ui::Button>();
+  inner_control->set_disabledColor({0.5f, 0.5f, 0.5f, 0.5f});
+  inner_control->set_interactable(false);
+  EXPECT_EQ(colour_of(inner), (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+
   control->set_interactable(true);
   EXPECT_EQ(colour_of(icon), (engine::Color{1, 0, 0, 1}));
 }

@@ -90,14 +90,20 @@ TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
   打开新建游戏();
   game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
   const auto 开局 = cd().开局属性;
-  for (const auto 答复 :
-       {engine::automation::AdvertAnswer::Unready, engine::automation::AdvertAnswer::Close}) {
+  // No reward: nothing changes, and a toast says why (no advert, or one closed early).
+  for (const auto& [答复, 原因] :
+       {std::pair{engine::automation::AdvertAnswer::Unready, "暂时没有可看的广告，请稍后再试"},
+        std::pair{engine::automation::AdvertAnswer::Close, "广告未看完，没有获得奖励"}}) {
+    SCOPED_TRACE(原因);
     game().Advert(答复);
     game().Click("创建角色页面/高级随机");
+    game().Frames(3);
+    EXPECT_TRUE(有弹条(原因));
     game().Click("创建角色页面/通用加十");
     game().Frames(3);
     EXPECT_EQ(剩余通用点(), 19);
     EXPECT_EQ(cd().开局属性, 开局);
+    game().Seconds(3);  // the toasts go
   }
   game().Advert(engine::automation::AdvertAnswer::Reward);
   game().Click("创建角色页面/高级随机");
