@@ -306,7 +306,17 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   game().Seconds(5.1);
   EXPECT_EQ(game().Text("战斗失败/倒计时"), "");
   ASSERT_TRUE(game().Interactable("战斗失败/删档重开"));
+  // Starting over asks first, naming the slot; cancel leaves the defeat panel as it was.
   game().Click("战斗失败/删档重开");
+  game().Frames(1);
+  EXPECT_EQ(game().Text("确认框/提示").rfind("主角1级，身在", 0), 0u);
+  game().Click("确认框/取消");
+  game().Frames(1);
+  EXPECT_EQ(cd().存档字典.size(), 1u);
+  EXPECT_TRUE(资源::单例().失败);
+  game().Click("战斗失败/删档重开");
+  game().Frames(1);
+  game().Click("确认框/确定");
   game().Frames(3);
   EXPECT_TRUE(cd().存档字典.empty());
   EXPECT_TRUE(game().Exists("首页"));
