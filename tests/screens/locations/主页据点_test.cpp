@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/automation/path.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
 #include "world/据点2.h"
@@ -322,6 +325,8 @@ TEST_F(主页据点Test, SwappingWithoutAVehicleTakesTheOneOnTheMap) {
   const std::string 卡 = 卡牌(*车);
   角色()->载具 = nullptr;
   game().Click(按钮(卡, 0));
+  game().Frames(1);
+  EXPECT_EQ(game().Text("确认框/提示"), "换上" + 车->d->名字 + "后，它的卡牌从列表中消失。");
   确认();
   game().Frames(2);
   ASSERT_TRUE(角色()->载具);
@@ -386,6 +391,49 @@ TEST_F(主页据点Test, DeletingTheHomeWarnsAndNamesItsBenches) {
   game().Click("确认框/取消");
   game().Frames(1);
   EXPECT_TRUE(角色()->据点列表.contains(家.索引));
+}
+
+// The longest confirmation fits its box: the home holding benches at work, items put down and a
+// survivor, and a swap onto a vessel too small for the load.
+TEST_F(主页据点Test, TheLongestConfirmationsFitTheirBox) {
+  auto& 家 = *角色()->据点列表.begin()->second;
+  auto& 层 = 家.据点内卡牌.begin()->second;
+  for (auto& [索引, 卡] : 层) {
+    if (卡牌类型::是工作台(卡->类型)) 卡->据点状态 = 卡牌状态::生长中;
+  }
+  auto 堆 = std::make_shared<据点2>(深拷贝(资源::单例().道具字典.at(701)));
+  堆->d->数量 = 12345;
+  层.insert(堆->索引, 堆);
+  auto 人 = std::make_shared<据点2>(1);
+  层.insert(人->索引, 人);
+  const auto 检查 = [this] {
+    game().Frames(1);
+    eng().Tick();
+    for (const char* 名 : {"标题", "警告", "提示", "确定文本"}) {
+      auto& 元素 = engine::automation::Require(std::string("确认框/") + 名);
+      auto* 字 = 元素.GetComponent<engine::ui::Text>();
+      const auto 框 = engine::ui::RectTransform::Of(元素).rect();
+      EXPECT_LE(字->Layout().width, 框.width + 0.5f) << 名 << " " << 字->text();
+      EXPECT_LE(字->Layout().height, 框.height + 0.5f) << 名 << " " << 字->text();
+    }
+    game().Click("确认框/取消");
+    game().Frames(1);
+  };
+  game().Click(按钮(卡牌(家), 1));
+  ASSERT_NE(game().Text("确认框/提示").find("修士"), std::string::npos);
+  检查();
+
+  const auto 车 = 加载具(801);
+  车->d = 深拷贝(车->d);
+  车->d->驾驶需求 = 0;
+  车->d->名字 = "九天玄女踏云飞舟";
+  角色()->载具->名字 = "太上无极紫霄灵舟";
+  auto& 重物 = *角色()->背包.at(701);
+  重物.重量 = 1;
+  重物.数量 = 99999;
+  game().Click(按钮(卡牌(*车), 0));
+  ASSERT_NE(game().Text("确认框/提示").find("超重"), std::string::npos);
+  检查();
 }
 
 // Dismantling names the vessel and the parts it gives; cancel keeps it, confirm gives the parts
