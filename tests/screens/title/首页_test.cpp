@@ -162,11 +162,18 @@ TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
 TEST_F(首页Test, NoPointLeftAddsNothing) {
   到首页();
   打开新建游戏();
-  cd().通用点 = 0;
   const int 战法 = cd().开局属性.at("战法");
-  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
-  EXPECT_EQ(cd().开局属性.at("战法"), 战法);
+  const std::string 加 = "创建角色页面/属性列表/属性[0]/文本/按钮";
+  for (int i = 0; i < 20; ++i) game().Click(加);
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法 + 20);
+  EXPECT_FALSE(game().Interactable("创建角色页面/属性列表/属性[9]/文本/按钮"));
+  game().Press(加);
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("通用点已用完，「普通随机」会重新分配"));
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法 + 20);
   EXPECT_EQ(cd().通用点, 0);
+  game().Click("创建角色页面/普通随机");  // the points come back, and with them the buttons
+  EXPECT_TRUE(game().Interactable(加));
 }
 
 // The descriptions wrap in their panel as the box allows, not at the breaks the texts carry for

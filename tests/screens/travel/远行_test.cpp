@@ -60,8 +60,11 @@ TEST_F(远行Test, MapsShowTheirUnlockStateAndTheDetailsTheTravelTime) {
     EXPECT_FLOAT_EQ(game().Alpha(名), i < 2 ? 1.0f : 0.2f) << i;
   }
   EXPECT_FALSE(详情显示());
-  game().Click("2");  // locked: nothing
+  EXPECT_FALSE(game().Interactable("2"));
+  game().Press("2");  // locked: no details, a toast says how it unlocks
+  game().Frames(1);
   EXPECT_FALSE(详情显示());
+  EXPECT_TRUE(有弹条("此城尚未解锁：在已解锁的最后一城击败boss"));
 
   game().Click("1");
   EXPECT_TRUE(详情显示());
