@@ -62,6 +62,7 @@ void 登记重置() {
                                 Ads::callbacks.clear();
                                 交给主线程.clear();
                                 Ads::canReward = false;
+                                Ads::播放中 = false;
                               }),
                               true);
   (void)已登记;
@@ -81,7 +82,15 @@ void Ads::PlayAd(Callback success, Callback, Callback, Callback) {
     if (success) success();
     return;
   }
-  if (IsReady()) instance->showAutoAd(std::move(success));
+  if (IsReady()) {
+    instance->showAutoAd(std::move(success));
+  } else if (!播放中) {
+    提示("无广告提示");
+  }
+}
+
+void Ads::提示(const char* 键) {
+  在主线程做([键] { 事件::单例().触发事件(事件名::弹条, 配置::值(配置文件, 键)); });
 }
 
 bool Ads::免广告() {
@@ -160,6 +169,7 @@ void Ads::showAutoAd(Callback action) {
     // to this one: without the reset, closing this advert early would pay it.
     canReward = false;
   }
+  播放中 = true;
   Service()->Show(placement_);
 }
 
@@ -217,6 +227,8 @@ void Ads::onAdVideoEndEvent(const std::string&, const engine::AdvertInfo& info) 
 void Ads::onAdVideoPlayFail(const std::string&, const engine::AdvertError& error,
                             const engine::AdvertInfo&) {
   记(engine::AdvertJson({{"code", error.code}, {"message", error.message}}));
+  // A video that cannot play closes nothing: the press ends here.
+  if (播放中.exchange(false)) 提示("播放失败提示");
 }
 
 void Ads::onAdClick(const std::string& placement, const engine::AdvertInfo&) {
@@ -230,7 +242,10 @@ void Ads::onReward(const std::string&, const engine::AdvertInfo& info) {
 
 void Ads::onAdVideoClosedEvent(const std::string&, const engine::AdvertInfo& info) {
   记("Developer onAdVideoClosedEvent------->" + engine::AdvertJson(info));
-  if (canReward.exchange(false)) {
+  const bool 在播 = 播放中.exchange(false);
+  if (!canReward.exchange(false)) {
+    if (在播) 提示("提前关闭提示");  // closed before its reward: nothing is granted
+  } else {
     Callback 奖励;
     {
       std::lock_guard 守(锁);

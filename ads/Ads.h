@@ -5,6 +5,8 @@
 // only queue it, and the per-frame update takes the queue out and runs it. Everything the
 // handlers hand to the main thread (the queue, the reward of the advert being shown, log lines)
 // is guarded by one lock. Every reward run is counted in the preference "广告播放次数".
+// The player always hears what became of a press: a toast says so when no advert is ready, when
+// one could not be played and when one was closed before its reward (texts in 配置/广告).
 #include <atomic>
 #include <concepts>
 #include <deque>
@@ -46,6 +48,8 @@ class Ads : public engine::Behaviour {
   // The service reported a reward for the video being shown; consumed when it closes, and
   // cleared when the next advert is shown.
   static inline std::atomic<bool> canReward{false};
+  // An advert was asked for and has neither closed nor failed yet: a press meanwhile is silent.
+  static inline std::atomic<bool> 播放中{false};
   // Rewards waiting for the main thread, oldest first; under the wrapper's lock.
   static inline std::deque<Callback> callbacks;
 
@@ -53,8 +57,8 @@ class Ads : public engine::Behaviour {
   Callback callBack;
 
   // Shows an advert and runs success once it was watched to its reward, on a later frame; with
-  // the ad-free switch on, runs it at once; with no advert ready, does nothing at all. The other
-  // three callbacks are not used.
+  // the ad-free switch on, runs it at once; with no advert ready, runs nothing and toasts why
+  // (silently while an advert is on screen). The other three callbacks are not used.
   static void PlayAd(Callback success, Callback error = {}, Callback invalid = {},
                      Callback onClosed = {});
   // Whether the service has a rewarded video loaded for the placement.
@@ -87,6 +91,8 @@ class Ads : public engine::Behaviour {
 
  private:
   static engine::AdvertService* Service();
+  // A toast with the text of key in 配置/广告, raised on the main thread.
+  static void 提示(const char* 键);
   std::string placement_;
 };
 

@@ -3,7 +3,9 @@
 #include "ads/Ads.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
+#include "core/widgets/确认框.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
@@ -58,6 +60,12 @@ engine::Task 战斗失败::倒计时() {
   重开->set_interactable(true);
 }
 
+std::string 战斗失败::受阻原因(const std::string& 名称) {
+  if (名称 == "满血复活" && 失败类型 != 倒下) return 配置::值(文本配置, "复活受阻_逃跑");
+  if (名称 == "删档重开") return 配置::值(文本配置, "重开受阻_倒计时");
+  return {};
+}
+
 void 战斗失败::点击(const std::string& 名称) {
   音效::单例().播放音效("按钮音效/按钮");
   auto& 共享 = 资源::单例();
@@ -72,12 +80,20 @@ void 战斗失败::点击(const std::string& 名称) {
                                 关闭();
                               })));
   } else if (名称 == "删档重开") {
-    共享.失败 = false;
     if (失败类型 != 倒下) {
+      共享.失败 = false;
       关闭();
-    } else if (共享.cd) {
-      共享.cd->删除存档();
-      事件::单例().触发事件(事件名::回首页);
+    } else if (const auto 角色 = wj()) {
+      // The slot goes for good: the dialog names it, and the revival is still there on cancel.
+      确认框::打开(确认框::文案("删档重开", {std::to_string(角色->等级 ? 角色->等级->等级 : 0),
+                                             角色->所在地图 ? 角色->所在地图->名字 : std::string(),
+                                             角色->时间文本()}),
+                   绑定([] {
+                     auto& 资 = 资源::单例();
+                     资.失败 = false;
+                     if (资.cd) 资.cd->删除存档();
+                     事件::单例().触发事件(事件名::回首页);
+                   }));
     }
   }
   音效::单例().播放背景音乐("游戏配乐/主页面城市据点内");

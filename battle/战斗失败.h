@@ -12,6 +12,7 @@ class 战斗失败 : public 面板 {
   static constexpr int 倒下 = 0;
   static constexpr int 逃跑 = 1;
   static constexpr int 倒计时秒数 = 5;
+  static constexpr const char* 文本配置 = "配置/界面";
 
   int 失败类型 = 倒下;
 
@@ -20,6 +21,8 @@ class 战斗失败 : public 面板 {
   // After a battle: v 1 the player fled.
   void 初始化1(int v);
   void 点击(const std::string& 名称) override;
+  // Why a button is dimmed: no revival after fleeing, no restart before the countdown ends.
+  std::string 受阻原因(const std::string& 名称) override;
 
   // Opens the panel after death over the parent of 资源.战斗父级, once the template has loaded;
   // with no main page to show it on, the guard is cleared so that the next main page shows it.

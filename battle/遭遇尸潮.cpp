@@ -4,6 +4,7 @@
 #include "battle/战斗胜利.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,7 @@ void 遭遇尸潮::初始化(std::shared_ptr<据点> j) {
   const auto 角色 = wj();
   if (!角色 || !j) return;
   角色->遭遇尸潮 = j;
+  j_ = j;
   存档::单例().保存存档();  // the horde met is part of the slot from here on
   更新尸潮等级(*j);
   计算损失耐久(*j);
@@ -35,6 +37,22 @@ void 遭遇尸潮::计算损失耐久(const 据点& j) {
                  std::to_string(损失耐久) + "</color>");
   获取组件<engine::ui::Button>("撞过去")->set_interactable(
       战斗规则::可以撞过去(*角色, j, 损失耐久));
+}
+
+std::string 遭遇尸潮::受阻原因(const std::string& 名称) {
+  const auto 角色 = wj();
+  if (名称 != "撞过去" || !角色 || !j_) return {};
+  switch (战斗规则::撞击受阻原因(*角色, *j_, 损失耐久)) {
+    case 战斗规则::撞击受阻::没有载具:
+      return 配置::值(文本配置, "撞击受阻_没有载具");
+    case 战斗规则::撞击受阻::有领主:
+      return 配置::值(文本配置, "撞击受阻_有领主");
+    case 战斗规则::撞击受阻::耐久不足:
+      return 配置::值(文本配置, "撞击受阻_耐久不足");
+    case 战斗规则::撞击受阻::无:
+      break;
+  }
+  return {};
 }
 
 void 遭遇尸潮::点击(const std::string& 名称) {

@@ -20,4 +20,14 @@ std::string 值(const std::string& 文件, const std::string& 键) {
   return {};
 }
 
+std::string 填入(std::string 格式, const std::vector<std::string>& 值) {
+  for (size_t i = 0; i < 值.size(); ++i) {
+    const std::string 占位 = "{" + std::to_string(i) + "}";
+    for (size_t 处 = 格式.find(占位); 处 != std::string::npos;
+         处 = 格式.find(占位, 处 + 值[i].size()))
+      格式.replace(处, 占位.size(), 值[i]);
+  }
+  return 格式;
+}
+
 }  // namespace 配置

@@ -4,10 +4,13 @@
 // read through the resource loader. Links, advertising identifiers and gift codes live there,
 // not in the code.
 #include <string>
+#include <vector>
 
 namespace 配置 {
 
 // The value of key in the file at resource path 文件 ("配置/社区"), or empty when absent.
 std::string 值(const std::string& 文件, const std::string& 键);
+// 格式 with every "{i}" replaced by 值[i]; a placeholder without a value stays as it is.
+std::string 填入(std::string 格式, const std::vector<std::string>& 值);
 
 }  // namespace 配置

@@ -10,7 +10,6 @@
 #include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/主页据点父.h"
-#include "screens/locations/删除据点.h"
 #include "screens/locations/据点内页面.h"
 #include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
@@ -57,7 +56,6 @@ void 登记界面模板需要() {
                                               {"背景/介绍/路程/当前小时", "Text"},
                                               {"按钮列表", ""}});
   TemplateNeeds::Require(主页据点父::按钮模板, {{"", "Button"}, {"文本", "Text"}});
-  TemplateNeeds::Require(删除据点::模板, {{"", "删除据点"}});
   TemplateNeeds::Require(图标移动::模板, {{"数量文本", "Text"}});
   TemplateNeeds::Require(背包::模板, {{"", "背包"},
                                       {"0", "Toggle"},

@@ -6,7 +6,6 @@
 #include "screens/characters/玩家属性.h"
 #include "screens/characters/玩家弹窗.h"
 #include "screens/locations/主页据点.h"
-#include "screens/locations/删除据点.h"
 #include "screens/locations/据点内页面.h"
 #include "screens/locations/据点改名.h"
 #include "screens/main/游戏主页.h"
@@ -27,7 +26,6 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<新建游戏>("新建游戏");
   engine::ScriptRegistry::Register<游戏主页>("游戏主页");
   engine::ScriptRegistry::Register<主页据点>("主页据点");
-  engine::ScriptRegistry::Register<删除据点>("删除据点");
   engine::ScriptRegistry::Register<背包>("背包");
   engine::ScriptRegistry::Register<交易>("交易");
   engine::ScriptRegistry::Register<玩家弹窗>("玩家弹窗");

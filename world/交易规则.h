@@ -66,10 +66,18 @@ struct 估价 {
 // decimal; its whole part, and one more when the tenths digit is 9 (2.84 → 2, 2.86 → 3).
 int 计算增加好感度(int 盈余, int 等级);
 
+// Why the deal button cannot act: none when it can.
+enum class 交易受阻 {
+  无,
+  没有货物,  // both boxes are empty
+  出价不足,  // the offer is worth less than the goods asked for
+};
+
 struct 判断 {
   估价 价值;
   bool 可以交易 = false;  // the offer suffices and some goods change hands
-  std::string 对话;       // the survivor's line
+  交易受阻 受阻 = 交易受阻::没有货物;
+  std::string 对话;  // the survivor's line
   int 增加好感 = 0;
 };
 // The survivor's answer to the boxes as they are. A deal with both boxes empty is not possible.

@@ -24,6 +24,14 @@ std::vector<std::string> 发放全部(玩家& 角色, const std::array<物品, N
 
 }  // namespace
 
+bool 新手礼包可领(const 玩家& 角色) {
+  return 角色.新手礼包;
+}
+
+bool 每日礼包可领(const 存档数据& 数据) {
+  return 数据.每日礼包可领取;
+}
+
 std::vector<std::string> 领取新手礼包(玩家& 角色) {
   if (!角色.新手礼包) return {"当前存档已领取过该礼包"};
   角色.新手礼包 = false;

@@ -32,6 +32,11 @@ std::vector<std::string> 领取新手礼包(玩家& 角色);
 // not until 现在 + one day), else "今日已经领取过该礼包了" and nothing changes.
 std::vector<std::string> 领取每日礼包(存档数据& 数据, 玩家& 角色, std::int64_t 现在);
 
+// Whether the slot may still claim its newbie gift, and the device its daily gift (which comes
+// back when the open panel's countdown runs out, 每日倒计时).
+bool 新手礼包可领(const 玩家& 角色);
+bool 每日礼包可领(const 存档数据& 数据);
+
 // |下次可领取每日礼包时间 − 现在| in seconds.
 std::int64_t 计算距离下次免费领取每日礼包时间(const 存档数据& 数据, std::int64_t 现在);
 // One frame of the open settings panel: the countdown text "时:分:秒" (two digits each, the hours

@@ -51,10 +51,22 @@ std::string 厨房增益文本(int 等级, const 增益& 厨房);
 // The text of recipe panel v: its cost and time, then the chance of each tier.
 std::string 套餐文本(int v, const std::array<float, 品质数>& 概率);
 
+// Why a recipe button cannot act: none when it can.
+enum class 套餐受阻 {
+  无,
+  材料不足,      // fewer than 10 of the recipe's material
+  筑阵材料不足,  // a locked recipe's upgrade lacks item 705
+  未解锁,        // ten refinings of a locked recipe
+};
+
 struct 套餐按钮 {
   std::string 文本;  // "合成" when unlocked, "升级" when locked
   bool 合成可用 = false;
   bool 十次可用 = false;
+  套餐受阻 合成受阻 = 套餐受阻::无;
+  套餐受阻 十次受阻 = 套餐受阻::无;
+  std::string 材料;  // the name of the item the blocked button lacks
+  int 需要 = 0;      // and how many it takes
 };
 // Unlocked: refining once needs more than 9 of the material; locked: the button upgrades the
 // kitchen and needs the record's undiscounted 升级 of item 705. Ten refinings need it unlocked.

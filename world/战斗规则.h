@@ -83,6 +83,9 @@ bool 战斗已结束(int 待命敌人数量, int 上阵敌人数量);
 int 载具损失耐久(const 玩家& 角色, const 据点& 尸潮);
 // Ramming is allowed when the vehicle's durability covers the loss and no lord leads the horde.
 bool 可以撞过去(const 玩家& 角色, const 据点& 尸潮, int 损失耐久);
+// Why ramming is not allowed: none when it is.
+enum class 撞击受阻 { 无, 没有载具, 有领主, 耐久不足 };
+撞击受阻 撞击受阻原因(const 玩家& 角色, const 据点& 尸潮, int 损失耐久);
 // The takings of ramming the horde: per zombie a roll; a zombie with at least as much health as
 // the vehicle's ram power survives and yields nothing. Keys 201 to 210, each present.
 有序字典<int, int> 撞击收获(const 玩家& 角色, const 据点& 尸潮);

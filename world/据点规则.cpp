@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "world/据点.h"
+#include "world/据点2.h"
+#include "world/据点类型.h"
 #include "world/楼层.h"
 #include "world/玩家.h"
 #include "world/玩家状态值.h"
@@ -63,6 +66,24 @@ std::optional<路费> 绕过(玩家& 角色, const 据点& r) {
 
 void 删除(玩家& 角色, int 索引) {
   角色.据点列表.erase(索引);
+}
+
+删除损失 删除会失去(const 据点& r) {
+  删除损失 损失;
+  损失.是家 = r.类型 == 据点类型::家;
+  for (const auto& [层号, 层] : r.据点内卡牌) {
+    for (const auto& [索引, 卡] : 层) {
+      if (卡牌类型::是工作台(卡->类型)) {
+        ++损失.工作台;
+        if (卡->据点状态 != 卡牌状态::空闲) ++损失.产出;
+      } else if (卡->类型 == 卡牌类型::丢弃物品 && 卡->d) {
+        损失.物品 += 卡->d->数量;
+      } else if (卡->类型 == 卡牌类型::npc && 卡->npc) {
+        ++损失.幸存者;
+      }
+    }
+  }
+  return 损失;
 }
 
 }  // namespace 据点规则

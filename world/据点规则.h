@@ -34,4 +34,13 @@ std::optional<路费> 进入(玩家& 角色, 据点& r);
 std::optional<路费> 绕过(玩家& 角色, const 据点& r);
 // Takes the location with identity 索引 off the list (nothing when there is none).
 void 删除(玩家& 角色, int 索引);
+// What deleting r takes with it, for the confirmation to name.
+struct 删除损失 {
+  bool 是家 = false;  // the one home, never built again
+  int 工作台 = 0;     // bench cards on its floors (planting to rain collection)
+  int 产出 = 0;       // of those, producing or with goods to collect
+  int 物品 = 0;       // items the player put down there
+  int 幸存者 = 0;     // survivors standing on its floors
+};
+删除损失 删除会失去(const 据点& r);
 }  // namespace 据点规则

@@ -108,4 +108,18 @@ std::vector<int> 移除丧尸卡牌(玩家& wj) {
   return 移除(wj, [](const 据点2& 卡) { return 卡.类型 == 卡牌类型::丧尸; });
 }
 
+楼梯受阻 楼梯受阻原因(据点& j, 去向 往) {
+  const int 层 = j.当前探索层数;
+  switch (往) {
+    case 去向::返回据点:
+      return 层 == 0 ? 楼梯受阻::无 : 楼梯受阻::不在入口;
+    case 去向::去往下层:
+      if (层 >= 层数上限(j)) return 楼梯受阻::最底层;
+      break;
+    case 去向::去往上层:
+      if (层 <= 0) return 楼梯受阻::最顶层;
+      break;
+  }
+  return 有丧尸(j, 层) ? 楼梯受阻::有丧尸 : 楼梯受阻::无;
+}
 }  // namespace 楼层

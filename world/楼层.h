@@ -46,6 +46,16 @@ struct 楼梯 {
   bool 去往上层 = false;
 };
 楼梯 楼梯状态(据点& j);
+// Why a stair button cannot be taken now: none when it can.
+enum class 去向 { 返回据点, 去往下层, 去往上层 };
+enum class 楼梯受阻 {
+  无,
+  不在入口,  // leaving is from the entrance floor only
+  有丧尸,    // zombies on this floor block the stairs
+  最底层,    // no floor deeper
+  最顶层,    // the entrance floor: nothing above
+};
+楼梯受阻 楼梯受阻原因(据点& j, 去向 往);
 
 // "{name}(第{floor}层/共{floors}层)", floors counted from 1.
 std::string 标题(const 据点& j);

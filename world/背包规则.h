@@ -39,6 +39,13 @@ enum class 用途 {
 // Nothing happens when 次数 is not between 1 and the stack's count.
 用途 使用(玩家& 角色, 道具& d, int 次数);
 
+// Why the use buttons cannot act on the stack selected (null for none): none when they can.
+// Equipment is always usable (it is worn); materials never are; medicine waits for its cooldown.
+enum class 使用受阻 { 无, 未选中, 不能使用, 冷却中 };
+使用受阻 使用受阻原因(const 玩家& 角色, const 道具* d);
+// The toast of a use refused while medicine cools down.
+std::string 冷却提示(const 玩家& 角色);
+
 // What a discard did: how many left the backpack and, inside a location, the floor's item card
 // they went onto (null on the location list, where discarded items are gone).
 struct 丢弃结果 {

@@ -45,13 +45,19 @@ std::string 好友介绍(const npc& 好友) {
   return 好友.好感() >= 邀请好感 ? 第二按钮::邀请 : 第二按钮::无;
 }
 
+bool 够邀请(const 玩家& 角色, const npc& 好友) {
+  if (!好友.喜好) return false;
+  const auto 喜好 = 角色.背包.find(好友.喜好->索引);
+  return 喜好 != 角色.背包.end() && 喜好->second->数量 >= 邀请消耗;
+}
+
 bool 邀请参战(玩家& 角色, int 键) {
   const auto 找到 = 角色.npc列表.find(键);
   if (找到 == 角色.npc列表.end() || !找到->second) return false;
   const auto 好友 = 找到->second;
   if (第二按钮类型(*好友) != 第二按钮::邀请 || !好友->喜好) return false;
   const auto 喜好 = 角色.背包.find(好友->喜好->索引);
-  if (喜好 == 角色.背包.end() || 喜好->second->数量 < 邀请消耗) {
+  if (!够邀请(角色, *好友)) {
     事件::单例().触发事件(事件名::弹条, std::string("道具数量不足"));
     return false;
   }

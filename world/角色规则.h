@@ -42,6 +42,8 @@ enum class 第二按钮 {
 // Without 10 of them the toast "道具数量不足" shows and nothing changes; a friend below 80 favour
 // or already in the party is not invited either. True when it joined.
 bool 邀请参战(玩家& 角色, int 键);
+// Whether the character holds the 10 favourite items an invitation of 好友 takes.
+bool 够邀请(const 玩家& 角色, const npc& 好友);
 // The favour advert's reward: every friend's favour + 30 (stored as the sum, read at most 100).
 void 好感广告奖励(玩家& 角色);
 

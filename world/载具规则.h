@@ -3,6 +3,7 @@
 // drive a vehicle, putting a vehicle into use (the one driven until then stays on the map), repair
 // with parts, the wear and fuel of a trip, and the parts a vehicle left on the map gives when it is
 // dismantled.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,15 @@ void 载具消耗耐久(玩家& 角色, int 折后路程);
 // The fuel of a trip of 折后路程 units: 折后路程 × 油耗, at most the stock. Returns what was taken,
 // or nothing for a vehicle that burns no fuel (or no vehicle).
 std::optional<int> 载具扣油(玩家& 角色, int 折后路程);
+
+// What the backpack would hold with 车 driven instead: its space with the character's logistics,
+// and whether the load carried now is over it (then entering and bypassing are refused).
+struct 换车空间 {
+  std::int64_t 空间 = 0;
+  int 载重 = 0;
+  bool 超重() const { return 载重 > 空间; }
+};
+换车空间 换上后空间(const 玩家& 角色, const 道具& 车);
 
 // Dismantles the vehicle standing at 车位: its parts (道具::拆卸) go into the backpack and the
 // location leaves the list. Returns the parts given, 0 included.

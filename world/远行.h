@@ -29,7 +29,8 @@ int 远行路程(const 玩家& 角色, const 地图& 目标);
 // location list, off the starting map, travelling; the old map's locations are lost.
 void 出发(玩家& 角色, const std::shared_ptr<地图>& 目标, int 剩余路程);
 
-// The two advance buttons work while the vehicle uses no fuel or some fuel is left.
+// The two advance buttons work while the vehicle uses no fuel or some fuel is left; they are
+// blocked only by an empty fuel stock.
 bool 可以前进(const 玩家& 角色);
 
 // What driving some hours did.

@@ -27,6 +27,11 @@
 // 5. A flying item icon is built by 图标移动::生成 (core/widgets/图标移动.h).
 // 6. What a button does to the records is a rule in world/; the panel method calls it and
 //    redraws, then asks for a save.
+// 7. A button that cannot act now is made not interactable (it dims, labels too); the panel says
+//    why through 受阻原因, or 说明受阻 for a button it made itself, with a text of 配置/界面 and
+//    the reason from a rule in world/.
+// 8. An action that cannot be undone asks first: 确认框::打开 (core/widgets/确认框.h) with the
+//    texts of its kind in 配置/确认, naming what is lost; the action runs on confirm.
 #include <array>
 #include <functional>
 #include <memory>

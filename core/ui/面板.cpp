@@ -32,9 +32,7 @@ void 面板::索引() {
     UI组件[名称].push_back(组件);
     if (auto* 按钮 = dynamic_cast<engine::ui::Button*>(组件)) {
       按钮->onClick().AddListener(*this, [this, 名称] { 点击(名称); });
-      按钮->onRefused().AddListener(*this, [this, 名称] {
-        if (auto 原因 = 受阻原因(名称); !原因.empty()) 事件::单例().触发事件(事件名::弹条, 原因);
-      });
+      说明受阻(*按钮, [this, 名称] { return 受阻原因(名称); });
     }
   }
   g->Traverse([this](engine::GameObject& 对象) {
@@ -60,6 +58,12 @@ void 面板::点击(const std::string&) {}
 
 std::string 面板::受阻原因(const std::string&) {
   return {};
+}
+
+void 面板::说明受阻(engine::ui::Button& 按钮, std::function<std::string()> 原因) {
+  按钮.onRefused().AddListener(*this, [原因 = std::move(原因)] {
+    if (auto 文本 = 原因(); !文本.empty()) 事件::单例().触发事件(事件名::弹条, 文本);
+  });
 }
 
 std::shared_ptr<玩家> 面板::wj() const {

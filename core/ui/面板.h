@@ -13,6 +13,7 @@
 // last steps are 开始 and 结束. Callbacks a screen hands out (button listeners, loads, adverts)
 // are bound to it with 绑定 or an owner-bound AddListener, so they are skipped once it is gone.
 // How a screen opens and is laid out: core/ui/UI.h.
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +29,10 @@
 #include "engine/ui/widget.h"
 
 struct 玩家;
+
+namespace engine::ui {
+class Button;
+}
 
 // A content error: the template lacks an element its code names.
 class 面板查找错误 : public engine::ContentError {
@@ -68,6 +73,9 @@ class 面板 : public engine::Behaviour {
   // Why the button of that name cannot act now, for a press on it while it is not interactable;
   // the base shows a non-empty answer as a toast. A screen that dims a button answers here.
   virtual std::string 受阻原因(const std::string& 名称);
+  // The same for a button the panel makes itself (a row, a card's button): a press on it while
+  // it is not interactable shows 原因() as a toast, while this panel exists.
+  void 说明受阻(engine::ui::Button& 按钮, std::function<std::string()> 原因);
   // Moves the panel off-screen to 隐藏位置; it stays alive and indexed.
   void 隐藏();
   // Destroys the panel's object at the end of the frame.

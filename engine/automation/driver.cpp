@@ -169,6 +169,10 @@ void Driver::Click(const std::string& path) {
   Click(Require(path), path);
 }
 
+void Driver::Press(const std::string& path) {
+  TapAt(TouchPoint(Require(path), path, Control::DimmedButton));
+}
+
 void Driver::Type(const std::string& path, const std::string& text) {
   Type(Require(path), path, text);
 }

@@ -94,6 +94,9 @@ class Driver {
   static constexpr double kDragSeconds = 0.25;
   // Taps the centre of the element as a player would (touch.h says when it cannot).
   void Click(const std::string& path);
+  // Taps the centre of a button as Click does, also while it is not interactable: what a player
+  // does to a dimmed button to learn why it cannot act.
+  void Press(const std::string& path);
   // Taps the input field, replaces its text as typing would and ends the edit.
   void Type(const std::string& path, const std::string& text);
   // The same on an element already found; path names it in a failure.

@@ -166,6 +166,8 @@ const std::map<std::string, StepKind>& Kinds() {
         }}},
       {"click",
        {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.Click(s.words[0]); }}},
+      {"press",
+       {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.Press(s.words[0]); }}},
       {"tap",
        {{A::Number, A::Number},
         [](Driver& d, const ScriptStep& s, std::ostream&) {

@@ -24,6 +24,7 @@ std::string Point(ui::Vec2 p) {
 
 ui::Selectable* ControlOf(GameObject& element, Control control) {
   if (control == Control::InputField) return element.GetComponent<ui::InputField>();
+  if (control == Control::DimmedButton) return element.GetComponent<ui::Button>();
   if (auto* button = element.GetComponent<ui::Button>()) return button;
   return element.GetComponent<ui::Toggle>();
 }
@@ -65,11 +66,14 @@ void ScrollIntoView(GameObject& element) {
 }  // namespace
 
 ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control control) {
-  const std::string kind = control == Control::InputField ? "input field" : "button or toggle";
+  const std::string kind = control == Control::InputField     ? "input field"
+                           : control == Control::DimmedButton ? "button"
+                                                              : "button or toggle";
   if (!element.activeInHierarchy()) throw StepFailed(path + " is not active");
   ui::Selectable* target = ControlOf(element, control);
   if (!target) throw StepFailed(path + " carries no " + kind);
-  if (!target->IsInteractable()) throw StepFailed(path + " is not interactable");
+  if (control != Control::DimmedButton && !target->IsInteractable())
+    throw StepFailed(path + " is not interactable");
 
   ui::System::current().RunLayout();
   ScrollIntoView(element);

@@ -14,13 +14,14 @@ class Selectable;
 
 namespace engine::automation {
 
-// Which controls a touch is meant for.
-enum class Control { ButtonOrToggle, InputField };
+// Which controls a touch is meant for. A dimmed button is a button that need not be
+// interactable: the touch is what a player does to learn why it cannot act.
+enum class Control { ButtonOrToggle, InputField, DimmedButton };
 
 // The screen point at the centre of the element, after scrolling it into view when it lies inside
 // a scroll view and outside its viewport. Throws StepFailed naming path when the element is not
-// active, carries no interactable control of that kind, lies off screen, or another touch target
-// (named in the message) takes the touch at that point.
+// active, carries no interactable control of that kind (a dimmed button need not be interactable),
+// lies off screen, or another touch target (named in the message) takes the touch at that point.
 ui::Vec2 TouchPoint(GameObject& element, const std::string& path, Control control);
 
 // Whether a finger can reach the control as the screen stands, without scrolling: a touch at its

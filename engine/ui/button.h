@@ -1,7 +1,8 @@
 #pragma once
 // A button: it clicks when a press is released over the same button, while it is interactable.
 // A completed press on an active button that is not interactable is refused instead: it draws
-// in its disabled tint, and onRefused lets the screen say why it cannot act now.
+// in its disabled tint (its labels and icons too), and onRefused lets the screen say why it
+// cannot act now.
 #include "engine/ui/selectable.h"
 #include "engine/ui/signal.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The common part of the controls a pointer can operate (button, toggle, input field): the
 // interactable flag, the pressed state and the colour tints of the graphic on the same object
-// (the pressed and disabled looks).
+// (the pressed and disabled looks). While it cannot act, the disabled tint also multiplies every
+// graphic below it, so a dimmed control's labels and icons dim with it.
 #include "engine/core/color.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"

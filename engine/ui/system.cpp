@@ -22,7 +22,14 @@ struct DrawState {
   float alpha = 1;
   bool clipped = false;
   Rect clip;
+  // The disabled tint of the controls above that cannot act now: a dimmed button dims its
+  // labels and icons with it, so the whole button reads as disabled.
+  Color disabled{1, 1, 1, 1};
 };
+
+Color operator*(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   if (!object.activeSelf()) return;
@@ -38,8 +45,14 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
   }
   // Invisible graphics are left out; their children may still show (a group can ignore the
   // groups above it).
+  // A control that cannot act shows its own disabled tint, once: a dimmed button inside a dimmed
+  // one is not dimmed twice.
+  const bool disabled = parts.selectable && !parts.selectable->IsInteractable();
+  if (disabled) state.disabled = parts.selectable->disabledColor();
   if (parts.graphic && state.alpha > 0) {
-    const Color tint = parts.selectable ? parts.selectable->CurrentTint() : Color{1, 1, 1, 1};
+    const Color tint = disabled           ? state.disabled
+                       : parts.selectable ? above.disabled * parts.selectable->CurrentTint()
+                                          : above.disabled;
     const Placement placement{state.rect,          state.world.Apply({}),
                               state.world.Scale(), state.world.RotationDegrees(),
                               state.clipped,       state.clip,

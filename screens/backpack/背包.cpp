@@ -5,6 +5,7 @@
 #include "core/ui/UI.h"
 #include "core/widgets/操作数量.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -136,6 +137,38 @@ void 背包::恢复默认格子() {
 
 void 背包::更新道具介绍() {
   界面::设置文本(*获取对象("道具介绍文本"), 背包规则::道具介绍(默认选中道具.get()));
+  更新按钮();
+}
+
+void 背包::更新按钮() {
+  const auto 角色 = wj();
+  if (!角色) return;
+  const bool 选了 = 默认选中道具 && 默认选中道具->数量 > 0;
+  const bool 能用 = 背包规则::使用受阻原因(*角色, 默认选中道具.get()) == 背包规则::使用受阻::无;
+  for (const auto& [名称, 可以] : {std::pair{"使用", 能用}, std::pair{"批量使用", 能用},
+                                   std::pair{"丢弃", 选了}, std::pair{"批量丢弃", 选了}}) {
+    if (auto* 按钮 = 获取组件<engine::ui::Button>(名称)) 按钮->set_interactable(可以);
+  }
+}
+
+std::string 背包::受阻原因(const std::string& 名称) {
+  const auto 角色 = wj();
+  if (!角色) return {};
+  if (名称 == "丢弃" || 名称 == "批量丢弃") {
+    return 默认选中道具 && 默认选中道具->数量 > 0 ? "" : 配置::值(文本配置, "背包受阻_未选中");
+  }
+  if (名称 != "使用" && 名称 != "批量使用") return {};
+  switch (背包规则::使用受阻原因(*角色, 默认选中道具.get())) {
+    case 背包规则::使用受阻::未选中:
+      return 配置::值(文本配置, "背包受阻_未选中");
+    case 背包规则::使用受阻::不能使用:
+      return 配置::值(文本配置, "背包受阻_不能使用");
+    case 背包规则::使用受阻::冷却中:
+      return 背包规则::冷却提示(*角色);
+    case 背包规则::使用受阻::无:
+      break;
+  }
+  return {};
 }
 
 void 背包::更新载重文本() {

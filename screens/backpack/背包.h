@@ -25,6 +25,7 @@ class 背包 : public 面板 {
   static constexpr const char* 未选中格子图 = "图片/背包/未选中格子";
   static constexpr int 普通模式 = -1;
   static constexpr int 装备模式 = 3;
+  static constexpr const char* 文本配置 = "配置/界面";
 
   int 显示分类 = 0;
   std::shared_ptr<道具> 默认选中道具;
@@ -41,6 +42,8 @@ class 背包 : public 面板 {
   // The equipment mode for "武器" or "防具" (a battle's switch buttons).
   void 初始化(const std::string& v);
   void 点击(const std::string& 名称) override;
+  // Why the use or discard buttons are dimmed: nothing selected, a material, medicine cooling.
+  std::string 受阻原因(const std::string& 名称) override;
 
   // Uses the selected stack v times (in the equipment mode: switches to it, then leaves).
   void 使用道具(int v);
@@ -65,6 +68,8 @@ class 背包 : public 面板 {
   void 恢复默认格子();
   // After the selected stack lost some: its tile's count, or the tile and the selection gone.
   void 更新选中数量();
+  // Dims the buttons that cannot act on the stack selected now.
+  void 更新按钮();
   void 打开数量框(bool 丢弃);
   void 离开();
 

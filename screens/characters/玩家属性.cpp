@@ -4,6 +4,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/界面.h"
@@ -25,11 +26,13 @@ void 玩家属性::更新等级文本() {
 
 void 玩家属性::更新强化点文本() {
   if (const auto 角色 = wj()) 界面::设置文本(*获取对象("强化点"), 角色规则::强化点文本(*角色));
+  更新加点按钮();
 }
 
 void 玩家属性::初始化属性() {
   方法::单例().清理(获取对象("属性列表"), 方法::清理子对象);
   属性文本.clear();
+  加点按钮.clear();
   for (const auto& 名称 : 角色规则::属性展示名称()) {
     engine::GameObject* 行 = 界面::实例化(属性模板);
     if (!行) return;
@@ -38,11 +41,21 @@ void 玩家属性::初始化属性() {
     属性文本[名称] = 文本.GetComponent<engine::ui::Text>();
     文本.GetComponent<engine::ui::Button>()->onClick().AddListener(
         *this, [this, 名称] { 显示介绍(名称); });
-    界面::子对象(*行, "文本/按钮")
-        .GetComponent<engine::ui::Button>()
-        ->onClick()
-        .AddListener(*this, [this, 名称] { 加点(名称); });
+    auto* 加 = 界面::子对象(*行, "文本/按钮").GetComponent<engine::ui::Button>();
+    加->onClick().AddListener(*this, [this, 名称] { 加点(名称); });
+    说明受阻(*加, [] { return 配置::值(文本配置, "加点受阻_没有强化点"); });
+    加点按钮.emplace_back(加);
     更新属性(名称);
+  }
+  更新加点按钮();
+}
+
+// Without a point to spend every add button is dimmed.
+void 玩家属性::更新加点按钮() {
+  const auto 角色 = wj();
+  const bool 有点 = 角色 && 角色->可用强化点() > 0;
+  for (const auto& 加 : 加点按钮) {
+    if (加) 加->set_interactable(有点);
   }
 }
 

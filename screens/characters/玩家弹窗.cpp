@@ -3,6 +3,7 @@
 #include "ads/Ads.h"
 #include "core/ui/UI.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "screens/characters/玩家属性.h"
@@ -53,16 +54,19 @@ void 玩家弹窗::创建角色卡牌(int 键, const std::shared_ptr<npc>& 好�
   更新角色卡牌(键, 好友, *卡牌);
 }
 
-void 玩家弹窗::生成按钮(const std::string& 文本, engine::GameObject& 父级,
-                        std::function<void()> 按下, const std::string& 模板名, const 道具* 喜好) {
+engine::ui::Button* 玩家弹窗::生成按钮(const std::string& 文本, engine::GameObject& 父级,
+                                       std::function<void()> 按下, const std::string& 模板名,
+                                       const 道具* 喜好) {
   engine::GameObject* 按钮 = 创建对象(模板名, 父级);
-  if (!按钮) return;
+  if (!按钮) return nullptr;
   界面::设置文本(界面::子对象(*按钮, "按钮文本"), 文本);
   界面::设置文本(界面::子对象(*按钮, "喜好"), 喜好 ? "消耗10个" + 喜好->名字 : "");
-  按钮->GetComponent<engine::ui::Button>()->onClick().AddListener(*this, [按下 = std::move(按下)] {
+  auto* 钮 = 按钮->GetComponent<engine::ui::Button>();
+  钮->onClick().AddListener(*this, [按下 = std::move(按下)] {
     界面::播放按钮音效();
     if (按下) 按下();
   });
+  return 钮;
 }
 
 void 玩家弹窗::更新角色卡牌(int 键, const std::shared_ptr<npc>& 好友, engine::GameObject& 卡牌) {
@@ -82,15 +86,29 @@ void 玩家弹窗::更新角色卡牌(int 键, const std::shared_ptr<npc>& 好�
       按钮模板);
   switch (角色规则::第二按钮类型(*好友)) {
     case 角色规则::第二按钮::离队:
-      生成按钮(std::to_string(好友->离队倒计时) + "月后离队", 按钮列表, {}, 离队模板);
+      // A countdown, not an action: dimmed, and a press tells what it counts.
+      if (auto* 钮 =
+              生成按钮(std::to_string(好友->离队倒计时) + "月后离队", 按钮列表, {}, 离队模板)) {
+        钮->set_interactable(false);
+        说明受阻(*钮, [好友] {
+          return 配置::填入(配置::值(文本配置, "离队受阻_参战中"),
+                            {好友->名称, std::to_string(好友->离队倒计时)});
+        });
+      }
       break;
     case 角色规则::第二按钮::邀请:
-      生成按钮(
-          "邀请参战", 按钮列表,
-          [this, 键, 好友, 卡] {
-            if (卡) 邀请(键, 好友, *卡);
-          },
-          按钮模板, 好友->喜好.get());
+      if (auto* 钮 = 生成按钮(
+              "邀请参战", 按钮列表,
+              [this, 键, 好友, 卡] {
+                if (卡) 邀请(键, 好友, *卡);
+              },
+              按钮模板, 好友->喜好.get())) {
+        if (const auto 角色 = wj()) 钮->set_interactable(角色规则::够邀请(*角色, *好友));
+        说明受阻(*钮, [好友] {
+          return 配置::填入(配置::值(文本配置, "邀请受阻_道具不足"),
+                            {好友->喜好 ? 好友->喜好->名字 : std::string()});
+        });
+      }
       break;
     case 角色规则::第二按钮::无:
       break;

@@ -22,6 +22,7 @@ class 玩家弹窗 : public 面板 {
   static constexpr const char* 按钮模板 = "预制体/角色属性/卡牌按钮";
   static constexpr const char* 离队模板 = "预制体/角色属性/离队";
   static constexpr const char* 好友卡面 = "图片/卡牌/npc";
+  static constexpr const char* 文本配置 = "配置/界面";
 
   std::map<int, engine::Ref<engine::GameObject>> npc列表;
   std::pair<int, std::shared_ptr<npc>> 临时r;
@@ -38,8 +39,10 @@ class 玩家弹窗 : public 面板 {
   engine::GameObject* 创建对象(const std::string& 名称, engine::GameObject& 父级);
   void 创建玩家角色();
   void 创建角色卡牌(int 键, const std::shared_ptr<npc>& 好友);
-  void 生成按钮(const std::string& 文本, engine::GameObject& 父级, std::function<void()> 按下,
-                const std::string& 模板名, const 道具* 喜好 = nullptr);
+  // The button made, or null when the game ships no such template.
+  engine::ui::Button* 生成按钮(const std::string& 文本, engine::GameObject& 父级,
+                               std::function<void()> 按下, const std::string& 模板名,
+                               const 道具* 喜好 = nullptr);
   void 送礼(int 键, const std::shared_ptr<npc>& 好友, engine::GameObject& 卡牌);
   void 邀请(int 键, const std::shared_ptr<npc>& 好友, engine::GameObject& 卡牌);
 };

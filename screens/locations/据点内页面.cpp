@@ -9,6 +9,7 @@
 #include "core/ui/资源路径.h"
 #include "core/widgets/图标移动.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
@@ -92,6 +93,27 @@ void 据点内页面::点击(const std::string& 名称) {
   } else if (名称 == "改名") {
     改名();
   }
+}
+
+std::string 据点内页面::受阻原因(const std::string& 名称) {
+  using 往 = 楼层::去向;
+  if (!j || (名称 != "返回据点" && 名称 != "去往下层" && 名称 != "去往上层")) return {};
+  const 往 去向 = 名称 == "返回据点"   ? 往::返回据点
+                  : 名称 == "去往下层" ? 往::去往下层
+                                       : 往::去往上层;
+  switch (楼层::楼梯受阻原因(*j, 去向)) {
+    case 楼层::楼梯受阻::不在入口:
+      return 配置::值(文本配置, "楼梯受阻_不在入口");
+    case 楼层::楼梯受阻::有丧尸:
+      return 配置::值(文本配置, "楼梯受阻_有丧尸");
+    case 楼层::楼梯受阻::最底层:
+      return 配置::值(文本配置, "楼梯受阻_最底层");
+    case 楼层::楼梯受阻::最顶层:
+      return 配置::值(文本配置, "楼梯受阻_最顶层");
+    case 楼层::楼梯受阻::无:
+      break;
+  }
+  return {};
 }
 
 void 据点内页面::返回据点() {
@@ -359,7 +381,7 @@ void 据点内页面::生成生产按钮(std::shared_ptr<据点2> r, engine::Gam
         r, 列表, std::string(外观.按钮1),
         [this, r](engine::GameObject* 按钮) {
           更新据点按钮状态(r, 按钮);
-          按钮->GetComponent<engine::ui::Button>()->set_interactable(r->可以使用());
+          未建成时说明(r, *按钮);
         },
         [this, r, 卡](engine::GameObject* 按钮) { 按下生产(r, 卡.get(), 按钮); });
   } else if (生产::是制作台(r->类型)) {
@@ -368,9 +390,7 @@ void 据点内页面::生成生产按钮(std::shared_ptr<据点2> r, engine::Gam
   } else {  // the kitchen
     生成交互按钮(
         r, 列表, std::string(外观.按钮1),
-        [r](engine::GameObject* 按钮) {
-          按钮->GetComponent<engine::ui::Button>()->set_interactable(r->可以使用());
-        },
+        [this, r](engine::GameObject* 按钮) { 未建成时说明(r, *按钮); },
         [this, r, 卡](engine::GameObject*) {
           播放(厨房音效);
           厨房r = r;
@@ -383,6 +403,13 @@ void 据点内页面::生成生产按钮(std::shared_ptr<据点2> r, engine::Gam
     if (!厨房) 界面::播放按钮音效();
     工作台升级(r, 卡.get());
   });
+}
+
+// A bench at level 0 is not built: its work button is dimmed until the upgrade, and says so.
+void 据点内页面::未建成时说明(const std::shared_ptr<据点2>& r, engine::GameObject& 按钮) {
+  auto* 钮 = 按钮.GetComponent<engine::ui::Button>();
+  钮->set_interactable(r->可以使用());
+  说明受阻(*钮, [r] { return 配置::填入(配置::值(文本配置, "工作台受阻_未建成"), {r->名字}); });
 }
 
 void 据点内页面::更新据点按钮状态(std::shared_ptr<据点2> r, engine::GameObject* o) {
@@ -510,6 +537,27 @@ void 据点内页面::布置套餐(engine::GameObject& o, engine::GameObject* �
       透明->set_alpha(可用 ? 1.0f : 0.4f);
     }
   }
+  // The reason is taken at the press: refining may have used the material up since.
+  const auto 受阻文本 = [this, r, v](bool 十次) {
+    const auto 角色 = wj();
+    if (!角色 || !r->工作台) return std::string();
+    const auto 态 = 厨房::套餐按钮状态(*角色, v, *r->工作台);
+    switch (十次 ? 态.十次受阻 : 态.合成受阻) {
+      case 厨房::套餐受阻::材料不足:
+        return 配置::填入(配置::值(文本配置, "烹饪受阻_材料不足"),
+                          {态.材料, std::to_string(态.需要)});
+      case 厨房::套餐受阻::筑阵材料不足:
+        return 配置::填入(配置::值(文本配置, "烹饪受阻_筑阵材料不足"),
+                          {态.材料, std::to_string(态.需要)});
+      case 厨房::套餐受阻::未解锁:
+        return 配置::值(文本配置, "烹饪受阻_未解锁");
+      case 厨房::套餐受阻::无:
+        break;
+    }
+    return std::string();
+  };
+  说明受阻(*烹饪, [受阻文本] { return 受阻文本(false); });
+  说明受阻(*十次, [受阻文本] { return 受阻文本(true); });
   engine::Ref<engine::GameObject> 面(&o);
   烹饪->onClick().AddListener(*this, [this, r, v, 解锁, 面] {
     if (解锁) {

@@ -30,6 +30,7 @@ class 据点内页面 : public 面板 {
   static constexpr const char* 套餐模板 = "预制体/游戏主页/厨艺成品选项";
   static constexpr int64_t 图标飞行微秒 = 2000000;  // two seconds
   static constexpr int64_t 烹饪间隔微秒 = 100000;   // a tenth of a second between refinings
+  static constexpr const char* 文本配置 = "配置/界面";
 
   using 按钮事件 = std::function<void(engine::GameObject*)>;
 
@@ -47,11 +48,14 @@ class 据点内页面 : public 面板 {
 
   void 初始化();
   void 点击(const std::string& 名称) override;
+  // Why a stair button is dimmed.
+  std::string 受阻原因(const std::string& 名称) override;
   void 返回据点();
   void 改名();
   void 更新据点UI();
   void 更新层数按钮();
   void 更新据点内建筑UI(std::shared_ptr<据点2> r, engine::GameObject* o);
+  void 未建成时说明(const std::shared_ptr<据点2>& r, engine::GameObject& 按钮);
   // A button under 父级 at once, labelled v; 事件1 (when given) sets it up, and a click calls 事件2
   // and then saves.
   engine::GameObject* 生成交互按钮(std::shared_ptr<据点2> r, engine::GameObject* 父级,

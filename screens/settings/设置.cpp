@@ -2,9 +2,11 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "screens/界面.h"
@@ -24,6 +26,21 @@ void 设置::初始化() {
   更新音乐();
   更新音效();
   进入设置页面 = true;
+  更新礼包按钮();
+}
+
+// A gift already claimed is dimmed; a press on it says so.
+void 设置::更新礼包按钮() {
+  const auto 角色 = wj();
+  const auto& cd = 资源::单例().cd;
+  获取组件<engine::ui::Button>("新手礼包")->set_interactable(角色 && 免费礼包::新手礼包可领(*角色));
+  获取组件<engine::ui::Button>("每日礼包")->set_interactable(cd && 免费礼包::每日礼包可领(*cd));
+}
+
+std::string 设置::受阻原因(const std::string& 名称) {
+  if (名称 == "新手礼包") return 配置::值(文本配置, "礼包受阻_新手已领");
+  if (名称 == "每日礼包") return 配置::值(文本配置, "礼包受阻_每日已领");
+  return {};
 }
 
 void 设置::更新音乐() {
@@ -52,6 +69,7 @@ void 设置::Update() {
     return;
   }
   获取组件<engine::ui::Text>("每日倒计时")->set_text(免费礼包::每日倒计时(*cd, 现在()));
+  更新礼包按钮();  // the countdown may just have brought the gift back
   RestUntil(cd->每日礼包可领取 ? kRestForever
                                : engine::Engine::current().timeUs() + 倒计时查看微秒);
 }
@@ -80,8 +98,10 @@ void 设置::点击(const std::string& 名称) {
     领取礼包码();
   } else if (名称 == "新手礼包") {
     if (角色) 提示(免费礼包::领取新手礼包(*角色));
+    更新礼包按钮();
   } else if (名称 == "每日礼包") {
     if (角色 && 资源::单例().cd) 提示(免费礼包::领取每日礼包(*资源::单例().cd, *角色, 现在()));
+    更新礼包按钮();
   } else if (名称 == "关闭按钮") {
     关闭设置();
   } else if (名称 == "返回主页面") {

@@ -11,6 +11,7 @@
 class 设置 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/设置";
+  static constexpr const char* 文本配置 = "配置/界面";
 
   // True from 初始化 until the panel closes: the daily countdown runs only while it is.
   bool 进入设置页面 = false;
@@ -21,6 +22,8 @@ class 设置 : public 面板 {
   // Seconds between now and the next daily gift.
   std::int64_t 计算距离下次免费领取每日礼包时间() const;
   void 点击(const std::string& 名称) override;
+  // Why a gift button is dimmed: claimed already.
+  std::string 受阻原因(const std::string& 名称) override;
   void 领取礼包码();
 
  protected:
@@ -30,4 +33,5 @@ class 设置 : public 面板 {
   static std::int64_t 现在();
   static void 提示(const std::vector<std::string>& 文本们);
   void 关闭设置();
+  void 更新礼包按钮();
 };

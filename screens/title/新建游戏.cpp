@@ -31,6 +31,9 @@ void 新建游戏::初始化() {
 
 void 新建游戏::更新通用点UI() {
   界面::设置文本(*获取对象("剩余通用点"), "剩余通用点：" + std::to_string(cd->通用点));
+  for (const auto& [名称, 行] : 属性UI) {
+    if (行.按钮) 行.按钮->set_interactable(cd->通用点 > 0);
+  }
 }
 
 void 新建游戏::更新属性UI() {
@@ -52,6 +55,8 @@ void 新建游戏::更新属性UI(const std::string& v, int v1) {
     文本.GetComponent<engine::ui::Button>()->onClick().AddListener(*this,
                                                                    [this, v] { 显示介绍(v); });
     行->second.按钮->onClick().AddListener(*this, [this, v] { 加点(v); });
+    行->second.按钮->set_interactable(cd->通用点 > 0);
+    说明受阻(*行->second.按钮, [] { return 配置::值(提示配置, "加点受阻_没有通用点"); });
   }
   if (行->second.文本) 行->second.文本->set_text(v + "：" + std::to_string(v1));
 }

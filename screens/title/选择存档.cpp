@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/UI.h"
+#include "core/widgets/确认框.h"
 #include "core/方法.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
@@ -15,7 +16,6 @@
 
 void 选择存档::初始化() {
   cd = 资源::单例().cd;
-  界面::移到(*获取对象("删档面板"), 隐藏位置);
   初始化存档UI();
 }
 
@@ -50,7 +50,7 @@ void 选择存档::初始化存档UI() {
           界面::播放按钮音效();
           删除存档索引 = 项键;
           删除存档对象 = 项对象;
-          界面::移到(*获取对象("删档面板"), 显示位置);
+          确认删除();
         });
   }
 }
@@ -70,15 +70,24 @@ void 选择存档::继续(const std::string& 键) {
   });
 }
 
+void 选择存档::确认删除() {
+  const auto 项 = cd->存档字典.find(删除存档索引);
+  if (项 == cd->存档字典.end()) return;
+  const 玩家& 角色 = *项->second;
+  确认框::打开(确认框::文案("删除存档",
+                            {std::to_string(角色.等级 ? 角色.等级->等级 : 0),
+                             角色.所在地图 ? 角色.所在地图->名字 : std::string(), 角色.时间文本()}),
+               绑定([this] { 删除(); }));
+}
+
+void 选择存档::删除() {
+  cd->删除存档(删除存档索引);  // a continue of that slot still loading is dropped
+  if (删除存档对象) engine::GameObject::Destroy(删除存档对象.get());
+}
+
 void 选择存档::点击(const std::string& 名称) {
   界面::播放按钮音效();
-  if (名称 == "确定") {
-    cd->删除存档(删除存档索引);  // a continue of that slot still loading is dropped
-    if (删除存档对象) engine::GameObject::Destroy(删除存档对象.get());
-    界面::移到(*获取对象("删档面板"), 隐藏位置);
-  } else if (名称 == "取消") {
-    界面::移到(*获取对象("删档面板"), 隐藏位置);
-  } else if (名称 == "返回") {
+  if (名称 == "返回") {
     if (engine::GameObject* 父级 = g->parent()) {
       for (engine::GameObject* 兄弟 : 父级->children()) {
         if (auto* 页 = 兄弟->GetComponent<首页>()) 页->更新继续游戏();

@@ -1,6 +1,6 @@
 #pragma once
-// The save list: every slot, the one saved last on top, to continue or delete (after a
-// confirmation).
+// The save list: every slot, the one saved last on top, to continue or delete (after the
+// confirmation dialog has named the slot).
 #include <memory>
 #include <string>
 
@@ -25,4 +25,7 @@ class 选择存档 : public 面板 {
 
  private:
   void 继续(const std::string& 键);
+  // Asks before deleting the slot 删除存档索引, naming its hero, region and time survived.
+  void 确认删除();
+  void 删除();
 };

@@ -4,6 +4,7 @@
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/core/engine.h"
@@ -68,11 +69,15 @@ void 首页::更新继续游戏() {
   const bool 有存档 = 数据可用 && 资源::单例().cd && !资源::单例().cd->存档字典.empty();
   if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>("继续游戏"))
     透明->set_alpha(有存档 ? 1.0f : 0.2f);
-  for (const char* 名称 : {"新建游戏", "继续游戏"}) {
-    if (auto* 按钮 = 获取组件<engine::ui::Button>(名称)) 按钮->set_interactable(数据可用);
-  }
+  if (auto* 按钮 = 获取组件<engine::ui::Button>("新建游戏")) 按钮->set_interactable(数据可用);
+  if (auto* 按钮 = 获取组件<engine::ui::Button>("继续游戏")) 按钮->set_interactable(有存档);
   if (auto* 透明 = 获取组件<engine::ui::CanvasGroup>("新建游戏"); 透明 && !数据可用)
     透明->set_alpha(0.2f);
+}
+
+std::string 首页::受阻原因(const std::string& 名称) {
+  if (名称 == "继续游戏" && 数据可用) return 配置::值(文本配置, "继续受阻_没有存档");
+  return {};
 }
 
 void 首页::点击(const std::string& 名称) {

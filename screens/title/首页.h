@@ -8,6 +8,7 @@
 class 首页 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/首页";
+  static constexpr const char* 文本配置 = "配置/界面";
 
   // Clears the screens opened beside it, plays the title music and shows itself on top.
   void 初始化();
@@ -18,6 +19,8 @@ class 首页 : public 面板 {
   // The tables and the save data were read; false when start-up stopped on a content error.
   bool 数据可用 = false;
   void 点击(const std::string& 名称) override;
+  // Why "继续游戏" is dimmed: no slot yet.
+  std::string 受阻原因(const std::string& 名称) override;
 
  protected:
   监听表 事件监听() override;

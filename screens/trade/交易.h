@@ -44,6 +44,8 @@ class 交易 : public 面板 {
   // A gift to a friend: p1(0) after a deal, p1(1) when left with "返回".
   void 送礼初始化(std::shared_ptr<npc> n, std::function<void(int)> p1);
   void 点击(const std::string& 名称) override;
+  // Why the deal button is dimmed: empty boxes, or an offer worth too little.
+  std::string 受阻原因(const std::string& 名称) override;
 
   void 初始化交易数据();
   void 初始化npc面板();

@@ -5,7 +5,9 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
+#include "core/配置.h"
 #include "data/资源.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -55,8 +57,9 @@ void 地图脚本::更新地图UI() {
   for (const auto& [索引, 记录] : 资源::单例().地图字典) {
     const std::string 名 = std::to_string(i);
     获取组件<engine::ui::Text>("Text" + 名)->set_text(记录->名字);
-    获取组件<engine::ui::CanvasGroup>(名)->set_alpha(
-        远行::地图已解锁(*角色, i, 全解锁) ? 1.0f : 锁住透明度);
+    const bool 解锁 = 远行::地图已解锁(*角色, i, 全解锁);
+    获取组件<engine::ui::CanvasGroup>(名)->set_alpha(解锁 ? 1.0f : 锁住透明度);
+    if (auto* 按钮 = 获取组件<engine::ui::Button>(名)) 按钮->set_interactable(解锁);
     获取组件<engine::ui::Image>(名)->set_sprite(i == 所在 ? "图片/选中地图" : "图片/未选中地图");
     ++i;
   }
@@ -73,6 +76,10 @@ void 地图脚本::打开地图详情面板() {
   剩余路程 = 远行::远行路程(*角色, *记录->second);
   获取组件<engine::ui::Text>("当前小时")->set_text(月数(剩余路程));
   获取组件<engine::ui::Text>("解锁文本")->set_text(远行::解锁文本(*角色, 地图索引));
+}
+
+std::string 地图脚本::受阻原因(const std::string& 名称) {
+  return 地图号(名称) >= 0 ? 配置::值(文本配置, "地图受阻_未解锁") : std::string();
 }
 
 void 地图脚本::点击(const std::string& 名称) {

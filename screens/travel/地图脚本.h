@@ -11,6 +11,7 @@ class 远行页面;
 class 地图脚本 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/地图/地图";
+  static constexpr const char* 文本配置 = "配置/界面";
 
   // The map whose details are shown; 0 until one is chosen.
   int 地图索引 = 0;
@@ -22,6 +23,8 @@ class 地图脚本 : public 面板 {
   void 打开地图详情面板();
   // The map panel plays no button sound.
   void 点击(const std::string& 名称) override;
+  // Why a map marker is dimmed: the map is not unlocked yet.
+  std::string 受阻原因(const std::string& 名称) override;
 
  private:
   // Loads the travel page, then 启程.

@@ -4,6 +4,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
+#include "core/配置.h"
 #include "data/资源.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -39,6 +40,12 @@ void 远行页面::判断玩家油量() {
     获取组件<engine::ui::Button>(名称)->set_interactable(可以);
     获取组件<engine::ui::CanvasGroup>(名称)->set_alpha(可以 ? 1.0f : 不能前进透明度);
   }
+}
+
+std::string 远行页面::受阻原因(const std::string& 名称) {
+  const auto 角色 = wj();
+  if ((名称 != "前进1小时" && 名称 != "前进10小时") || !角色 || 远行::可以前进(*角色)) return {};
+  return 配置::值(文本配置, "前进受阻_没有燃料");
 }
 
 void 远行页面::点击(const std::string& 名称) {

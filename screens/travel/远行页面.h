@@ -10,6 +10,7 @@
 class 远行页面 : public 面板 {
  public:
   static constexpr const char* 模板 = "预制体/主页/远行页面";
+  static constexpr const char* 文本配置 = "配置/界面";
 
   void 初始化();
   // "剩余路程：{0}月" with the hours left.
@@ -17,6 +18,8 @@ class 远行页面 : public 面板 {
   // The advance buttons work, at full opacity, while the vehicle uses no fuel or has some left.
   void 判断玩家油量();
   void 点击(const std::string& 名称) override;
+  // Why the advance buttons are dimmed: no fuel left.
+  std::string 受阻原因(const std::string& 名称) override;
   // The hours left are over: the arrival, or the next step's text.
   void 判断远行结束();
   // Arrives on the new map: the location list replaces this page.

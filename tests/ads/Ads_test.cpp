@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ads/广告次数显示.h"
@@ -27,9 +28,12 @@ class AdsTest : public EngineFixture {
     eng().services().adverts = service_;
     engine::GameObject::Create("广告")->AddComponent<Ads>();
     事件::单例().添加监听事件(事件名::更新广告播放次数, 监听(this, &AdsTest::计数事件));
+    事件::单例().添加监听事件(事件名::弹条, 监听(this, &AdsTest::弹条事件));
   }
 
   void 计数事件() { ++counter_events_; }
+  void 弹条事件(const std::string& 文本) { toasts_.push_back(文本); }
+  std::vector<std::string> toasts_;
   int counter() { return eng().services().preferences->GetInt("广告播放次数", 0); }
 
   std::shared_ptr<engine::ScriptedAdvertService> service_;
@@ -51,6 +55,7 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
   EXPECT_EQ(rewards, 0);                 // never inside the button press
   Ads::PlayAd([&] { rewards += 100; });  // a second tap while the video is on screen
   EXPECT_EQ(service_->shows(), 1);
+  EXPECT_TRUE(toasts_.empty());  // that tap is silent too: the video answers it
 
   eng().Tick();  // the video closes at the end of this frame
   const int64_t closed_frame = eng().frame();
@@ -67,19 +72,47 @@ TEST_F(AdsTest, WatchedAdvertRunsItsRewardOnceOnTheFrameAfterItClosed) {
   EXPECT_EQ(counter(), 1);
   EXPECT_EQ(counter_events_, 1);
   EXPECT_TRUE(logs().Contains("广告回调："));
+  EXPECT_TRUE(toasts_.empty());
 }
 
-TEST_F(AdsTest, AdvertClosedEarlyOrNeverReadyRunsNothing) {
-  for (Answer answer : {Answer::Close, Answer::Unready}) {
-    service_->set_answer(answer);
+// Nothing is granted, and the player is told why once, at the press or when the video closes.
+TEST_F(AdsTest, AdvertClosedEarlyNeverReadyOrFailingRunsNothingAndSaysWhy) {
+  const struct {
+    Answer answer;
+    const char* toast;
+  } cases[] = {{Answer::Close, "广告未看完，没有获得奖励"},
+               {Answer::Unready, "暂时没有可看的广告，请稍后再试"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toast);
+    toasts_.clear();
+    service_->set_answer(c.answer);
     int rewards = 0;
     Ads::PlayAd([&] { ++rewards; });
     eng().RunFrames(3);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(counter(), 0);
     EXPECT_EQ(counter_events_, 0);
+    EXPECT_EQ(toasts_, std::vector<std::string>{c.toast});
   }
   EXPECT_EQ(service_->shows(), 1);  // the unready service was never asked to show
+
+  // A video that fails to play says so, once, and leaves the next press free to try again.
+  toasts_.clear();
+  service_->set_answer(Answer::Close);
+  Ads::instance->showAutoAd([] {});
+  Ads::instance->onAdVideoPlayFail("b7e4a1c9f03d62", {"9", "bad"}, {});
+  EXPECT_EQ(toasts_, std::vector<std::string>{"广告没能播放，请稍后再试"});
+  EXPECT_FALSE(Ads::播放中);
+}
+
+// A close reported on the service's own thread toasts on the main thread, in the next frame.
+TEST_F(AdsTest, AnEarlyCloseFromAnotherThreadToastsOnTheMainThread) {
+  service_->set_answer(Answer::Close);
+  Ads::PlayAd([] {});
+  std::thread([] { Ads::instance->onAdVideoClosedEvent("b7e4a1c9f03d62", {}); }).join();
+  EXPECT_TRUE(toasts_.empty());
+  eng().RunFrames(2);  // the service's own close follows: the press is already answered
+  EXPECT_EQ(toasts_, std::vector<std::string>{"广告未看完，没有获得奖励"});
 }
 
 TEST_F(AdsTest, RewardAfterAnEarlyCloseIsTheNewAdvertsOwn) {

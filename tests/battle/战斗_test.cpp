@@ -148,6 +148,10 @@ TEST_F(战斗Test, TheLordEntersLastAndRammingALordIsRefused) {
   尸潮->领主索引 = 尸潮->尸潮领主->索引;
   前往消灭(*尸潮);
   EXPECT_FALSE(game().Interactable("遭遇尸潮/撞过去"));
+  game().Press("遭遇尸潮/撞过去");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("有领主坐镇，撞不过去"));
+  EXPECT_FALSE(game().Exists("战斗胜利"));
   下车战斗();
   ASSERT_TRUE(game().Exists("战斗/敌人剩余"));
   // The first wave's three entries take the two zombies and then the lord.
@@ -259,6 +263,9 @@ TEST_F(战斗Test, FleeingShowsTheBattleDefeatAndTheNextBattleStartsAfresh) {
   EXPECT_EQ(game().Text("战斗失败/标题"), "战斗失败");
   EXPECT_EQ(game().Text("战斗失败/失败按钮文本"), "确定");
   EXPECT_FALSE(game().Interactable("战斗失败/满血复活"));
+  game().Press("战斗失败/满血复活");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("你只是逃走了，无需复活"));
   EXPECT_TRUE(game().Interactable("战斗失败/删档重开"));
   game().Click("战斗失败/删档重开");
   game().Frames(2);
@@ -282,6 +289,10 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   EXPECT_EQ(game().Text("战斗失败/标题"), "游戏失败");
   EXPECT_EQ(game().Text("战斗失败/倒计时"), "5");
   EXPECT_FALSE(game().Interactable("战斗失败/删档重开"));
+  game().Press("战斗失败/删档重开");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("倒计时结束后才能删档重开"));
+  EXPECT_TRUE(game().Exists("战斗失败"));
   game().Advert(automation::AdvertAnswer::Reward);
   game().Click("战斗失败/满血复活");
   game().Seconds(1);
@@ -295,7 +306,17 @@ TEST_F(战斗Test, FallingInBattleOpensOneDefeatRevivalAndRestart) {
   game().Seconds(5.1);
   EXPECT_EQ(game().Text("战斗失败/倒计时"), "");
   ASSERT_TRUE(game().Interactable("战斗失败/删档重开"));
+  // Starting over asks first, naming the slot; cancel leaves the defeat panel as it was.
   game().Click("战斗失败/删档重开");
+  game().Frames(1);
+  EXPECT_EQ(game().Text("确认框/提示").rfind("主角1级，身在", 0), 0u);
+  game().Click("确认框/取消");
+  game().Frames(1);
+  EXPECT_EQ(cd().存档字典.size(), 1u);
+  EXPECT_TRUE(资源::单例().失败);
+  game().Click("战斗失败/删档重开");
+  game().Frames(1);
+  game().Click("确认框/确定");
   game().Frames(3);
   EXPECT_TRUE(cd().存档字典.empty());
   EXPECT_TRUE(game().Exists("首页"));

@@ -9,6 +9,8 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "data/资源.h"
+#include "engine/automation/path.h"
+#include "engine/ui/system.h"
 #include "tests/support/game_harness.h"
 #include "world/saves/存档数据.h"
 #include "world/玩家.h"
@@ -59,6 +61,16 @@ class 界面夹具 : public GameHarness {
     game().Type("数量面板/输入框", std::to_string(n));
     game().Click("数量面板/确定");
     game().Frames(1);
+  }
+  // The colour an element is drawn in now: for a text, the tint over the colours of its runs.
+  engine::Color 画色(const std::string& 路径) {
+    eng().Tick();
+    const engine::GameObject& 元素 = engine::automation::Require(路径);
+    for (const auto& 令 : engine::ui::System::current().BuildDrawList().commands) {
+      if (令.source == &元素) return 令.color;
+    }
+    ADD_FAILURE() << 路径 << " is not drawn";
+    return {};
   }
   // Whether some toast on screen shows the text.
   bool 有弹条(const std::string& 文本) {

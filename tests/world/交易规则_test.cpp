@@ -54,11 +54,20 @@ TEST_F(TradeRuleTest, ALevelOneSurvivorWantsTwiceTheValue) {
     EXPECT_EQ(判.价值.npc道具价值, 100);
     EXPECT_EQ(判.价值.玩家道具价值, c.价值);
     EXPECT_EQ(判.可以交易, c.可以);
+    EXPECT_EQ(判.受阻, c.可以 ? 交易规则::交易受阻::无 : 交易规则::交易受阻::出价不足);
     EXPECT_EQ(判.对话, c.对话);
     if (c.可以) {
       EXPECT_EQ(判.增加好感, c.增加);
     }
   }
+}
+
+TEST_F(TradeRuleTest, EmptyBoxesAreNoDeal) {
+  auto 角色 = 新角色();
+  auto 人 = 幸存者(1, {{1, 10}});
+  const auto 判 = 交易规则::判断交易结果(交易(*角色, *人, {}, {}), *人, *角色);
+  EXPECT_FALSE(判.可以交易);
+  EXPECT_EQ(判.受阻, 交易规则::交易受阻::没有货物);
 }
 
 TEST_F(TradeRuleTest, TheFavouriteItemCountsOneAndAHalfTimes) {

@@ -44,6 +44,9 @@ TEST_F(KitchenTest, LevelZeroUnlocksTheFirstRecipeOnly) {
   auto 按钮 = 厨房::套餐按钮状态(*角色, 0, *灶->工作台);
   EXPECT_EQ(按钮.文本, "合成");
   EXPECT_FALSE(按钮.合成可用) << "refining needs 10";
+  EXPECT_EQ(按钮.合成受阻, 厨房::套餐受阻::材料不足);
+  EXPECT_EQ(按钮.材料, 角色->背包.at(601)->名字);
+  EXPECT_EQ(按钮.需要, 10);
   EXPECT_TRUE(按钮.十次可用);
   角色->背包.at(601)->数量 = 10;
   EXPECT_TRUE(厨房::套餐按钮状态(*角色, 0, *灶->工作台).合成可用);
@@ -53,8 +56,13 @@ TEST_F(KitchenTest, LevelZeroUnlocksTheFirstRecipeOnly) {
   EXPECT_EQ(按钮.文本, "升级");
   EXPECT_FALSE(按钮.合成可用);
   EXPECT_FALSE(按钮.十次可用);
+  EXPECT_EQ(按钮.合成受阻, 厨房::套餐受阻::筑阵材料不足);
+  EXPECT_EQ(按钮.十次受阻, 厨房::套餐受阻::未解锁);
+  EXPECT_EQ(按钮.需要, 5);
   角色->背包.at(705)->数量 = 5;
-  EXPECT_TRUE(厨房::套餐按钮状态(*角色, 2, *灶->工作台).合成可用);
+  按钮 = 厨房::套餐按钮状态(*角色, 2, *灶->工作台);
+  EXPECT_TRUE(按钮.合成可用);
+  EXPECT_EQ(按钮.合成受阻, 厨房::套餐受阻::无);
 
   auto 高级 = 工作台(0, 卡牌类型::厨房, 3);
   EXPECT_EQ(卡牌文本::介绍(*高级, *角色), "等级：3\n升级：20筑阵材料\n");

@@ -169,6 +169,7 @@ TEST_F(BattleRuleTest, RammingCostsDurabilityReducedByHandicraft) {
   EXPECT_EQ(战斗规则::载具损失耐久(*角色, *潮), 20);
   EXPECT_TRUE(战斗规则::可以撞过去(*角色, *潮, 20));
   EXPECT_FALSE(战斗规则::可以撞过去(*角色, *潮, 21));
+  EXPECT_EQ(战斗规则::撞击受阻原因(*角色, *潮, 21), 战斗规则::撞击受阻::耐久不足);
   角色->手工 = 100;
   EXPECT_EQ(战斗规则::载具损失耐久(*角色, *潮), 15);
   auto 领主 = 深拷贝(资源::单例().僵尸字典.at(9));
@@ -178,6 +179,10 @@ TEST_F(BattleRuleTest, RammingCostsDurabilityReducedByHandicraft) {
   潮->存在领主 = true;
   EXPECT_EQ(战斗规则::载具损失耐久(*角色, *潮), 37);  // floor(0.75 × 50)
   EXPECT_FALSE(战斗规则::可以撞过去(*角色, *潮, 0));
+  EXPECT_EQ(战斗规则::撞击受阻原因(*角色, *潮, 100), 战斗规则::撞击受阻::有领主)
+      << "the lord is the reason even when the durability falls short too";
+  角色->载具 = nullptr;
+  EXPECT_EQ(战斗规则::撞击受阻原因(*角色, *潮, 0), 战斗规则::撞击受阻::没有载具);
 }
 
 TEST_F(BattleRuleTest, RammingTakingsSkipZombiesTheVehicleCannotKill) {

@@ -4,7 +4,10 @@
 
 #include "tests/world/世界夹具.h"
 #include "world/saves/深拷贝.h"
+#include "world/据点2.h"
+#include "world/据点类型.h"
 #include "world/玩家状态值.h"
+#include "world/索引分配.h"
 
 namespace {
 
@@ -128,6 +131,41 @@ TEST_F(LocationRuleTest, ExploringSpendsTheTimeOnceAndRollsOncePerUnit) {
   EXPECT_EQ(地图.当前探索度, 10);
   EXPECT_EQ(时间消耗记录, std::vector<int>{10});
   EXPECT_EQ(保存次数, 1);
+}
+
+// What a deletion takes with it, for its confirmation: the benches (and those at work), the
+// items put down, the survivors; the home says that it is the home.
+TEST_F(LocationRuleTest, DeletingNamesWhatGoesWithThePlace) {
+  auto 角色 = 驾驶(1, 0);
+  auto& 家 = *角色->据点列表.begin()->second;
+  const auto 家损失 = 据点规则::删除会失去(家);
+  EXPECT_TRUE(家损失.是家);
+
+  据点 楼;
+  楼.类型 = 据点类型::建筑;
+  const auto 放 = [&楼](int 层, int 类型) {
+    auto 卡 = std::make_shared<据点2>();
+    卡->类型 = 类型;
+    卡->索引 = 索引分配::新索引();
+    楼.据点内卡牌[层].insert(卡->索引, 卡);
+    return 卡;
+  };
+  EXPECT_EQ(据点规则::删除会失去(楼).工作台, 0);
+  放(0, 卡牌类型::种植)->据点状态 = 卡牌状态::生长中;
+  放(1, 卡牌类型::武器台);
+  放(1, 卡牌类型::雨水收集)->据点状态 = 卡牌状态::可领取;
+  放(0, 卡牌类型::柜子);
+  auto 堆 = 放(1, 卡牌类型::丢弃物品);
+  堆->d = 深拷贝(资源::单例().道具字典.at(1));
+  堆->d->数量 = 7;
+  放(0, 卡牌类型::npc)->npc = std::make_shared<npc>();
+  放(0, 卡牌类型::npc);  // a card whose survivor is gone
+  const auto 损失 = 据点规则::删除会失去(楼);
+  EXPECT_FALSE(损失.是家);
+  EXPECT_EQ(损失.工作台, 3);
+  EXPECT_EQ(损失.产出, 2);
+  EXPECT_EQ(损失.物品, 7);
+  EXPECT_EQ(损失.幸存者, 1);
 }
 
 }  // namespace

@@ -64,6 +64,33 @@ TEST_F(FloorTest, ZombiesOnTheFloorBlockBothStairs) {
   EXPECT_TRUE(中层.去往上层);
 }
 
+// Why each stair button is dimmed, exactly when the stairs refuse it.
+TEST_F(FloorTest, EachRefusedStairSaysWhy) {
+  using enum 楼层::楼梯受阻;
+  using 往 = 楼层::去向;
+  进入空楼(3);
+  struct 例 {
+    int 层;
+    bool 丧尸;
+    楼层::楼梯受阻 返回, 下, 上;
+  };
+  for (const 例 c : {例{0, false, 无, 无, 最顶层}, 例{0, true, 无, 有丧尸, 最顶层},
+                     例{1, false, 不在入口, 无, 无}, 例{1, true, 不在入口, 有丧尸, 有丧尸},
+                     例{2, false, 不在入口, 最底层, 无}}) {
+    SCOPED_TRACE(std::to_string(c.层) + (c.丧尸 ? " with zombies" : ""));
+    for (int 层号 = 0; 层号 < 3; ++层号) 层(层号).clear();
+    if (c.丧尸) 丧尸(c.层, 0.1f);
+    楼->当前探索层数 = c.层;
+    const auto 梯 = 楼层::楼梯状态(*楼);
+    EXPECT_EQ(楼层::楼梯受阻原因(*楼, 往::返回据点), c.返回);
+    EXPECT_EQ(楼层::楼梯受阻原因(*楼, 往::去往下层), c.下);
+    EXPECT_EQ(楼层::楼梯受阻原因(*楼, 往::去往上层), c.上);
+    EXPECT_EQ(梯.返回据点, c.返回 == 无);
+    EXPECT_EQ(梯.去往下层, c.下 == 无);
+    EXPECT_EQ(梯.去往上层, c.上 == 无);
+  }
+}
+
 TEST_F(FloorTest, ACabinetWithOneItemLeftIsSearchedOnceAndGoes) {
   进入空楼(1);
   auto 柜 = 柜子(0, 1, 2);

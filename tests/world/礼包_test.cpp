@@ -32,7 +32,9 @@ class 礼包测试 : public 世界夹具 {
 TEST_F(礼包测试, NewbieGiftOncePerSlot) {
   auto 角色 = 新角色();
   const std::vector<std::string> 提示{"获得入门心法×1", "获得筑基感悟×1", "获得辟谷丸×10"};
+  EXPECT_TRUE(免费礼包::新手礼包可领(*角色));
   EXPECT_EQ(免费礼包::领取新手礼包(*角色), 提示);
+  EXPECT_FALSE(免费礼包::新手礼包可领(*角色));
   EXPECT_EQ(数量(*角色, 50), 1);
   EXPECT_EQ(数量(*角色, 38), 10);
   EXPECT_FALSE(角色->新手礼包);
@@ -48,7 +50,9 @@ TEST_F(礼包测试, DailyGiftCountsDownADayForEverySlot) {
   ASSERT_TRUE(cd().每日礼包可领取);
   EXPECT_EQ(免费礼包::每日倒计时(cd(), 中午), "");
   const std::vector<std::string> 提示{"获得雨露×20", "获得灵米饭×20", "获得紫灵果×5", "获得玉露×5"};
+  EXPECT_TRUE(免费礼包::每日礼包可领(cd()));
   EXPECT_EQ(免费礼包::领取每日礼包(cd(), *角色, 中午), 提示);
+  EXPECT_FALSE(免费礼包::每日礼包可领(cd()));
   EXPECT_EQ(数量(*角色, 0), 20);
   EXPECT_EQ(数量(*角色, 36), 5);
   EXPECT_FALSE(cd().每日礼包可领取);

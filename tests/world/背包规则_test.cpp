@@ -58,6 +58,26 @@ TEST_F(BackpackRuleTest, MedicineHealsWithTheSkillAndCoolsDown) {
   EXPECT_EQ(药.数量, 0);
 }
 
+// The use buttons are dimmed for no stack, a material, and medicine while it cools down.
+TEST_F(BackpackRuleTest, WhyAStackCannotBeUsedNow) {
+  using enum 背包规则::使用受阻;
+  auto 角色 = 新角色();
+  EXPECT_EQ(背包规则::使用受阻原因(*角色, nullptr), 未选中);
+  for (const auto& [类别, 原因] :
+       {std::pair{"消耗品", 无}, std::pair{"稀有品", 无}, std::pair{"武器", 无},
+        std::pair{"防具", 无}, std::pair{"医疗", 无}, std::pair{"材料", 不能使用}}) {
+    SCOPED_TRACE(类别);
+    道具& 物 = 放入背包(*角色, 950, 类别, 1);
+    EXPECT_EQ(背包规则::使用受阻原因(*角色, &物), 原因);
+    物.数量 = 0;
+    EXPECT_EQ(背包规则::使用受阻原因(*角色, &物), 未选中) << "a stack used up";
+  }
+  道具& 药 = 放入背包(*角色, 951, "医疗", 1);
+  角色->医疗物品使用倒计时 = 3;
+  EXPECT_EQ(背包规则::使用受阻原因(*角色, &药), 冷却中);
+  EXPECT_EQ(背包规则::冷却提示(*角色), "医疗物品3月之后可以再次使用");
+}
+
 TEST_F(BackpackRuleTest, RareGoodsBringSeveralLevelUps) {
   auto 角色 = 新角色();
   道具& 丹 = 放入背包(*角色, 901, "稀有品", 4);

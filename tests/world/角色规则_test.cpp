@@ -29,6 +29,7 @@ TEST_F(CharacterRuleTest, InvitationNeedsEightyFavourAndTenFavourites) {
   EXPECT_EQ(角色规则::第二按钮类型(*人), 角色规则::第二按钮::邀请);
 
   角色->背包.at(1)->数量 = 9;
+  EXPECT_FALSE(角色规则::够邀请(*角色, *人));
   EXPECT_FALSE(角色规则::邀请参战(*角色, 人->索引));
   EXPECT_EQ(弹条记录, std::vector<std::string>{"道具数量不足"});
   EXPECT_EQ(角色->背包.at(1)->数量, 9);
@@ -36,6 +37,7 @@ TEST_F(CharacterRuleTest, InvitationNeedsEightyFavourAndTenFavourites) {
   EXPECT_TRUE(角色->参战npc.empty());
 
   角色->背包.at(1)->数量 = 10;
+  EXPECT_TRUE(角色规则::够邀请(*角色, *人));
   EXPECT_TRUE(角色规则::邀请参战(*角色, 人->索引));
   EXPECT_EQ(角色->背包.at(1)->数量, 0);
   EXPECT_EQ(角色->参战npc.at(人->索引), 人);

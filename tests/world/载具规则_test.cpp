@@ -152,4 +152,20 @@ TEST_F(VehicleRuleTest, DismantlingGivesOnePartPerHundredOfValue) {
   }
 }
 
+// The space a swap would leave: the new vessel's, with the character's logistics, against the
+// load carried now.
+TEST_F(VehicleRuleTest, TheSpaceAfterASwapAgainstTheLoad) {
+  auto 角色 = 新角色();
+  角色->载具 = 车(801);
+  const auto 新车 = 车(802);
+  for (const int 后勤 : {0, 100}) {
+    角色->后勤 = 后勤;
+    const auto 空间 = 载具规则::换上后空间(*角色, *新车);
+    EXPECT_EQ(空间.空间, 新车->计算后载重上限(后勤));
+    EXPECT_EQ(空间.载重, 角色->当前载重());
+  }
+  EXPECT_FALSE((载具规则::换车空间{10, 10}.超重()));
+  EXPECT_TRUE((载具规则::换车空间{10, 11}.超重()));
+}
+
 }  // namespace

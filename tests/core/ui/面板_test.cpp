@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/events/事件.h"
+#include "core/events/事件名.h"
 #include "core/方法.h"
 #include "engine/templates/script_registry.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,9 @@ class 记点击面板 : public 面板 {
  public:
   std::vector<std::string> 点过;
   void 点击(const std::string& 名称) override { 点过.push_back(名称); }
+  std::string 受阻原因(const std::string& 名称) override {
+    return 名称 == "确定" ? "不能确定" : "";
+  }
 };
 
 constexpr 事件键<std::string> 文本事件{"测试文本"};
@@ -127,6 +131,30 @@ TEST_F(面板Test, ButtonsIndexedAtCreationCallClickWithTheirName) {
   新按钮->Click();  // made after indexing
   确定->Click();
   EXPECT_EQ(板->点过, (std::vector<std::string>{"确定", "确定"}));
+}
+
+// A press on a dimmed button says why in a toast: for the panel's own buttons its 受阻原因, for
+// a button it made later the reason it gave; an empty reason says nothing.
+TEST_F(面板Test, APressOnADimmedButtonToastsWhy) {
+  struct 记录 {
+    std::vector<std::string> 条;
+    void 记(const std::string& 文本) { 条.push_back(文本); }
+  } 弹条;
+  事件::单例().添加监听事件(事件名::弹条, 监听(&弹条, &记录::记));
+  auto* 新按钮 = GameObject::Create("新按钮", 根)->AddComponent<Button>();
+  板->说明受阻(*新按钮, [] { return std::string("还不行"); });
+  const engine::ui::PointerEvent 按{};
+  for (Button* 钮 : {确定, 新按钮}) {
+    钮->OnPointerClick(按);  // interactable: a click, no toast
+    钮->set_interactable(false);
+    钮->OnPointerClick(按);
+  }
+  取消->gameObject().parent()->SetActive(true);
+  取消->set_interactable(false);
+  取消->OnPointerClick(按);  // no reason given
+  EXPECT_EQ(弹条.条, (std::vector<std::string>{"不能确定", "还不行"}));
+  EXPECT_EQ(板->点过, std::vector<std::string>{"确定"});
+  事件::单例().移除监听事件(事件名::弹条, 监听(&弹条, &记录::记));
 }
 
 TEST_F(面板Test, HiddenAndShownAgainKeepsStateAndIndex) {

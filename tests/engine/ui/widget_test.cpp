@@ -254,4 +254,47 @@ TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
   EXPECT_EQ(engine::ui::System::current().BuildDrawList().commands.size(), 1u);
 }
 
+TEST_F(WidgetTest, ADisabledButtonDimsItsLabelsAndIconsToo) {
+  GameObject* button = Element("按钮", canvas());
+  button->AddComponent<engine::ui::Image>();
+  auto* control = button->AddComponent<engine::ui::Button>();
+  control->set_disabledColor({0.5f, 0.5f, 0.5f, 0.5f});
+  GameObject* icon = Element("图标", Element("框", button));
+  icon->AddComponent<engine::ui::Image>()->set_color({1, 0, 0, 1});
+  Element("文本", button)->AddComponent<engine::ui::Text>()->set_text("修理");
+  GameObject* beside = Element("旁边", canvas());
+  beside->AddComponent<engine::ui::Image>();
+
+  const auto colour_of = [](GameObject* object) {
+    for (const auto& command : engine::ui::System::current().BuildDrawList().commands)
+      if (command.source == object) return command.color;
+    ADD_FAILURE() << object->name() << " is not drawn";
+    return engine::Color{};
+  };
+  const auto label_run = [] {
+    const auto& list = engine::ui::System::current().BuildDrawList();
+    return list.runs.empty() ? engine::Color{} : list.runs.front().color;
+  };
+  EXPECT_EQ(colour_of(icon), (engine::Color{1, 0, 0, 1}));
+  const engine::Color bright_label = label_run();
+
+  control->set_interactable(false);
+  EXPECT_EQ(colour_of(button), (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(colour_of(icon), (engine::Color{0.5f, 0, 0, 0.5f}));  // two levels down
+  EXPECT_FLOAT_EQ(label_run().a, bright_label.a * 0.5f);
+  EXPECT_FLOAT_EQ(label_run().r, bright_label.r * 0.5f);
+  EXPECT_EQ(colour_of(beside), (engine::Color{1, 1, 1, 1}));  // only its own subtree
+
+  // A dimmed button inside a dimmed one looks like any dimmed button, not darker.
+  GameObject* inner = Element("内钮", button);
+  inner->AddComponent<engine::ui::Image>();
+  auto* inner_control = inner->AddComponent<engine::ui::Button>();
+  inner_control->set_disabledColor({0.5f, 0.5f, 0.5f, 0.5f});
+  inner_control->set_interactable(false);
+  EXPECT_EQ(colour_of(inner), (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+
+  control->set_interactable(true);
+  EXPECT_EQ(colour_of(icon), (engine::Color{1, 0, 0, 1}));
+}
+
 }  // namespace

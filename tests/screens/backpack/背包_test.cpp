@@ -56,9 +56,14 @@ TEST_F(背包Test, ATabWithoutItemsClearsTheSelection) {
   game().Frames(1);
   EXPECT_EQ(game().Count("物品列表"), 0);
   EXPECT_EQ(game().Text("背包[1]/道具介绍文本"), "");
-  game().Click("背包[1]/使用");
-  game().Click("背包[1]/丢弃");
-  game().Frames(1);
+  // Nothing selected: the buttons are dimmed, and a press says why.
+  for (const char* 名称 : {"使用", "批量使用", "丢弃", "批量丢弃"}) {
+    SCOPED_TRACE(名称);
+    EXPECT_FALSE(game().Interactable(std::string("背包[1]/") + 名称));
+    game().Press(std::string("背包[1]/") + 名称);
+    game().Frames(1);
+    EXPECT_TRUE(有弹条("先选中一件物品"));
+  }
   EXPECT_EQ(角色()->背包.at(10)->数量, 3) << "nothing selected, nothing used";
   EXPECT_FALSE(game().Exists("数量面板"));
 }

@@ -55,15 +55,24 @@ TEST_F(角色Test, InvitingAtEightyWithTenFavourites) {
   EXPECT_EQ(game().Text(卡(2, "背景/按钮列表/卡牌按钮[1]/按钮文本")), "邀请参战");
   EXPECT_EQ(game().Text(卡(2, "背景/按钮列表/卡牌按钮[1]/喜好")), "消耗10个山泉水");
 
-  角色()->背包.at(1)->数量 = 9;
-  game().Click(卡(2, "背景/按钮列表/卡牌按钮[1]"));
+  // Short of the favourite item: dimmed, and a press names what it takes.
+  EXPECT_FALSE(game().Interactable(卡(2, "背景/按钮列表/卡牌按钮[1]")));
+  game().Press(卡(2, "背景/按钮列表/卡牌按钮[1]"));
   game().Frames(1);
-  EXPECT_TRUE(有弹条("道具数量不足"));
+  EXPECT_TRUE(有弹条("邀请需要10个山泉水"));
   EXPECT_TRUE(角色()->参战npc.empty());
+  game().Click("玩家弹窗/关闭按钮");
+  game().Frames(1);
   角色()->背包.at(1)->数量 = 10;
+  打开角色();
   game().Click(卡(2, "背景/按钮列表/卡牌按钮[1]"));
   game().Frames(1);
   EXPECT_EQ(game().Text(卡(2, "背景/按钮列表/离队/按钮文本")), "100月后离队");
+  // In the party: the countdown is no action; a press tells what it counts.
+  EXPECT_FALSE(game().Interactable(卡(2, "背景/按钮列表/离队")));
+  game().Press(卡(2, "背景/按钮列表/离队"));
+  game().Frames(1);
+  EXPECT_TRUE(有弹条(乙->名称 + "正在参战，100月后离队"));
   EXPECT_EQ(角色()->背包.at(1)->数量, 0);
   重启并继续();
   ASSERT_EQ(角色()->参战npc.size(), 1u);
@@ -117,10 +126,19 @@ TEST_F(角色Test, AttributesPointsGoGeneralFirstAndReachTheSave) {
   EXPECT_EQ(game().Text("玩家属性/强化点"), "可分配点：5");
   EXPECT_EQ(game().Text("玩家属性/等级").substr(0, 9), std::string("等级：1(修为").substr(0, 9));
   const std::string 行 = "玩家属性/属性列表/属性[0]/文本";
-  for (int i = 0; i < 6; ++i) game().Click(行 + "/按钮");
+  for (int i = 0; i < 5; ++i) game().Click(行 + "/按钮");
   EXPECT_EQ(game().Text(行), "战法：" + std::to_string(战法 + 5));
   EXPECT_EQ(game().Text("玩家属性/强化点"), "可分配点：0");
-  角色()->通用点 = 1;
+  // No point left: every add button is dimmed, and a press says why.
+  EXPECT_FALSE(game().Interactable("玩家属性/属性列表/属性[13]/文本/按钮"));
+  game().Press(行 + "/按钮");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("没有可分配的强化点，升级可得"));
+  EXPECT_EQ(game().Text(行), "战法：" + std::to_string(战法 + 5));
+  game().Advert(engine::automation::AdvertAnswer::Reward);
+  game().Click("玩家属性/分配点增加");
+  game().Frames(3);
+  EXPECT_EQ(game().Text("玩家属性/强化点"), "可分配点：10");
   game().Click("玩家属性/属性列表/属性[5]/文本/按钮");
   EXPECT_EQ(game().Text("玩家属性/属性列表/属性[5]/文本"), "生命：101");
   EXPECT_EQ(game().Text("主城页面/生命文本"), "生命：" + std::to_string(角色()->生命()) + "/101")
@@ -130,13 +148,9 @@ TEST_F(角色Test, AttributesPointsGoGeneralFirstAndReachTheSave) {
   game().Click(行);
   EXPECT_NE(game().Text("玩家属性/属性介绍文本"), "");
   game().Click("玩家属性/属性介绍面板");
-  game().Advert(engine::automation::AdvertAnswer::Reward);
-  game().Click("玩家属性/分配点增加");
-  game().Frames(3);
-  EXPECT_EQ(game().Text("玩家属性/强化点"), "可分配点：10");
   重启并继续();
   EXPECT_EQ(角色()->近战, 战法 + 5);
-  EXPECT_EQ(角色()->通用点, 10);
+  EXPECT_EQ(角色()->通用点, 9);
   EXPECT_EQ(角色()->分配点, 0);
 }
 

@@ -2,8 +2,16 @@
 
 #include <set>
 
+#include "engine/automation/path.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
+#include "world/据点2.h"
+#include "world/据点类型.h"
+#include "world/据点规则.h"
+#include "world/玩家状态值.h"
+#include "world/载具规则.h"
 
 namespace {
 
@@ -47,6 +55,12 @@ class 主页据点Test : public 界面夹具 {
   std::set<std::string> 已用;
   std::string 按钮(const std::string& 卡, int i) {
     return 卡 + "/按钮列表/据点按钮[" + std::to_string(i) + "]";
+  }
+  // Answers the confirmation dialog open now with its confirm button.
+  void 确认() {
+    game().Frames(1);
+    game().Click("确认框/确定");
+    game().Frames(1);
   }
   bool 可探索() {
     return game().Interactable("主页据点/探索1小时") && game().Interactable("主页据点/探索10小时");
@@ -160,6 +174,7 @@ TEST_F(主页据点Test, CardActionsAreSaved) {
   game().Frames(2);
   const auto 车 = 加载具(803);
   game().Click(按钮(卡牌(*车), 0));
+  确认();
   game().Frames(2);
   game().Restart();
   game().Frames(3);
@@ -206,6 +221,7 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   车->d->价值 = 250;
   const int 零件 = 角色()->背包.at(701)->数量;
   game().Click(按钮(卡牌(*车), 1));
+  确认();
   EXPECT_EQ(角色()->背包.at(701)->数量, 零件 + 2);
   EXPECT_FALSE(角色()->据点列表.contains(车->索引));
   EXPECT_EQ(game().Text("主城页面/背包/图标/数量文本"), "×2");
@@ -222,6 +238,7 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   再一->d = 深拷贝(再一->d);
   再一->d->价值 = 250;
   game().Click(按钮(卡牌(*再一), 1));
+  确认();
   EXPECT_EQ(game().Text("主城页面/修理零件"), "2器魂\n（有2）");
   EXPECT_TRUE(game().Interactable("主城页面/修理按钮"));
   game().Seconds(1);
@@ -229,6 +246,7 @@ TEST_F(主页据点Test, DismantlingGivesRepairPartsAndFliesTheIcon) {
   // An icon in flight goes with the list that flies it.
   const auto 又一 = 加载具(806);
   game().Click(按钮(卡牌(*又一), 1));
+  确认();
   ASSERT_TRUE(game().Exists("主城页面/背包/图标"));
   事件::单例().触发事件(事件名::关闭主页据点);
   game().Frames(1);
@@ -249,6 +267,7 @@ TEST_F(主页据点Test, TravelTimesFollowTheVehicleAndItsFuel) {
   车->d->驾驶需求 = 0;
   角色()->背包.at(704)->数量 = 2;
   game().Click(按钮(卡牌(*车), 0));  // 替换
+  确认();
   game().Frames(2);
   EXPECT_EQ(game().Text(卡 + "/背景/介绍/路程/当前小时"), "4月");
 
@@ -274,6 +293,7 @@ TEST_F(主页据点Test, DismantlingForNothingFliesNoIcon) {
   EXPECT_EQ(介绍.substr(介绍.rfind('\n') + 1), "分解：0器魂");
   const int 零件 = 角色()->背包.at(701)->数量;
   game().Click(按钮(卡, 1));
+  确认();
   EXPECT_EQ(角色()->背包.at(701)->数量, 零件);
   EXPECT_FALSE(角色()->据点列表.contains(车->索引));
   EXPECT_FALSE(game().Exists("主城页面/背包/图标"));
@@ -286,10 +306,12 @@ TEST_F(主页据点Test, SwappingNeedsTheDrivingSkill) {
   角色()->驾驶 = 39;
   game().Click(按钮(卡, 0));
   EXPECT_TRUE(有弹条("云霞飞舟需要御灵技能达到40"));
+  EXPECT_FALSE(game().Exists("确认框"));  // refused: nothing to confirm
   EXPECT_EQ(角色()->载具, 旧车);
 
   角色()->驾驶 = 40;
   game().Click(按钮(卡, 0));
+  确认();
   game().Frames(3);
   EXPECT_EQ(角色()->载具->索引, 809);
   const auto& 换下 = 角色()->据点列表.at(车->索引);
@@ -303,29 +325,172 @@ TEST_F(主页据点Test, SwappingWithoutAVehicleTakesTheOneOnTheMap) {
   const std::string 卡 = 卡牌(*车);
   角色()->载具 = nullptr;
   game().Click(按钮(卡, 0));
+  game().Frames(1);
+  EXPECT_EQ(game().Text("确认框/提示"), "换上" + 车->d->名字 + "后，它的卡牌从列表中消失。");
+  确认();
   game().Frames(2);
   ASSERT_TRUE(角色()->载具);
   EXPECT_EQ(角色()->载具->索引, 801);
   EXPECT_FALSE(角色()->据点列表.contains(车->索引));
 }
 
-TEST_F(主页据点Test, DeletingABuildingAfterConfirmation) {
+// Deleting asks first in the modal confirmation, which names the place and what goes with it: a
+// tap beside the box or on the list beneath does nothing, cancel keeps everything, confirm
+// deletes, and the file no longer holds it.
+TEST_F(主页据点Test, DeletingABuildingAsksFirstAndTheAnswerReachesTheSave) {
   auto 楼 = std::make_shared<据点>(角色()->所在地图->据点字典.begin()->second, 1);
   楼->名称 = "测试楼";
+  for (auto& [层号, 层] : 楼->据点内卡牌) 层.clear();
+  auto 堆 = std::make_shared<据点2>(深拷贝(资源::单例().道具字典.at(701)));
+  堆->d->数量 = 3;
+  楼->据点内卡牌.begin()->second.insert(堆->索引, 堆);
   加入(楼);
   const std::string 卡 = 卡牌(*楼);
   game().Click(按钮(卡, 1));
   game().Frames(1);
-  game().Click("删除据点/取消");
+  EXPECT_EQ(game().Text("确认框/标题"), "删除据点");
+  EXPECT_FALSE(game().Active("确认框/警告"));
+  EXPECT_EQ(game().Text("确认框/提示"),
+            "删除「测试楼」后，它会从列表中消失，不会再出现。\n放在里面的3件物品一并失去。");
+  EXPECT_EQ(game().Text("确认框/确定"), "删除");
+
+  game().Tap(100, 1900);  // the backdrop, beside the box
+  EXPECT_THROW(game().Click(按钮(卡, 0)), engine::automation::StepFailed);  // covered
   game().Frames(1);
+  EXPECT_TRUE(game().Exists("确认框"));
+  EXPECT_EQ(角色()->主页类型, 主页类型值::据点列表);
+  game().Click("确认框/取消");
+  game().Frames(1);
+  EXPECT_FALSE(game().Exists("确认框"));
   EXPECT_TRUE(角色()->据点列表.contains(楼->索引));
+
+  game().Click(按钮(卡, 1));
+  确认();
+  EXPECT_FALSE(game().Exists("确认框"));
+  EXPECT_FALSE(角色()->据点列表.contains(楼->索引));
+  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
+  const int 索引 = 楼->索引;
+  重启并继续();
+  EXPECT_FALSE(角色()->据点列表.contains(索引));
+}
+
+// The home warns louder and names its benches, their running work and the survivors met there.
+TEST_F(主页据点Test, DeletingTheHomeWarnsAndNamesItsBenches) {
+  auto& 家 = *角色()->据点列表.begin()->second;
+  ASSERT_EQ(家.类型, 据点类型::家);
+  const auto 损失 = 据点规则::删除会失去(家);
+  ASSERT_GT(损失.工作台, 0);
+  game().Click(按钮(卡牌(家), 1));
+  game().Frames(1);
+  EXPECT_EQ(game().Text("确认框/标题"), "删除洞府");
+  EXPECT_TRUE(game().Active("确认框/警告"));
+  EXPECT_EQ(game().Text("确认框/警告"), "这是你唯一的洞府，删除后无法再建！");
+  EXPECT_EQ(game().Text("确认框/提示"), "删除「" + 家.名称 + "」后，它会永远消失。\n其中" +
+                                            std::to_string(损失.工作台) + "座阵台一并失去。");
+  EXPECT_EQ(game().Text("确认框/确定"), "仍要删除");
+  game().Click("确认框/取消");
+  game().Frames(1);
+  EXPECT_TRUE(角色()->据点列表.contains(家.索引));
+}
+
+// The longest confirmation fits its box: the home holding benches at work, items put down and a
+// survivor, and a swap onto a vessel too small for the load.
+TEST_F(主页据点Test, TheLongestConfirmationsFitTheirBox) {
+  auto& 家 = *角色()->据点列表.begin()->second;
+  auto& 层 = 家.据点内卡牌.begin()->second;
+  for (auto& [索引, 卡] : 层) {
+    if (卡牌类型::是工作台(卡->类型)) 卡->据点状态 = 卡牌状态::生长中;
+  }
+  auto 堆 = std::make_shared<据点2>(深拷贝(资源::单例().道具字典.at(701)));
+  堆->d->数量 = 12345;
+  层.insert(堆->索引, 堆);
+  auto 人 = std::make_shared<据点2>(1);
+  层.insert(人->索引, 人);
+  const auto 检查 = [this] {
+    game().Frames(1);
+    eng().Tick();
+    for (const char* 名 : {"标题", "警告", "提示", "确定文本"}) {
+      auto& 元素 = engine::automation::Require(std::string("确认框/") + 名);
+      auto* 字 = 元素.GetComponent<engine::ui::Text>();
+      const auto 框 = engine::ui::RectTransform::Of(元素).rect();
+      EXPECT_LE(字->Layout().width, 框.width + 0.5f) << 名 << " " << 字->text();
+      EXPECT_LE(字->Layout().height, 框.height + 0.5f) << 名 << " " << 字->text();
+    }
+    game().Click("确认框/取消");
+    game().Frames(1);
+  };
+  game().Click(按钮(卡牌(家), 1));
+  ASSERT_NE(game().Text("确认框/提示").find("修士"), std::string::npos);
+  检查();
+
+  const auto 车 = 加载具(801);
+  车->d = 深拷贝(车->d);
+  车->d->驾驶需求 = 0;
+  车->d->名字 = "九天玄女踏云飞舟";
+  角色()->载具->名字 = "太上无极紫霄灵舟";
+  auto& 重物 = *角色()->背包.at(701);
+  重物.重量 = 1;
+  重物.数量 = 99999;
+  game().Click(按钮(卡牌(*车), 0));
+  ASSERT_NE(game().Text("确认框/提示").find("超重"), std::string::npos);
+  检查();
+}
+
+// Dismantling names the vessel and the parts it gives; cancel keeps it, confirm gives the parts
+// and both reach the file.
+TEST_F(主页据点Test, DismantlingAsksFirstNamingTheParts) {
+  const auto 车 = 加载具(806);
+  const std::string 卡 = 卡牌(*车);
+  const int 零件 = 角色()->背包.at(701)->数量;
   game().Click(按钮(卡, 1));
   game().Frames(1);
-  game().Click("删除据点/确定");
+  EXPECT_EQ(game().Text("确认框/提示"), "分解" + 车->d->名字 + "后，它会永远消失，换得" +
+                                            std::to_string(车->d->拆卸()) + "器魂。");
+  game().Click("确认框/取消");
   game().Frames(1);
-  EXPECT_FALSE(角色()->据点列表.contains(楼->索引));
-  EXPECT_FALSE(game().Exists("删除据点"));
-  EXPECT_EQ(game().Count("据点列表"), static_cast<int>(角色()->据点列表.size()));
+  EXPECT_TRUE(角色()->据点列表.contains(车->索引));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 零件);
+
+  game().Click(按钮(卡, 1));
+  确认();
+  EXPECT_FALSE(角色()->据点列表.contains(车->索引));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 零件 + 车->d->拆卸());
+  const int 索引 = 车->索引;
+  重启并继续();
+  EXPECT_FALSE(角色()->据点列表.contains(索引));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 零件 + 车->d->拆卸());
+}
+
+// Swapping names the vessel left behind, and warns when the one taken cannot carry the load.
+TEST_F(主页据点Test, SwappingAsksFirstNamingTheVesselLeftBehind) {
+  const auto 车 = 加载具(801);
+  车->d = 深拷贝(车->d);
+  车->d->驾驶需求 = 0;
+  const auto 旧车 = 角色()->载具;
+  const std::string 卡 = 卡牌(*车);
+  game().Click(按钮(卡, 0));
+  game().Frames(1);
+  const std::string 留下 = "换上" + 车->d->名字 + "后，" + 旧车->名字 + "（耐久" +
+                           std::to_string(旧车->耐久) + "/" + std::to_string(旧车->耐久上限) +
+                           "）留在此地，离开本地图便再也取不回。";
+  EXPECT_EQ(game().Text("确认框/提示"), 留下);
+  game().Click("确认框/取消");
+  game().Frames(1);
+  EXPECT_EQ(角色()->载具, 旧车);
+
+  const auto 空间 = 载具规则::换上后空间(*角色(), *车->d);
+  auto& 重物 = *角色()->背包.at(701);
+  重物.重量 = 1;
+  重物.数量 += static_cast<int>(空间.空间);
+  game().Click(按钮(卡, 0));
+  game().Frames(1);
+  const auto 超重 = 载具规则::换上后空间(*角色(), *车->d);
+  ASSERT_TRUE(超重.超重());
+  EXPECT_EQ(game().Text("确认框/提示"), 留下 + "\n换上后空间只有" + std::to_string(超重.空间) +
+                                            "，你已背负" + std::to_string(超重.载重) +
+                                            "：超重时无法进入据点或绕过兽潮。");
+  确认();
+  EXPECT_EQ(角色()->载具->索引, 801);
 }
 
 // The inside-location page is not shipped yet: entering changes nothing.

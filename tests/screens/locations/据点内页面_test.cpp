@@ -146,6 +146,9 @@ TEST_F(据点内页面Test, FloorsStairsAndReopeningOnTheSameFloor) {
   进入(*楼);
   EXPECT_EQ(game().Text("据点内面板/探索度"), "试楼(第1层/共4层)");
   EXPECT_FALSE(game().Interactable("据点内面板/去往上层"));
+  game().Press("据点内面板/去往上层");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("已在第1层"));
   game().Click("据点内面板/去往下层");
   game().Frames(3);
   game().Click("据点内面板/去往下层");
@@ -157,6 +160,16 @@ TEST_F(据点内页面Test, FloorsStairsAndReopeningOnTheSameFloor) {
   EXPECT_FALSE(game().Interactable("据点内面板/去往上层"));
   EXPECT_FALSE(game().Interactable("据点内面板/返回据点"));
   EXPECT_FLOAT_EQ(game().Alpha("据点内面板/去往上层"), 0.2f);
+  // A press on a dimmed stair says why and goes nowhere.
+  for (const auto& [名称, 原因] : {std::pair{"去往下层", "此层有妖兽拦路，先击败它们"},
+                                   std::pair{"去往上层", "此层有妖兽拦路，先击败它们"},
+                                   std::pair{"返回据点", "只能从第1层离开，先回到第1层"}}) {
+    SCOPED_TRACE(名称);
+    game().Press(std::string("据点内面板/") + 名称);
+    game().Frames(1);
+    EXPECT_TRUE(有弹条(原因));
+  }
+  EXPECT_EQ(game().Text("据点内面板/探索度"), "试楼(第3层/共4层)");
 
   const int 楼号 = 楼->索引;
   重开继续();
@@ -308,6 +321,22 @@ TEST_F(据点内页面Test, PlantingStartsCountsDownAndIsCollected) {
   EXPECT_TRUE(角色()->生长据点.empty());
 }
 
+// A bench at a level that cannot be used yet is dimmed and says it must be built first.
+TEST_F(据点内页面Test, ABenchNotBuiltYetSaysSo) {
+  auto 楼 = 加楼(1);
+  auto 田 = 放(*楼, 0, 工作台(卡牌类型::种植, 0));
+  auto 未建 = std::make_shared<工作台等级>(*田->工作台);
+  未建->可以使用 = 0;
+  田->工作台 = 未建;
+  进入(*楼);
+  const std::string 布置 = 按钮(卡号(田->名字), 0);
+  EXPECT_FALSE(game().Interactable(布置));
+  game().Press(布置);
+  game().Frames(1);
+  EXPECT_TRUE(有弹条(田->名字 + "尚未建成，先点「升级」"));
+  EXPECT_EQ(田->据点状态, 卡牌状态::空闲);
+}
+
 TEST_F(据点内页面Test, CraftingAndUpgradingABench) {
   auto 楼 = 加楼(1);
   auto 台 = 放(*楼, 0, 工作台(卡牌类型::武器台, 9));
@@ -344,6 +373,18 @@ TEST_F(据点内页面Test, KitchenPanelRefinesUntilTheMaterialRunsOut) {
   EXPECT_EQ(game().Text(展示 + "/厨艺成品选项0/背景/烹饪按钮/按钮文本"), "合成");
   EXPECT_EQ(game().Text(展示 + "/厨艺成品选项3/背景/烹饪按钮/按钮文本"), "升级");
   EXPECT_FALSE(game().Interactable(展示 + "/厨艺成品选项3/背景/烹饪十次"));
+  // A locked recipe's buttons say what unlocks it and what the upgrade takes.
+  角色()->背包.at(705)->数量 = 0;
+  game().Click("据点内面板/厨房/关闭厨房");
+  game().Click(按钮(卡号("聚灵阵"), 0));
+  game().Frames(3);
+  game().Press(展示 + "/厨艺成品选项3/背景/烹饪十次");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("先升级聚灵阵解锁此灵石"));
+  ASSERT_FALSE(game().Interactable(展示 + "/厨艺成品选项3/背景/烹饪按钮"));
+  game().Press(展示 + "/厨艺成品选项3/背景/烹饪按钮");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("升级需要5筑阵材料"));
   EXPECT_EQ(game().Text("据点内面板/厨房/增益2").rfind("聚灵阵增益：当前0级\n", 0), 0u);
 
   const int 时间 = 角色()->时间();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/path.h"
+#include "engine/ui/button.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
 
@@ -69,6 +70,34 @@ TEST_F(主页Test, RepairPartCounts) {
     EXPECT_EQ(角色()->背包.at(701)->数量, c.库存 - c.需要);
     EXPECT_EQ(角色()->载具->耐久, 角色()->载具->耐久上限 - c.缺 + 20 * c.需要);
   }
+}
+
+// A dimmed button looks dimmed as a whole: its labels take the disabled tint with it, and a
+// press on it says why instead of repairing.
+TEST_F(主页Test, TheDimmedRepairButtonDimsItsLabelsAndSaysWhy) {
+  换车(801);
+  角色()->背包.at(701)->数量 = 5;
+  角色()->载具->耐久 = 角色()->载具->耐久上限 - 40;
+  事件::单例().触发事件(事件名::更新载具UI);
+  ASSERT_TRUE(game().Interactable("主城页面/修理按钮"));
+  const engine::Color 亮 = 画色("主城页面/修理按钮/修理标签");
+  const engine::Color 亮价 = 画色("主城页面/修理按钮/修理零件");
+  角色()->载具->耐久 = 角色()->载具->耐久上限;
+  事件::单例().触发事件(事件名::更新载具UI);
+  ASSERT_FALSE(game().Interactable("主城页面/修理按钮"));
+  const auto* 钮 =
+      engine::automation::Require("主城页面/修理按钮").GetComponent<engine::ui::Button>();
+  const engine::Color 暗 = 钮->disabledColor();
+  for (const auto& [标签, 原色] : {std::pair{"修理标签", 亮}, std::pair{"修理零件", 亮价}}) {
+    SCOPED_TRACE(标签);
+    const engine::Color 色 = 画色(std::string("主城页面/修理按钮/") + 标签);
+    EXPECT_FLOAT_EQ(色.r, 原色.r * 暗.r);
+    EXPECT_FLOAT_EQ(色.a, 原色.a * 暗.a);
+  }
+  game().Press("主城页面/修理按钮");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("灵器完好，无需修理"));
+  EXPECT_EQ(角色()->背包.at(701)->数量, 5);
 }
 
 TEST_F(主页Test, WithoutAVehicleTheRepairButtonIsHidden) {

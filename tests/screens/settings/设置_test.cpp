@@ -26,6 +26,11 @@ class 设置Test : public 界面夹具 {
   void 点(const std::string& 按钮, int 次 = 1) {
     for (int i = 0; i < 次; ++i) game().Click("设置面板/" + 按钮);
   }
+  // A press on a button that is dimmed (it says why instead of acting).
+  void 按(const std::string& 按钮) {
+    EXPECT_FALSE(game().Interactable("设置面板/" + 按钮)) << 按钮;
+    game().Press("设置面板/" + 按钮);
+  }
   void 输入礼包码(const std::string& 码) {
     game().Type("礼包码输入框", 码);
     点("领取礼包码按钮");
@@ -72,7 +77,7 @@ TEST_F(设置Test, NewbieAndDailyGiftWithTheCountdown) {
   EXPECT_EQ(数量(50), 1);
   EXPECT_EQ(数量(38), 10);
   EXPECT_TRUE(有弹条("获得" + 角色()->背包.at(38)->名字 + "×10"));
-  点("新手礼包");
+  按("新手礼包");
   EXPECT_EQ(数量(50), 1);
   EXPECT_TRUE(有弹条("当前存档已领取过该礼包"));
   EXPECT_FALSE(文件里的角色()->新手礼包);
@@ -83,7 +88,7 @@ TEST_F(设置Test, NewbieAndDailyGiftWithTheCountdown) {
   EXPECT_EQ(game().Text("设置面板/每日倒计时"), "23:59:59");
   EXPECT_EQ(数量(0), 20);
   EXPECT_EQ(数量(36), 5);
-  点("每日礼包");
+  按("每日礼包");
   EXPECT_TRUE(有弹条("今日已经领取过该礼包了"));
   EXPECT_EQ(数量(0), 20);
 
@@ -91,6 +96,7 @@ TEST_F(设置Test, NewbieAndDailyGiftWithTheCountdown) {
   game().AdvanceClock(24 * 60 * 60);
   game().Frames(1);
   EXPECT_EQ(game().Text("设置面板/每日倒计时"), "");
+  EXPECT_TRUE(game().Interactable("设置面板/每日礼包"));
   点("每日礼包");
   EXPECT_EQ(数量(0), 40);
 }
@@ -104,7 +110,7 @@ TEST_F(设置Test, ASecondSlotHasItsOwnNewbieGiftAndCodes) {
   game().Frames(2);
   开始新游戏();
   打开设置();
-  点("每日礼包");
+  按("每日礼包");
   EXPECT_EQ(数量(0), 0);
   点("新手礼包");
   EXPECT_EQ(数量(50), 1);

@@ -21,9 +21,11 @@ TEST_F(首页Test, AFreshInstallShowsContinueFaintAndTwentyPoints) {
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
   EXPECT_EQ(game().Preference("全地图解锁"), "0");
   EXPECT_EQ(game().Preference("广告播放次数"), "0");
-  game().Click("首页/继续游戏");  // no slot: nothing opens
+  EXPECT_FALSE(game().Interactable("首页/继续游戏"));
+  game().Press("首页/继续游戏");  // no slot: nothing opens, a toast says why
   game().Frames(2);
   EXPECT_FALSE(game().Exists("存档列表"));
+  EXPECT_TRUE(有弹条("还没有存档，先新建游戏吧"));
 
   打开新建游戏();
   EXPECT_EQ(剩余通用点(), 20);
@@ -88,14 +90,20 @@ TEST_F(首页Test, AdvertButtonsActOnlyOnTheReward) {
   打开新建游戏();
   game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
   const auto 开局 = cd().开局属性;
-  for (const auto 答复 :
-       {engine::automation::AdvertAnswer::Unready, engine::automation::AdvertAnswer::Close}) {
+  // No reward: nothing changes, and a toast says why (no advert, or one closed early).
+  for (const auto& [答复, 原因] :
+       {std::pair{engine::automation::AdvertAnswer::Unready, "暂时没有可看的广告，请稍后再试"},
+        std::pair{engine::automation::AdvertAnswer::Close, "广告未看完，没有获得奖励"}}) {
+    SCOPED_TRACE(原因);
     game().Advert(答复);
     game().Click("创建角色页面/高级随机");
+    game().Frames(3);
+    EXPECT_TRUE(有弹条(原因));
     game().Click("创建角色页面/通用加十");
     game().Frames(3);
     EXPECT_EQ(剩余通用点(), 19);
     EXPECT_EQ(cd().开局属性, 开局);
+    game().Seconds(3);  // the toasts go
   }
   game().Advert(engine::automation::AdvertAnswer::Reward);
   game().Click("创建角色页面/高级随机");
@@ -154,11 +162,18 @@ TEST_F(首页Test, AQuitRightAfterANewGameStepKeepsIt) {
 TEST_F(首页Test, NoPointLeftAddsNothing) {
   到首页();
   打开新建游戏();
-  cd().通用点 = 0;
   const int 战法 = cd().开局属性.at("战法");
-  game().Click("创建角色页面/属性列表/属性[0]/文本/按钮");
-  EXPECT_EQ(cd().开局属性.at("战法"), 战法);
+  const std::string 加 = "创建角色页面/属性列表/属性[0]/文本/按钮";
+  for (int i = 0; i < 20; ++i) game().Click(加);
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法 + 20);
+  EXPECT_FALSE(game().Interactable("创建角色页面/属性列表/属性[9]/文本/按钮"));
+  game().Press(加);
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("通用点已用完，「普通随机」会重新分配"));
+  EXPECT_EQ(cd().开局属性.at("战法"), 战法 + 20);
   EXPECT_EQ(cd().通用点, 0);
+  game().Click("创建角色页面/普通随机");  // the points come back, and with them the buttons
+  EXPECT_TRUE(game().Interactable(加));
 }
 
 // The descriptions wrap in their panel as the box allows, not at the breaks the texts carry for
@@ -362,14 +377,18 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   game().Click("首页/继续游戏");
   game().Frames(2);
   EXPECT_EQ(game().Text("存档列表/存档[0]/存档介绍"), "生存时间：0年0月\n主角等级：1级");
+  // The confirmation names the slot; it is modal, and cancel keeps everything.
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
-  game().Click("删档面板/取消");
+  EXPECT_EQ(game().Text("确认框/提示"), "主角1级，身在" + cd().存档字典.at(第一)->所在地图->名字 +
+                                            "，已生存0年0月。\n删除后无法恢复。");
+  EXPECT_THROW(game().Click("存档列表/存档[1]/继续按钮"), engine::automation::StepFailed);
+  game().Click("确认框/取消");
   game().Frames(1);
   EXPECT_EQ(cd().存档字典.size(), 2u);
   game().Click("存档列表/存档[0]/删档按钮");
   game().Frames(1);
-  game().Click("删档面板/确定");
+  game().Click("确认框/确定");
   game().Frames(2);
   EXPECT_EQ(game().Count("存档列表"), 1);
   EXPECT_FALSE(cd().存档字典.contains(第一));
@@ -379,18 +398,13 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_EQ(cd().存档字典.size(), 1u);
   EXPECT_TRUE(cd().存档字典.contains(第二));
 
-  // Deleting the last slot leaves "继续游戏" faint once back on the title page; a continue of
-  // it pressed just before the confirmation opens nothing.
+  // Deleting the last slot leaves "继续游戏" faint once back on the title page.
   game().Click("首页/继续游戏");
   game().Frames(2);
   game().Click("存档列表/存档[0]/删档按钮");
-  game().Frames(1);
-  game().Click("存档列表/存档[0]/继续按钮");
-  game().Click("删档面板/确定");
-  game().Frames(5);
-  EXPECT_FALSE(game().Exists("主城页面"));
-  EXPECT_EQ(cd().存档索引, "");
-  game().Frames(1);
+  game().Click("确认框/确定");
+  game().Frames(2);
+  EXPECT_EQ(cd().存档字典.size(), 0u);
   game().Click("返回");
   game().Frames(2);
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);

@@ -44,6 +44,9 @@ class 交易Test : public 界面夹具 {
 TEST_F(交易Test, MovesAreJudgedAndTheDealReachesTheSave) {
   打开交易();
   EXPECT_FALSE(game().Interactable("交易/交易")) << "nothing judged yet";
+  game().Press("交易/交易");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("先把要交换的物品放进交易栏"));
   EXPECT_EQ(game().Text("交易/npc对话"), "有事吗？");
   EXPECT_EQ(game().Text("交易/npc好感"), "好感：0");
   EXPECT_EQ(game().Count("玩家物品列表"), 0) << "tab 0 of the character holds nothing";
@@ -52,6 +55,9 @@ TEST_F(交易Test, MovesAreJudgedAndTheDealReachesTheSave) {
   EXPECT_EQ(game().Text("npc交易框/交易物品[0]/数量"), "5");
   EXPECT_EQ(game().Text("交易/npc对话"), "不行，这样我亏了。");
   EXPECT_FALSE(game().Interactable("交易/交易"));
+  game().Press("交易/交易");
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("出价不够，对方不肯换"));
 
   game().Click("交易/8");
   game().Frames(1);

@@ -60,8 +60,11 @@ TEST_F(远行Test, MapsShowTheirUnlockStateAndTheDetailsTheTravelTime) {
     EXPECT_FLOAT_EQ(game().Alpha(名), i < 2 ? 1.0f : 0.2f) << i;
   }
   EXPECT_FALSE(详情显示());
-  game().Click("2");  // locked: nothing
+  EXPECT_FALSE(game().Interactable("2"));
+  game().Press("2");  // locked: no details, a toast says how it unlocks
+  game().Frames(1);
   EXPECT_FALSE(详情显示());
+  EXPECT_TRUE(有弹条("此城尚未解锁：在已解锁的最后一城击败boss"));
 
   game().Click("1");
   EXPECT_TRUE(详情显示());
@@ -114,6 +117,10 @@ TEST_F(远行Test, FuelAirdropAndArrival) {
   EXPECT_FALSE(game().Interactable("远行页面/前进1小时"));
   EXPECT_FLOAT_EQ(game().Alpha("远行页面/前进10小时"), 0.2f);
   EXPECT_EQ(角色()->载具->耐久, 耐久 - 10);
+  game().Press("远行页面/前进1小时");  // no fuel: it says so and goes nowhere
+  game().Frames(1);
+  EXPECT_TRUE(有弹条("灵器养料用完了，「油桶空投」可补充"));
+  EXPECT_EQ(game().Text("远行页面/远行路程"), "剩余路程：2月");
 
   game().Advert(automation::AdvertAnswer::Close);
   game().Click("远行页面/油桶空投");
