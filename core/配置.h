@@ -3,11 +3,14 @@
 //   <配置><项 名="key" 值="value"/></配置>
 // read through the resource loader. Links, advertising identifiers and gift codes live there,
 // not in the code.
+#include <map>
 #include <string>
 
 namespace 配置 {
 
 // The value of key in the file at resource path 文件 ("配置/社区"), or empty when absent.
 std::string 值(const std::string& 文件, const std::string& 键);
+// Every key of the file with its value (the first of a key met twice); empty when absent.
+std::map<std::string, std::string> 全部(const std::string& 文件);
 
 }  // namespace 配置
