@@ -133,8 +133,18 @@ TEST_F(首次提示Test, EveryHintNamesAScreenAndFitsItsCard) {
     }
     有提示的屏.insert(名);
     文本.set_text(值);
-    EXPECT_LE(文本.Layout().width, 框.width + 0.5f);
-    EXPECT_LE(文本.Layout().height, 框.height + 0.5f);
+    const auto& 排 = 文本.Layout();
+    EXPECT_LE(排.width, 框.width + 0.5f);
+    EXPECT_LE(排.height, 框.height + 0.5f);
+    // A button's name in 「」 stays on one line, as the player reads it on the button.
+    int 未合 = 0;
+    for (const auto& 行 : 排.lines) {
+      std::string 行文本;
+      for (size_t r = 行.firstRun; r < 行.firstRun + 行.runCount; ++r) 行文本 += 排.runs[r].text;
+      for (size_t 位 = 0; (位 = 行文本.find("「", 位)) != std::string::npos; 位 += 3) ++未合;
+      for (size_t 位 = 0; (位 = 行文本.find("」", 位)) != std::string::npos; 位 += 3) --未合;
+      EXPECT_EQ(未合, 0) << "a line breaks inside 「」: \"" << 行文本 << "\"";
+    }
   }
   EXPECT_EQ(有提示的屏, 屏);
 }
