@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
 #include "world/提示规则.h"
@@ -85,17 +86,24 @@ void 首次提示::显示下一个() {
 }
 
 void 首次提示::放置提示框(const std::string& 屏) {
-  // The height of the card's centre as a share of the screen, so that it leaves the screen's
-  // first button in view; the middle when the table says nothing.
+  // The card is as tall as its text needs, its centre at the height the table gives as a share
+  // of the screen (the middle when it says nothing), and wholly on the screen.
+  auto& 框 = engine::ui::RectTransform::Of(*获取对象("提示框"));
+  auto* 字 = 获取组件<engine::ui::Text>("提示文本");
+  const auto& 字框 = engine::ui::RectTransform::Of(字->gameObject());
+  const float 边 = 框.sizeDelta().y - 字框.rect().height;  // heading and last line
+  const float 框高 = 边 + 字->Layout().height;
+  框.set_sizeDelta({框.sizeDelta().x, 框高});
   float 高度 = 0.5f;
   if (const std::string 值 = 文本(屏 + ".位置"); !值.empty()) {
     try {
-      高度 = std::clamp(std::stof(值), 0.15f, 0.85f);
+      高度 = std::stof(值);
     } catch (const std::exception&) {
       engine::log().Error("首次提示: " + 屏 + ".位置 is not a number: " + 值);
     }
   }
-  auto& 框 = engine::ui::RectTransform::Of(*获取对象("提示框"));
+  const float 屏高 = engine::ui::RectTransform::Of(*g).rect().height;
+  if (屏高 > 框高) 高度 = std::clamp(高度, 框高 / 2 / 屏高, 1 - 框高 / 2 / 屏高);
   框.set_anchorMin({0.5f, 高度});
   框.set_anchorMax({0.5f, 高度});
 }

@@ -55,6 +55,13 @@ TEST_F(首次提示Test, ShownOnceASlotAndATouchAnywhereClosesItAndStillActs) {
   EXPECT_EQ(提示文本(), 首次提示::文本("主页据点"));
   EXPECT_FALSE(首次提示::文本("主页据点").empty());
 
+  // The card is as tall as its text needs and stands wholly on the screen.
+  const auto 卡 =
+      engine::ui::RectTransform::Of(engine::automation::Require("首次提示/提示框")).worldBounds();
+  EXPECT_GT(卡.y, 0);
+  EXPECT_LT(卡.y + 卡.height, 2160);
+  EXPECT_LT(卡.height, 460);
+
   // The card takes no touch: the button it names is pressed through it, and the touch closes it.
   game().Click("主页据点/探索1小时");
   game().Frames(2);
@@ -120,6 +127,8 @@ TEST_F(首次提示Test, EveryHintNamesAScreenAndFitsItsCard) {
   ASSERT_TRUE(有提示());
   auto& 文本 = *engine::automation::Require("首次提示/提示文本").GetComponent<engine::ui::Text>();
   const auto 框 = engine::ui::RectTransform::Of(文本.gameObject()).rect();
+  // The card grows with its text; five lines at most keep it within a fifth of the screen.
+  const float 最高文本 = 5 * 42 * 1.25f + 1;
   std::set<std::string> 有提示的屏;
   for (const auto& [名, 值] : 配置::全部(首次提示::文本配置)) {
     SCOPED_TRACE(名);
@@ -135,7 +144,7 @@ TEST_F(首次提示Test, EveryHintNamesAScreenAndFitsItsCard) {
     文本.set_text(值);
     const auto& 排 = 文本.Layout();
     EXPECT_LE(排.width, 框.width + 0.5f);
-    EXPECT_LE(排.height, 框.height + 0.5f);
+    EXPECT_LE(排.height, 最高文本);
     // A button's name in 「」 stays on one line, as the player reads it on the button.
     int 未合 = 0;
     for (const auto& 行 : 排.lines) {
