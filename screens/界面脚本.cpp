@@ -5,6 +5,7 @@
 #include "screens/backpack/背包.h"
 #include "screens/characters/玩家属性.h"
 #include "screens/characters/玩家弹窗.h"
+#include "screens/hints/首次提示.h"
 #include "screens/locations/主页据点.h"
 #include "screens/locations/据点内页面.h"
 #include "screens/locations/据点改名.h"
@@ -36,6 +37,8 @@ void 登记界面脚本() {
   engine::ScriptRegistry::Register<远行页面>("远行页面");
   engine::ScriptRegistry::Register<设置>("设置");
   engine::ScriptRegistry::Register<存档提示>("存档提示");
+  engine::ScriptRegistry::Register<首次提示>("首次提示");
+  面板::开始钩子 = &首次提示::到访;
   登记界面模板需要();
   // The battle's weapon and armour switch buttons open the backpack in its equipment mode.
   战斗入口::打开装备背包器 = [](engine::GameObject* 父级, const std::string& 模式) {

@@ -70,6 +70,11 @@ struct 玩家 {
   bool 每日礼包 = true;
   bool 新手礼包 = true;
   bool 远行中 = false;
+  // Local date and time in seconds (engine::Clock) of the last save while this slot was current;
+  // 0 when no save has stamped it yet.
+  std::int64_t 上次游玩时间 = 0;
+  // The screens whose first-time hint this slot has seen (world/首次提示.h).
+  std::vector<std::string> 已看提示;
 
   template <class V>
   void 字段(V&& v) {
@@ -123,6 +128,8 @@ struct 玩家 {
     v("每日礼包", 每日礼包);
     v("新手礼包", 新手礼包);
     v("远行中", 远行中);
+    v("上次游玩时间", 上次游玩时间);
+    v("已看提示", 已看提示);
   }
 
   // Experience ("修为"). Assigning it converts whatever it can into levels.

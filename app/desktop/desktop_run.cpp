@@ -121,6 +121,14 @@ int RunScreenshot(const CommandLine& line, std::ostream& out, std::ostream& erro
       desktop.Attach(engine);  // before the boot loads pictures and lays out text
       if (boot) boot(engine);
     };
+    // "shoot NAME" writes NAME.png beside the final picture; NAME is a plain file name.
+    const std::filesystem::path folder = std::filesystem::path(run.screenshot).parent_path();
+    setup.hooks.steps["shoot"] = [&desktop, folder](automation::Driver&, const std::string& name) {
+      if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." ||
+          name == "..")
+        throw automation::StepFailed("shoot needs a plain file name, not \"" + name + "\"");
+      desktop.Screenshot(folder / (name + ".png"));
+    };
     std::optional<automation::Script> script;
     if (!run.script.empty()) {
       script = automation::ReadScript(run.script, setup.hooks, errors);

@@ -52,5 +52,8 @@ automation::GameSetup MakeGameSetup(const std::filesystem::path& data_dir, uint6
   setup.hooks.advert = AnswerAdverts;
   setup.hooks.state = 玩家状态::状态;
   setup.hooks.player_field = 玩家状态::字段;
+  // "shoot NAME": a picture of the screen as it stands, in screenshot runs (which replace this);
+  // elsewhere the step does nothing, so that a tour of the screens also runs as a scenario.
+  setup.hooks.steps["shoot"] = [](automation::Driver&, const std::string&) {};
   return setup;
 }

@@ -18,6 +18,7 @@ void 面板::Start() {
   已监听_ = 事件监听();
   for (const auto& 项 : 已监听_) 项.添加();
   开始();
+  if (开始钩子 && !g->destroying()) 开始钩子(*this);
 }
 
 void 面板::OnDestroy() {

@@ -84,6 +84,10 @@ class 面板 : public engine::Behaviour {
   // The current slot's player (当前玩家), none outside a game.
   std::shared_ptr<玩家> wj() const;
 
+  // Runs for every panel right after its 开始; a higher layer sets it (the screens show a
+  // screen's first-time hint from there).
+  static inline void (*开始钩子)(面板&) = nullptr;
+
   // fn as a callback that runs only while this panel exists.
   template <class F>
   engine::WhileAlive<F> 绑定(F fn) const {

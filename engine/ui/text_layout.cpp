@@ -234,6 +234,9 @@ void ParseRichText(std::string_view markup, const TextStyle& base, bool rich,
   flush();
 }
 
+// The longest name in corner brackets kept on one line, in characters.
+constexpr int kQuotedKeptTogether = 6;
+
 void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& settings,
                 TextLayoutResult& out) {
   LineBuilder lines(settings, out);
@@ -241,6 +244,9 @@ void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& 
   std::vector<Piece> unit;
   char32_t last = 0;        // the unit's last character
   bool last_digit = false;  // it ends in a run of digits (a number before its measure word)
+  // Characters still to keep together after a corner bracket: a short name in 「」 (a button's,
+  // a place's) is not split, as the player reads it where it stands; a long quotation wraps.
+  int quoted = 0;
   const auto add = [&](std::string_view bytes, const TextStyle& style, char32_t c) {
     if (!unit.empty() && unit.back().style == style) {
       unit.back().text += bytes;
@@ -262,13 +268,15 @@ void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& 
       const size_t start = i;
       const char32_t c = NextCodePoint(text, i);
       const std::string_view bytes = text.substr(start, i - start);
+      const bool in_quote = quoted > 0;
+      quoted = c == U'」' || c == U'』' ? 0 : std::max(quoted - 1, 0);
       if (c == '\n') {
         flush();
         lines.Break();
       } else if (c == ' ' || c == '\t') {
         flush();
         lines.Place({{std::string(bytes), span.style}}, true);
-      } else if (unit.empty() || ClosesText(c) || OpensText(last)) {
+      } else if (unit.empty() || ClosesText(c) || OpensText(last) || in_quote) {
         // A closing mark never starts a line and an opening one never ends it: both stay with
         // their neighbour.
         add(bytes, span.style, c);
@@ -282,6 +290,7 @@ void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& 
         if (IsWide(last)) flush();
         add(bytes, span.style, c);
       }
+      if (c == U'「' || c == U'『') quoted = kQuotedKeptTogether;
     }
   }
   flush();

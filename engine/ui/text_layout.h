@@ -64,7 +64,8 @@ struct TextLayoutSettings {
 // would cross maxWidth) and places the runs of each line. A line holds every unit that fits its
 // width; closing punctuation stays with what it follows and opening punctuation with what it
 // precedes, and a number keeps the wide character after it ("3倍"), so none of them is left
-// alone at the start or end of a line.
+// alone at the start or end of a line; a short name in corner brackets (up to six characters,
+// 「搜索」) is not split.
 void LayoutText(const std::vector<StyledSpan>& spans, const TextLayoutSettings& settings,
                 TextLayoutResult& out);
 

@@ -6,13 +6,37 @@
 #include "core/ui/UI.h"
 #include "core/widgets/确认框.h"
 #include "core/方法.h"
+#include "core/配置.h"
 #include "data/资源.h"
+#include "engine/platform/clock.h"
 #include "engine/ui/button.h"
 #include "screens/main/游戏主页.h"
 #include "screens/title/首页.h"
 #include "screens/界面.h"
 #include "world/saves/存档.h"
 #include "world/saves/存档数据.h"
+
+namespace {
+
+std::string 填入(std::string 文本, const std::string& 值) {
+  if (const auto 位置 = 文本.find("{0}"); 位置 != std::string::npos) 文本.replace(位置, 3, 值);
+  return 文本;
+}
+
+}  // namespace
+
+std::string 选择存档::地区文本(const 玩家& 角色) {
+  const std::string 地区 = 角色.所在地图 ? 角色.所在地图->名字 : std::string();
+  std::string 文本 = 角色.远行中 ? 填入(配置::值(文本配置, "存档远行中"), 地区) : 地区;
+  if (角色.生命() <= 0) 文本 += 配置::值(文本配置, "存档已陨落");
+  return 文本;
+}
+
+std::string 选择存档::上次游玩文本(const 玩家& 角色) {
+  if (角色.上次游玩时间 <= 0) return 配置::值(文本配置, "存档上次游玩未记录");
+  return 填入(配置::值(文本配置, "存档上次游玩"),
+              engine::Clock::Format(角色.上次游玩时间, "%Y-%m-%d %H:%M"));
+}
 
 void 选择存档::初始化() {
   cd = 资源::单例().cd;
@@ -34,6 +58,8 @@ void 选择存档::初始化存档UI() {
     界面::设置文本(界面::子对象(*项, "存档介绍"),
                    "生存时间：" + 角色->时间文本() + "\n" + "主角等级：" +
                        std::to_string(角色->等级 ? 角色->等级->等级 : 0) + "级");
+    界面::设置文本(界面::子对象(*项, "存档地区"), 地区文本(*角色));
+    界面::设置文本(界面::子对象(*项, "上次游玩"), 上次游玩文本(*角色));
     const std::string 项键 = 键;
     界面::子对象(*项, "继续按钮")
         .GetComponent<engine::ui::Button>()

@@ -60,9 +60,15 @@ TEST_F(文本适框Test, TheFirstScreensTextsFitTheirBoxes) {
     事件::单例().触发事件(事件名::更新载具UI);
     检查("主城页面 " + 物->名字);
   }
+  // The longest slot line: the longest map's name while travelling there, fallen.
+  角色()->远行中 = true;
+  角色()->所在地图->名字 = "九幽魔域";
+  角色()->_生命 = 0;
+  角色()->强化点(1'000'000'000);
   回首页();
   game().Click("首页/继续游戏");
   game().Frames(2);
+  检查("继续游戏 存档");
   game().Click("存档列表/存档[0]/删档按钮");
   检查("继续游戏");
 }

@@ -169,7 +169,7 @@ void 存档::进行存档() {
       已编码_.clear();
       已编码数据_ = 数据;
     }
-    数据->更新存档权重();
+    数据->更新存档权重(engine::Engine::current().services().clock->NowLocalSeconds());
     if (const auto 当前 = 数据->玩家()) 改动_.insert(当前.get());
 
     存档编码::存档头尾 头尾 = 存档编码::编码头尾(*数据);

@@ -81,8 +81,12 @@ uint64_t 校验和(std::string_view 数据) {
   return 校验和计算().结果(数据);
 }
 
+std::string 魔数(int 版本) {
+  return std::string("LXSAV") + (版本 <= 1 ? 'E' : static_cast<char>('0' + 版本)) + "\r\n";
+}
+
 void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验) {
-  std::memcpy(帧头, 魔数.data(), 魔数.size());
+  std::memcpy(帧头, 魔数().data(), 8);
   写64(帧头 + 8, 内容长度);
   写64(帧头 + 16, 校验);
 }
@@ -95,9 +99,16 @@ std::string 封装(std::string_view 内容) {
   return 结果;
 }
 
-std::string_view 拆封(std::string_view 文件) {
+std::string_view 拆封(std::string_view 文件, int* 版本) {
   if (文件.size() < 帧头长度) throw 错误("文件过短（" + std::to_string(文件.size()) + " 字节）");
-  if (文件.substr(0, 魔数.size()) != 魔数) throw 错误("不是存档文件");
+  int 文件版本 = 0;
+  for (int 试 = 1; 试 <= 9 && 文件版本 == 0; ++试) {
+    if (文件.substr(0, 8) == 魔数(试)) 文件版本 = 试;
+  }
+  if (文件版本 == 0) throw 错误("不是存档文件");
+  if (文件版本 > 格式版本) {
+    throw 错误("存档来自较新的版本（格式 " + std::to_string(文件版本) + "）");
+  }
   const uint64_t 长度 = 取64(文件.data() + 8);
   if (长度 != 文件.size() - 帧头长度) {
     throw 错误("长度不符：记录 " + std::to_string(长度) + " 字节，实有 " +
@@ -105,6 +116,7 @@ std::string_view 拆封(std::string_view 文件) {
   }
   const std::string_view 内容 = 文件.substr(帧头长度);
   if (取64(文件.data() + 16) != 校验和(内容)) throw 错误("校验和不符");
+  if (版本) *版本 = 文件版本;
   return 内容;
 }
 

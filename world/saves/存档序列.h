@@ -28,7 +28,26 @@
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录);
 
+struct 玩家;
+
 namespace 存档编码 {
+
+// Fields added to a record after the first format: the format version that added each (1 for
+// the fields of the first format), and the newest such version of the record. A file of an older
+// version lacks those fields; they keep their defaults when it is read. A field added to a record
+// later is named here with the new 格式版本.
+template <class T>
+inline constexpr int 最新字段版本 = 1;
+template <class T>
+int 字段版本(std::string_view) {
+  return 1;
+}
+template <>
+inline constexpr int 最新字段版本<玩家> = 2;
+template <>
+inline int 字段版本<玩家>(std::string_view 名) {
+  return 名 == "上次游玩时间" || 名 == "已看提示" ? 2 : 1;
+}
 
 template <class T>
 inline constexpr bool 是共享指针 = false;
@@ -97,6 +116,14 @@ template <class Archive, class T>
 // Found by argument-dependent lookup: the records and 有序字典 live in the global namespace.
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录) {
+  if constexpr (std::is_same_v<Archive, cereal::存档输入> && 存档编码::最新字段版本 < T >> 1) {
+    if (ar.版本() < 存档编码::最新字段版本<T>) {
+      记录.字段([&ar](const char* 名, auto& 值) {
+        if (存档编码::字段版本<T>(名) <= ar.版本()) 存档编码::存取(ar, 值);
+      });
+      return;
+    }
+  }
   记录.字段([&ar](const char*, auto& 值) { 存档编码::存取(ar, 值); });
 }
 
@@ -150,11 +177,12 @@ void 写出(存档字节& 目标, const T& 值) {
   ar.完成();
 }
 
-// Reads 值 from the whole of 来源; bytes left over mean the data is not what was written.
+// Reads 值 from the whole of 来源, written in format 版本; bytes left over mean the data is not
+// what was written.
 template <class T>
-void 读入(std::string_view 来源, T& 值) {
+void 读入(std::string_view 来源, T& 值, int 版本 = 格式版本) {
   try {
-    cereal::存档输入 ar(来源);
+    cereal::存档输入 ar(来源, 版本);
     ar(值);
     if (!ar.读完()) throw 错误("存档内容末尾有多余的 " + std::to_string(ar.剩余()) + " 字节");
   } catch (const 错误&) {

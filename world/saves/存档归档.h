@@ -140,7 +140,10 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
 
 class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
  public:
-  explicit 存档输入(std::string_view 来源) : InputArchive(this), 来源_(来源) {}
+  // 版本: the format version the bytes were written in (存档编码::格式版本).
+  explicit 存档输入(std::string_view 来源, int 版本 = 存档编码::格式版本)
+      : InputArchive(this), 来源_(来源), 版本_(版本) {}
+  int 版本() const { return 版本_; }
   void loadBinary(void* 数据, std::size_t 长度) {
     if (长度 > 剩余()) throw 存档编码::错误("存档内容提前结束");
     if (长度 == 0) return;  // an empty string has no buffer to copy into
@@ -191,6 +194,7 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
   };
   std::string_view 来源_;
   std::size_t 位置_ = 0;
+  int 版本_;
   std::unordered_map<std::uint32_t, 已读对象> 对象表_;
 };
 

@@ -35,9 +35,10 @@ std::shared_ptr<玩家> 存档数据::玩家() const {
   return 位置 == 存档字典.end() ? nullptr : 位置->second;
 }
 
-void 存档数据::更新存档权重() {
+void 存档数据::更新存档权重(std::int64_t 现在) {
   if (const auto 当前 = 玩家()) {
     当前->权重 = 存档权重;
+    当前->上次游玩时间 = 现在;
     存档权重 += 1;
   }
 }

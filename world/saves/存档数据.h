@@ -52,8 +52,9 @@ struct 存档数据 {
   // The current slot's character, or empty when 存档索引 names no slot.
   std::shared_ptr<::玩家> 玩家() const;
 
-  // Stamps the current slot with the counter and raises it; nothing without a current slot.
-  void 更新存档权重();
+  // Stamps the current slot with the counter, which it raises, and with the local time 现在
+  // (seconds, engine::Clock) as the time it was last played; nothing without a current slot.
+  void 更新存档权重(std::int64_t 现在);
   // Removes a slot (nothing if absent), then saves. Removing the current slot leaves no slot
   // current, so a later slot made under the same key is not taken for it.
   void 删除存档(const std::string& 删除存档索引);

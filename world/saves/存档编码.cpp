@@ -97,15 +97,17 @@ namespace 存档编码 {
   return 文件;
 }
 
-std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容, int 版本) {
   auto 数据 = std::make_shared<存档数据>();
-  读入(内容, *数据);
+  读入(内容, *数据, 版本);
   数据->检查可用();
   return 数据;
 }
 
 std::shared_ptr<存档数据> 解码(std::string_view 文件) {
-  return 解码内容(拆封(文件));
+  int 版本 = 格式版本;
+  const std::string_view 内容 = 拆封(文件, &版本);
+  return 解码内容(内容, 版本);
 }
 
 }  // namespace 存档编码

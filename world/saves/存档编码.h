@@ -2,7 +2,9 @@
 // The byte form of the save data and of the records the game deep-copies.
 //
 // A save file is a frame around the encoded object graph:
-//   8 bytes  magic "LXSAVE\r\n" (a file mangled by text-mode line endings fails at once)
+//   8 bytes  magic "LXSAV2\r\n": the format version between "LXSAV" and the line end ("E" for
+//            the first format, "LXSAVE\r\n"); a file mangled by text-mode line endings fails at
+//            once
 //   8 bytes  payload length, little-endian
 //   8 bytes  checksum of the payload, little-endian
 //   payload  the object graph, shared references kept
@@ -29,8 +31,14 @@ class 错误 : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::string_view 魔数{"LXSAVE\r\n", 8};
 inline constexpr std::size_t 帧头长度 = 24;
+
+// The version of the format this build writes. A field added to a record after the first
+// format is named in 存档序列.h with the version that added it: reading a file of an older
+// version leaves it at its default, so old saves keep loading.
+inline constexpr int 格式版本 = 2;
+// The 8 bytes a file of that version starts with (versions 1 to 9).
+std::string 魔数(int 版本 = 格式版本);
 
 uint64_t 校验和(std::string_view 数据);
 
@@ -55,16 +63,18 @@ std::string 封装(std::string_view 内容);
 // Writes the frame into 帧头, the first 帧头长度 bytes of a file whose 内容长度 bytes of payload
 // follow (saves the copy 封装 makes); 校验 is the checksum of the payload.
 void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验);
-// The payload inside a frame; throws 错误 saying what is wrong.
-std::string_view 拆封(std::string_view 文件);
+// The payload inside a frame, and the format version in 版本 when given; throws 错误 saying what
+// is wrong (a version newer than this build's too).
+std::string_view 拆封(std::string_view 文件, int* 版本 = nullptr);
 
 // The whole save data, framed, ready to be written.
 存档字节 编码(const 存档数据& 数据);
 // Reads framed bytes back; throws 错误 on any failure, data the game could not use included
 // (存档数据::检查可用).
 std::shared_ptr<存档数据> 解码(std::string_view 文件);
-// Reads a payload without its frame (what a file holds once its frame has been checked).
-std::shared_ptr<存档数据> 解码内容(std::string_view 内容);
+// Reads a payload of format 版本 without its frame (what a file holds once its frame has been
+// checked).
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容, int 版本 = 格式版本);
 
 // A part of the save encoded on its own, its shared objects numbered from 1, so that a slot that
 // did not change keeps its bytes from one save to the next. 拼接 puts pieces one after another

@@ -70,7 +70,8 @@ TEST(TextLayout, WrapsAtSpacesAndBetweenWideCharacters) {
 
 // Where a wrapped line may end, with the headless measurer (wide characters 10, others 5.5 at
 // size 10): a line holds every unit that fits, punctuation that closes stays with what it
-// follows, punctuation that opens with what follows it, and a number with its measure word.
+// follows, punctuation that opens with what follows it, a number with its measure word, and a
+// short name in corner brackets with itself.
 TEST(TextLayout, LinesHoldWhatFitsAndLeaveNoMarkOrMeasureWordAlone) {
   struct Case {
     const char* text;
@@ -84,6 +85,8 @@ TEST(TextLayout, LinesHoldWhatFitsAndLeaveNoMarkOrMeasureWordAlone) {
            {"甲乙丙（丁）", 40, {"甲乙丙", "（丁）"}},      // no line ends with "（"
            {"灵石，灵石", 60, {"灵石，灵石"}},
            {"ab灵石", 20, {"ab", "灵石"}},
+           {"点「搜索」试试", 40, {"点", "「搜索」", "试试"}},  // a short name in 「」 stays whole
+           {"甲「乙丙丁戊己庚辛壬」", 80, {"甲「乙丙丁戊己庚", "辛壬」"}},  // past six it wraps
        }) {
     SCOPED_TRACE(c.text);
     std::vector<StyledSpan> spans{{c.text, {{1, 1, 1, 1}, 10, false}}};

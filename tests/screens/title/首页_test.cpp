@@ -410,6 +410,32 @@ TEST_F(首页Test, SaveListOrderAndDeletion) {
   EXPECT_FLOAT_EQ(game().Alpha("首页/继续游戏"), 0.2f);
 }
 
+// Each slot tells where its character is, whether it has fallen and when it was last played:
+// the clock reading of its last save while it was the current slot.
+TEST_F(首页Test, SaveSlotsShowRegionFallAndLastPlayed) {
+  到首页();
+  开始新游戏();
+  存档::单例().立即保存();
+  const std::string 第一 = cd().存档索引;
+  回首页();
+  eng().services().clock->Advance(3 * 3600 + 25 * 60);
+  开始新游戏();
+  const std::string 第二 = cd().存档索引;
+  角色()->_生命 = 0;  // left on the defeat panel
+  角色()->远行中 = true;
+  角色()->所在地图->名字 = "九幽魔域";
+  存档::单例().立即保存();
+  回首页();
+  game().Click("首页/继续游戏");
+  game().Frames(2);
+  EXPECT_EQ(game().Text("存档列表/存档[0]/存档地区"),
+            "前往九幽魔域途中　<color=#e0605a>已陨落</color>");
+  EXPECT_EQ(game().Text("存档列表/存档[0]/上次游玩"), "上次游玩：2026-03-01 12:25");
+  EXPECT_EQ(game().Text("存档列表/存档[1]/存档地区"), cd().存档字典.at(第一)->所在地图->名字);
+  EXPECT_EQ(game().Text("存档列表/存档[1]/上次游玩"), "上次游玩：2026-03-01 09:00");
+  EXPECT_NE(第一, 第二);
+}
+
 // Both save files go bad between two sittings: the title page says which files were set aside
 // and that the slots came back from the backup of the last load.
 TEST_F(首页Test, ASaveSetAsideIsToldAndTheBackupBringsTheSlotsBack) {

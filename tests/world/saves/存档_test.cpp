@@ -435,21 +435,28 @@ TEST_F(存档测试, 权重记下最后保存的存档且无当前存档时不�
   cd() = 样本.数据(3);
   const std::vector<std::string> 键 = {"2026-03-01 09:02:00", "2026-03-01 09:00:00",
                                        "2026-03-01 09:01:00"};
+  const int64_t 开始 = eng().services().clock->NowLocalSeconds();
   for (const auto& k : 键) {
     cd()->存档索引 = k;
     存下();
+    eng().services().clock->Advance(60);
   }
   const auto 文件中 = 正式文件();
   EXPECT_EQ(文件中->存档字典.at(键[0])->权重, 7);
   EXPECT_EQ(文件中->存档字典.at(键[1])->权重, 8);
   EXPECT_EQ(文件中->存档字典.at(键[2])->权重, 9);
   EXPECT_EQ(文件中->存档权重, 10);
+  // Each slot also keeps the local time it was last saved at as the current one.
+  EXPECT_EQ(文件中->存档字典.at(键[0])->上次游玩时间, 开始);
+  EXPECT_EQ(文件中->存档字典.at(键[1])->上次游玩时间, 开始 + 60);
+  EXPECT_EQ(文件中->存档字典.at(键[2])->上次游玩时间, 开始 + 120);
 
   cd()->存档索引.clear();  // the new-game screen is open
   存下();
   EXPECT_EQ(cd()->存档权重, 10);
   EXPECT_EQ(正式文件()->存档权重, 10);
   EXPECT_EQ(正式文件()->存档字典.at(键[2])->权重, 9);
+  EXPECT_EQ(正式文件()->存档字典.at(键[2])->上次游玩时间, 开始 + 120);
 }
 
 TEST_F(存档测试, 写不成时记下错误留住旧存档且不挡住以后的保存) {

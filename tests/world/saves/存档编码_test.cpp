@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -54,6 +56,47 @@ TEST(存档编码, 往返后每个字段都在) {
   std::vector<int> 原键;
   for (const auto& [索引, 地] : 原->玩家()->据点列表) 原键.push_back(索引);
   EXPECT_EQ(键, 原键);
+}
+
+// A file of the first format, written by the game before slots kept when they were last played
+// and which first-time hints they had seen: 存档样本().数据(2, 1, 3, 2) as it encoded it then.
+TEST(存档编码, 第一版的存档读入后新字段取默认值) {
+  std::ifstream 流(std::string(LINGXU_SAVE_FIXTURES) + "/第一版存档.bin", std::ios::binary);
+  const std::string 文件{std::istreambuf_iterator<char>(流), {}};
+  ASSERT_EQ(文件.substr(0, 8), "LXSAVE\r\n");
+  int 版本 = 0;
+  存档编码::拆封(文件, &版本);
+  EXPECT_EQ(版本, 1);
+  const auto 读回 = 存档编码::解码(文件);
+  // Every field of the first format came back: the sample, whose new fields are at their
+  // defaults, encodes to the same bytes.
+  EXPECT_EQ(内容(*读回), 内容(*存档样本().数据(2, 1, 3, 2)));
+  for (const auto& [键, 角] : 读回->存档字典) {
+    EXPECT_EQ(角->上次游玩时间, 0) << 键;
+    EXPECT_TRUE(角->已看提示.empty()) << 键;
+  }
+}
+
+TEST(存档编码, 写出当前格式且不读较新的格式) {
+  const auto 数据 = 存档样本().数据(1);
+  数据->玩家()->上次游玩时间 = 1'766'000'000;
+  数据->玩家()->已看提示 = {"背包", "地图"};
+  const std::string 文件 = 存档编码::编码(*数据);
+  EXPECT_EQ(文件.substr(0, 8), 存档编码::魔数());
+  EXPECT_EQ(存档编码::魔数(), "LXSAV2\r\n");
+  const auto 读回 = 存档编码::解码(文件);
+  EXPECT_EQ(读回->玩家()->上次游玩时间, 1'766'000'000);
+  EXPECT_EQ(读回->玩家()->已看提示, (std::vector<std::string>{"背包", "地图"}));
+
+  // A file of a later build (the same frame, a higher version) is refused, not misread.
+  std::string 较新 = 存档编码::封装(存档编码::拆封(文件));
+  较新.replace(0, 8, 存档编码::魔数(存档编码::格式版本 + 1));
+  try {
+    存档编码::解码(较新);
+    FAIL();
+  } catch (const 存档编码::错误& e) {
+    EXPECT_NE(std::string(e.what()).find("较新"), std::string::npos) << e.what();
+  }
 }
 
 TEST(存档编码, 共享的对象读回后仍是同一个) {
