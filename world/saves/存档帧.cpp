@@ -82,7 +82,12 @@ uint64_t 校验和(std::string_view 数据) {
 }
 
 void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验) {
-  std::memcpy(帧头, 魔数.data(), 魔数.size());
+  补帧头(帧头, 内容长度, 校验, 格式版本);
+}
+
+void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验, int 版本) {
+  const std::string_view 这版 = 各版魔数[版本 - 1];
+  std::memcpy(帧头, 这版.data(), 这版.size());
   写64(帧头 + 8, 内容长度);
   写64(帧头 + 16, 校验);
 }
@@ -96,8 +101,17 @@ std::string 封装(std::string_view 内容) {
 }
 
 std::string_view 拆封(std::string_view 文件) {
+  int 版本 = 0;
+  return 拆封(文件, 版本);
+}
+
+std::string_view 拆封(std::string_view 文件, int& 版本) {
   if (文件.size() < 帧头长度) throw 错误("文件过短（" + std::to_string(文件.size()) + " 字节）");
-  if (文件.substr(0, 魔数.size()) != 魔数) throw 错误("不是存档文件");
+  版本 = 0;
+  for (int 版 = 1; 版 <= 格式版本; ++版) {
+    if (文件.substr(0, 魔数.size()) == 各版魔数[版 - 1]) 版本 = 版;
+  }
+  if (版本 == 0) throw 错误("不是存档文件");
   const uint64_t 长度 = 取64(文件.data() + 8);
   if (长度 != 文件.size() - 帧头长度) {
     throw 错误("长度不符：记录 " + std::to_string(长度) + " 字节，实有 " +

@@ -95,9 +95,14 @@ template <class Archive, class T>
 }  // namespace 存档编码
 
 // Found by argument-dependent lookup: the records and 有序字典 live in the global namespace.
+// An archive of an earlier format has no room for the fields that came after it: they keep their
+// defaults.
 template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录) {
-  记录.字段([&ar](const char*, auto& 值) { 存档编码::存取(ar, 值); });
+  记录.字段([&ar](const char* 名, auto& 值) {
+    if (ar.版本() < 存档编码::格式版本 && 存档编码::字段版本(名) > ar.版本()) return;
+    存档编码::存取(ar, 值);
+  });
 }
 
 // The entries of a dictionary are list nodes, and a record is behind its pointer: walked one by
@@ -150,11 +155,12 @@ void 写出(存档字节& 目标, const T& 值) {
   ar.完成();
 }
 
-// Reads 值 from the whole of 来源; bytes left over mean the data is not what was written.
+// Reads 值 from the whole of 来源, written in the format 版本; bytes left over mean the data is
+// not what was written.
 template <class T>
-void 读入(std::string_view 来源, T& 值) {
+void 读入(std::string_view 来源, T& 值, int 版本 = 格式版本) {
   try {
-    cereal::存档输入 ar(来源);
+    cereal::存档输入 ar(来源, 版本);
     ar(值);
     if (!ar.读完()) throw 错误("存档内容末尾有多余的 " + std::to_string(ar.剩余()) + " 字节");
   } catch (const 错误&) {

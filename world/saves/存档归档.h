@@ -84,6 +84,10 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
     到->值 = 值;
   }
 
+  // The format written: fields that came later are left out.
+  int 版本() const { return 版本_; }
+  void 设版本(int 版本) { 版本_ = 版本; }
+
   // Fetches ahead the table entry of an object about to be written.
   void 预取编号(const void* 地址) const { 编号_.预取(地址); }
 
@@ -133,6 +137,7 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
   std::uint64_t 校验和_ = 0;
   指针编号表 编号_;
   std::vector<std::uint32_t>* 编号位置_;
+  int 版本_ = 存档编码::格式版本;
   // The next byte to write and the end of the room for the fast path, inside 目标_.
   char* 写_;
   char* 末_;
@@ -140,7 +145,10 @@ class 存档输出 : public OutputArchive<存档输出, AllowEmptyClassElision> 
 
 class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
  public:
-  explicit 存档输入(std::string_view 来源) : InputArchive(this), 来源_(来源) {}
+  // 来源 was written in the format 版本: fields that came later are not in it.
+  explicit 存档输入(std::string_view 来源, int 版本 = 存档编码::格式版本)
+      : InputArchive(this), 来源_(来源), 版本_(版本) {}
+  int 版本() const { return 版本_; }
   void loadBinary(void* 数据, std::size_t 长度) {
     if (长度 > 剩余()) throw 存档编码::错误("存档内容提前结束");
     if (长度 == 0) return;  // an empty string has no buffer to copy into
@@ -190,6 +198,7 @@ class 存档输入 : public InputArchive<存档输入, AllowEmptyClassElision> {
     const std::type_info* 类型;
   };
   std::string_view 来源_;
+  int 版本_;
   std::size_t 位置_ = 0;
   std::unordered_map<std::uint32_t, 已读对象> 对象表_;
 };

@@ -12,7 +12,16 @@
 
 namespace 存档编码 {
 
-存档字节 编码(const 存档数据& 数据) {
+int 字段版本(const char* 名) {
+  // Format 2: a location found by exploring is marked until the player has seen it.
+  static constexpr std::string_view 第二版[] = {"新发现"};
+  for (const std::string_view 字段 : 第二版) {
+    if (字段 == 名) return 2;
+  }
+  return 1;
+}
+
+存档字节 编码(const 存档数据& 数据, int 版本) {
   // Saves of one run grow slowly: buffers the size of the previous save's fit the next one.
   static std::size_t 上次字节 = 0;
   static std::size_t 上次对象 = 0;
@@ -20,11 +29,12 @@ namespace 存档编码 {
   文件.预留(帧头长度 + 上次字节 + 上次字节 / 8);
   文件.定长(帧头长度);  // filled by 补帧头 once the payload is known
   cereal::存档输出 ar(文件, 上次字节 + 上次字节 / 8, 上次对象 + 上次对象 / 8, true);
+  ar.设版本(版本);
   ar(数据);
   ar.完成();
   上次对象 = ar.对象数();
   上次字节 = 文件.size() - 帧头长度;
-  补帧头(文件.data(), 上次字节, ar.校验和());
+  补帧头(文件.data(), 上次字节, ar.校验和(), 版本);
   return 文件;
 }
 
@@ -97,15 +107,17 @@ namespace 存档编码 {
   return 文件;
 }
 
-std::shared_ptr<存档数据> 解码内容(std::string_view 内容) {
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容, int 版本) {
   auto 数据 = std::make_shared<存档数据>();
-  读入(内容, *数据);
+  读入(内容, *数据, 版本);
   数据->检查可用();
   return 数据;
 }
 
 std::shared_ptr<存档数据> 解码(std::string_view 文件) {
-  return 解码内容(拆封(文件));
+  int 版本 = 格式版本;
+  const std::string_view 内容 = 拆封(文件, 版本);
+  return 解码内容(内容, 版本);
 }
 
 }  // namespace 存档编码

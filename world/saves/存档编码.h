@@ -2,7 +2,8 @@
 // The byte form of the save data and of the records the game deep-copies.
 //
 // A save file is a frame around the encoded object graph:
-//   8 bytes  magic "LXSAVE\r\n" (a file mangled by text-mode line endings fails at once)
+//   8 bytes  magic: "LXSAVE\r\n" for format 1, "LXSAV2\r\n" for format 2 (a file mangled by
+//            text-mode line endings fails at once)
 //   8 bytes  payload length, little-endian
 //   8 bytes  checksum of the payload, little-endian
 //   payload  the object graph, shared references kept
@@ -29,8 +30,18 @@ class 错误 : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::string_view 魔数{"LXSAVE\r\n", 8};
+// The format written now. A field a later format added (字段版本) is skipped when a file of an
+// earlier format is read, and keeps the default of its record: saves of earlier versions of the
+// game load as they were.
+inline constexpr int 格式版本 = 2;
+// The magic of each format, from format 1.
+inline constexpr std::string_view 各版魔数[] = {{"LXSAVE\r\n", 8}, {"LXSAV2\r\n", 8}};
+inline constexpr std::string_view 魔数 = 各版魔数[格式版本 - 1];
 inline constexpr std::size_t 帧头长度 = 24;
+
+// The format that first wrote the field named 名 (a name of a record's field list): 1 for the
+// fields of the first format.
+int 字段版本(const char* 名);
 
 uint64_t 校验和(std::string_view 数据);
 
@@ -55,16 +66,22 @@ std::string 封装(std::string_view 内容);
 // Writes the frame into 帧头, the first 帧头长度 bytes of a file whose 内容长度 bytes of payload
 // follow (saves the copy 封装 makes); 校验 is the checksum of the payload.
 void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验);
+// The same for a payload in the format 版本.
+void 补帧头(char* 帧头, std::size_t 内容长度, uint64_t 校验, int 版本);
 // The payload inside a frame; throws 错误 saying what is wrong.
 std::string_view 拆封(std::string_view 文件);
+// The same, and the format of the file in 版本.
+std::string_view 拆封(std::string_view 文件, int& 版本);
 
-// The whole save data, framed, ready to be written.
-存档字节 编码(const 存档数据& 数据);
+// The whole save data, framed, ready to be written; in an earlier format when told (the fields
+// it did not have left out), as an earlier version of the game wrote it.
+存档字节 编码(const 存档数据& 数据, int 版本 = 格式版本);
 // Reads framed bytes back; throws 错误 on any failure, data the game could not use included
 // (存档数据::检查可用).
 std::shared_ptr<存档数据> 解码(std::string_view 文件);
-// Reads a payload without its frame (what a file holds once its frame has been checked).
-std::shared_ptr<存档数据> 解码内容(std::string_view 内容);
+// Reads a payload without its frame (what a file holds once its frame has been checked), written
+// in the format 版本.
+std::shared_ptr<存档数据> 解码内容(std::string_view 内容, int 版本 = 格式版本);
 
 // A part of the save encoded on its own, its shared objects numbered from 1, so that a slot that
 // did not change keeps its bytes from one save to the next. 拼接 puts pieces one after another

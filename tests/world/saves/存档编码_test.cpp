@@ -56,6 +56,31 @@ TEST(存档编码, 往返后每个字段都在) {
   EXPECT_EQ(键, 原键);
 }
 
+// A save of the first format (as the game wrote it before places were marked new) loads with
+// every field it has, and the fields that came later at their defaults.
+TEST(存档编码, 早先格式的存档读得回而后来的字段取默认值) {
+  const 存档样本 样本;
+  const auto 原 = 样本.数据();
+  for (auto& [索引, 地] : 原->玩家()->据点列表) 地->新发现 = true;
+  const std::string 新版 = 存档编码::编码(*原);
+  EXPECT_EQ(新版.substr(0, 8), "LXSAV2\r\n");
+  const auto 新读回 = 存档编码::解码(新版);
+  for (const auto& [索引, 地] : 新读回->玩家()->据点列表) EXPECT_TRUE(地->新发现);
+
+  const std::string 旧版 = 存档编码::编码(*原, 1);
+  EXPECT_EQ(旧版.substr(0, 8), "LXSAVE\r\n");
+  EXPECT_LT(旧版.size(), 新版.size());  // without a byte for each location
+  int 版本 = 0;
+  存档编码::拆封(旧版, 版本);
+  EXPECT_EQ(版本, 1);
+  const auto 读回 = 存档编码::解码(旧版);
+  ASSERT_FALSE(读回->玩家()->据点列表.empty());
+  for (const auto& [索引, 地] : 读回->玩家()->据点列表) EXPECT_FALSE(地->新发现);
+  // Everything else is as it was: with the marks cleared, the two read back the same.
+  for (auto& [索引, 地] : 原->玩家()->据点列表) 地->新发现 = false;
+  EXPECT_EQ(存档编码::编码(*读回), 存档编码::编码(*原));
+}
+
 TEST(存档编码, 共享的对象读回后仍是同一个) {
   const 存档样本 样本;
   const auto 读回 = 存档编码::解码(存档编码::编码(*样本.数据()));
