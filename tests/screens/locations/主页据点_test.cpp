@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "core/ui/UI.h"
+#include "engine/automation/path.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
 
@@ -48,6 +52,35 @@ class 主页据点Test : public 界面夹具 {
   std::string 按钮(const std::string& 卡, int i) {
     return 卡 + "/按钮列表/据点按钮[" + std::to_string(i) + "]";
   }
+  engine::ui::ScrollRect& 滚动() {
+    return *engine::automation::Require("主页据点/据点滚动").GetComponent<engine::ui::ScrollRect>();
+  }
+  // A rectangle of the screen in canvas units (1080 × 2160).
+  static engine::ui::Rect 画布中(const engine::ui::Rect& 屏幕) {
+    const float 比 = UI::单例().画布->GetComponent<engine::ui::Canvas>()->scale();
+    return {屏幕.x / 比, 屏幕.y / 比, 屏幕.width / 比, 屏幕.height / 比};
+  }
+  engine::ui::Rect 框(const std::string& 路径) {
+    return 画布中(engine::ui::RectTransform::Of(engine::automation::Require(路径)).worldBounds());
+  }
+  // Parked vehicles up to n places in all, every card made.
+  void 填到(size_t n) {
+    for (int 号 = 0; 角色()->据点列表.size() < n; ++号) {
+      auto 车 = std::make_shared<据点>(资源::单例().道具字典.at(803));
+      车->名称 = "停放" + std::to_string(号);
+      角色()->据点列表.insert(车->索引, 车);
+    }
+    事件::单例().触发事件(事件名::更新据点列表);
+    game().Frames(static_cast<int>(n) + 3);
+  }
+  // A map where every roll of exploring finds one vehicle, and nothing else.
+  void 只找到载具() {
+    auto& 地图 = *角色()->所在地图;
+    地图.探索度 = 1000;
+    地图.载具概率 = 1;
+    地图.尸潮概率 = 0;
+  }
+  std::shared_ptr<据点> 最后一个() { return std::prev(角色()->据点列表.end())->second; }
   bool 可探索() {
     return game().Interactable("主页据点/探索1小时") && game().Interactable("主页据点/探索10小时");
   }
@@ -393,6 +426,80 @@ TEST_F(主页据点Test, WithAHundredAndFiftyPlacesANewFindShowsWithinTwoFramesO
   for (const auto& [索引, 地点] : 角色()->据点列表) {
     EXPECT_EQ(game().Text("据点列表/据点[" + std::to_string(序号++) + "]/背景/标题"), 地点->名称);
   }
+}
+
+// On the 1080 × 2160 canvas the list shows two full rows of three cards; the scroll indicator
+// shows only once there are more, and its thumb follows a finger's drag.
+TEST_F(主页据点Test, TwoFullRowsInViewAndAScrollIndicatorOnlyWhenTheListOverflows) {
+  填到(6);
+  const engine::ui::Rect 视野 = 框("主页据点/据点滚动/视口");
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const engine::ui::Rect 卡 = 框("据点列表/据点[" + std::to_string(i) + "]");
+    EXPECT_GE(卡.y, 视野.y - 0.01f);
+    EXPECT_LE(卡.yMax(), 视野.yMax() + 0.01f);
+    EXPECT_GE(卡.x, 视野.x - 0.01f);
+    EXPECT_LE(卡.xMax(), 视野.xMax() + 0.01f);
+  }
+  EXPECT_FALSE(滚动().verticalIndicator());
+
+  填到(12);
+  ASSERT_TRUE(滚动().verticalIndicator());
+  const auto 顶 = *滚动().verticalIndicator();
+  EXPECT_FLOAT_EQ(顶.thumb.yMax(), 顶.track.yMax());
+  // Clear of the cards: it stands in the gutter right of the third column.
+  EXPECT_GE(画布中(顶.track).x, 框("据点列表/据点[2]").xMax());
+  // A finger drags the list up by one row: the thumb moves down its track.
+  const engine::ui::Vec2 中 = 视野.center();
+  game().Drag(中.x, 中.y - 200, 中.x, 中.y + 256);
+  game().Frames(1);
+  const auto 下 = *滚动().verticalIndicator();
+  EXPECT_LT(下.thumb.yMax(), 顶.thumb.yMax() - 1);
+  EXPECT_EQ(下.thumb.height, 顶.thumb.height);
+}
+
+// A place found by exploring is marked until its card has been in view for two seconds; one found
+// beyond the view keeps its mark through a quit, until a finger brings it into view.
+TEST_F(主页据点Test, ANewPlaceIsMarkedUntilItsCardHasBeenInView) {
+  只找到载具();
+  for (const auto& [索引, 地点] : 角色()->据点列表) {
+    EXPECT_FALSE(game().Active(卡牌(*地点) + "/新标记")) << 地点->名称;
+  }
+  game().Click("主页据点/探索1小时");
+  game().Frames(2);
+  const auto 近的 = 最后一个();
+  const std::string 近卡 = 卡牌(*近的);
+  ASSERT_TRUE(近的->新发现);
+  EXPECT_TRUE(game().Active(近卡 + "/新标记"));
+  EXPECT_EQ(game().Text(近卡 + "/新标记/文本"), "新");
+  game().Seconds(1.5);
+  EXPECT_TRUE(game().Active(近卡 + "/新标记"));
+  game().Seconds(0.6);
+  EXPECT_FALSE(game().Active(近卡 + "/新标记"));
+  EXPECT_FALSE(近的->新发现);
+
+  // Out of view at the end of a long list.
+  填到(15);
+  game().Click("主页据点/探索1小时");
+  game().Frames(2);
+  const auto 远的 = 最后一个();
+  const std::string 远卡 = "据点列表/据点[" + std::to_string(角色()->据点列表.size() - 1) + "]";
+  ASSERT_EQ(game().Text(远卡 + "/背景/标题"), 远的->名称);
+  game().Seconds(3);
+  EXPECT_TRUE(game().Active(远卡 + "/新标记"));
+  EXPECT_TRUE(远的->新发现);
+  重启并继续();
+  game().Frames(20);
+  EXPECT_TRUE(game().Active(远卡 + "/新标记"));
+  EXPECT_FALSE(game().Active(近卡 + "/新标记"));
+  const engine::ui::Vec2 中 = 框("主页据点/据点滚动/视口").center();
+  for (int 次 = 0; 次 < 3; ++次) game().Drag(中.x, 中.y - 400, 中.x, 中.y + 400);
+  game().Seconds(2.1);
+  EXPECT_FALSE(game().Active(远卡 + "/新标记"));
+  重启并继续();
+  game().Frames(20);
+  EXPECT_FALSE(game().Active(远卡 + "/新标记"));
+  EXPECT_FALSE(角色()->据点列表.at(远的->索引)->新发现);
 }
 
 }  // namespace
