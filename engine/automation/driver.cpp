@@ -9,6 +9,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/system.h"
 #include "engine/ui/text.h"
@@ -207,6 +208,21 @@ bool Driver::Interactable(const std::string& path) {
   auto* control = element.GetComponent<ui::Selectable>();
   if (!control) throw StepFailed(path + " carries no button, toggle or input field");
   return control->IsInteractable();
+}
+
+std::string Driver::ScrollIndicator(const std::string& path) {
+  GameObject& element = Require(path);
+  const auto* scroll = element.GetComponent<ui::ScrollRect>();
+  if (!scroll) throw StepFailed(path + " is no scroll view");
+  const bool vertical = scroll->verticalIndicator().has_value();
+  const auto bar = vertical ? scroll->verticalIndicator() : scroll->horizontalIndicator();
+  if (!bar) return "none";
+  constexpr float kNear = 0.5f;  // screen pixels
+  const bool at_start = vertical ? bar->thumb.yMax() >= bar->track.yMax() - kNear
+                                 : bar->thumb.x <= bar->track.x + kNear;
+  const bool at_end = vertical ? bar->thumb.y <= bar->track.y + kNear
+                               : bar->thumb.xMax() >= bar->track.xMax() - kNear;
+  return at_start ? "start" : at_end ? "end" : "middle";
 }
 
 std::string Driver::Print(const std::string& path) {

@@ -502,4 +502,37 @@ TEST_F(主页据点Test, ANewPlaceIsMarkedUntilItsCardHasBeenInView) {
   EXPECT_FALSE(角色()->据点列表.at(远的->索引)->新发现);
 }
 
+// Toasts over the location list cover neither its exploration title nor any button or card title
+// in view, nor the main page's buttons, nor one another.
+TEST_F(主页据点Test, ToastsCoverNoTitleAndNoButton) {
+  填到(9);
+  std::vector<std::string> 要看见的 = {
+      "主页据点/探索度",     "主页据点/探索1小时", "主页据点/探索10小时", "主页据点/休息1小时",
+      "主页据点/休息10小时", "主城页面/设置",      "主城页面/角色",       "主城页面/背包",
+      "主城页面/地图",       "主城页面/修理按钮"};
+  for (int i = 0; i < 6; ++i) {
+    const std::string 卡 = "据点列表/据点[" + std::to_string(i) + "]";
+    要看见的.push_back(卡 + "/背景/标题");
+    要看见的.push_back(按钮(卡, 0));
+    要看见的.push_back(按钮(卡, 1));
+  }
+  for (const char* 文本 : {"探索中发现了2级兽潮！", "灵器养料-1", "尸潮拦路：先击退或绕过尸潮"})
+    事件::单例().触发事件(事件名::弹条, std::string(文本));
+  game().Frames(1);
+  ASSERT_EQ(game().Count("弹条面板"), 3);
+  const auto 相交 = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const engine::ui::Rect 交 = a.Intersect(b);
+    return 交.width > 0 && 交.height > 0;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const engine::ui::Rect 条 = 框("弹条面板/弹条[" + std::to_string(i) + "]");
+    EXPECT_GE(条.y, 0);
+    EXPECT_LE(条.yMax(), 2160);
+    for (const std::string& 路径 : 要看见的) EXPECT_FALSE(相交(条, 框(路径))) << i << " " << 路径;
+    for (int j = 0; j < i; ++j) {
+      EXPECT_FALSE(相交(条, 框("弹条面板/弹条[" + std::to_string(j) + "]"))) << i << " " << j;
+    }
+  }
+}
+
 }  // namespace
