@@ -210,6 +210,33 @@ bool Driver::Interactable(const std::string& path) {
   return control->IsInteractable();
 }
 
+bool Driver::Covered(const std::string& path) {
+  GameObject& element = Require(path);
+  const auto of_element = [&element](const GameObject* source) {
+    return source && (source == &element || source->IsDescendantOf(&element));
+  };
+  const auto visible = [](const ui::DrawCommand& command) {
+    return command.clipped ? command.rect.Intersect(command.clip) : command.rect;
+  };
+  const auto& commands = engine::ui::System::current().BuildDrawList().commands;
+  // The element as drawn: its box, cut by the masks above it (the clip of its own commands).
+  size_t last = commands.size();
+  ui::Rect box = ui::RectTransform::Of(element).worldBounds();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!of_element(commands[i].source)) continue;
+    if (last == commands.size() && commands[i].clipped) box = box.Intersect(commands[i].clip);
+    last = i;
+  }
+  if (last == commands.size() || box.width <= 0 || box.height <= 0) return false;
+  for (size_t i = last + 1; i < commands.size(); ++i) {
+    const ui::DrawCommand& command = commands[i];
+    if (of_element(command.source) || command.color.a <= 0) continue;
+    const ui::Rect overlap = visible(command).Intersect(box);
+    if (overlap.width > 0 && overlap.height > 0) return true;
+  }
+  return false;
+}
+
 std::string Driver::ScrollIndicator(const std::string& path) {
   GameObject& element = Require(path);
   const auto* scroll = element.GetComponent<ui::ScrollRect>();

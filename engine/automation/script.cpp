@@ -211,6 +211,12 @@ const std::map<std::string, StepKind>& Kinds() {
           Expect(Bool(interactable) == s.words[1], "interactable " + s.words[1],
                  Bool(interactable));
         }}},
+      {"expect-covered",
+       {{A::Path, A::Bool},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const bool covered = d.Covered(s.words[0]);
+          Expect(Bool(covered) == s.words[1], "covered " + s.words[1], Bool(covered));
+        }}},
       {"expect-scroll",
        {{A::Path, A::Word},
         [](Driver& d, const ScriptStep& s, std::ostream&) {
