@@ -1,5 +1,6 @@
 #include "world/卡牌文本.h"
 
+#include "data/资源.h"
 #include "world/据点类型.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
@@ -10,6 +11,13 @@ namespace 卡牌文本 {
 namespace {
 std::string 名字(const std::shared_ptr<道具>& d) {
   return d ? d->名字 : "";
+}
+
+// The table name of a time-based producer's output.
+std::string 产出名字(int 类型) {
+  const auto& 表 = 资源::单例().道具字典;
+  const auto 找到 = 表.find(生产::定时产出(类型));
+  return 找到 == 表.end() ? "" : 找到->second->名字;
 }
 
 // The figure of the next level's field, or "已满级" at the top.
@@ -50,8 +58,10 @@ std::string 生产台(const 据点2& r, const 玩家& wj) {
              下一等级(r, &工作台等级::发酵时间) + "月\n消耗：" + std::to_string(台.消耗) +
              "普通灵气";
     default:
+      // The rain collector names what it yields as the item table does.
       return 头 + "\n布置时间：" + std::to_string(台.布置时间) + "月\n采集时间：" +
-             std::to_string(台.采集时间) + "月\n产出：" + std::to_string(台.产出) + "贡品";
+             std::to_string(台.采集时间) + "月\n产出：" + std::to_string(台.产出) +
+             产出名字(r.类型);
   }
 }
 }  // namespace

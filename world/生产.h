@@ -24,6 +24,11 @@ inline constexpr int 满级 = 10;
 bool 是定时生产(int 类型);
 // The weapon, armour and medicine benches.
 bool 是制作台(int 类型);
+// The item a time-based producer of 类型 yields: 602 from planting, 30 from brewing, 0 from rain
+// collection.
+int 定时产出(int 类型);
+// The item category a crafting bench of 类型 makes: "武器", "防具" or "医疗".
+std::string 制作类别(int 类型);
 
 // The label of a time-based producer's button: "布置", "{0}月后领取" or "领取".
 std::string 按钮文本(const 据点2& r);

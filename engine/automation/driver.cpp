@@ -5,10 +5,12 @@
 #include <sstream>
 
 #include "engine/automation/touch.h"
+#include "engine/platform/app.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/system.h"
@@ -39,6 +41,9 @@ void Driver::StartGame() {
 
 void Driver::StopGame() {
   if (!engine_) return;
+  // The hook goes with the engine; a finger held on an element does not outlive the game.
+  follow_hook_ = -1;
+  follow_path_.clear();
   engine_.reset();
   if (setup_.shutdown) setup_.shutdown();
 }
@@ -87,9 +92,50 @@ void Driver::Hold(float x, float y) {
   engine_->Tick();
 }
 
+namespace {
+
+// The screen point at the centre of an active element; nothing when it is off screen.
+std::optional<ui::Vec2> CentreOnScreen(GameObject& element) {
+  const ui::Vec2 centre = ui::RectTransform::Of(element).worldCenter();
+  const ScreenSize screen = Engine::current().services().app->Screen();
+  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
+      centre.y > static_cast<float>(screen.height)) {
+    return std::nullopt;
+  }
+  return centre;
+}
+
+}  // namespace
+
+void Driver::HoldOn(const std::string& path) {
+  auto& events = FreePointer();
+  GameObject& element = Require(path);
+  if (!element.activeInHierarchy()) throw StepFailed(path + " is not active");
+  ui::System::current().RunLayout();
+  const auto centre = CentreOnScreen(element);
+  if (!centre) throw StepFailed(path + " is off screen");
+  pointer_ = *centre;
+  events.PointerDown(pointer_);
+  follow_path_ = path;
+  follow_hook_ = engine_->AddHook(Phase::FrameEnd, [this] { Follow(); });
+  engine_->Tick();
+}
+
+void Driver::Follow() {
+  GameObject* element = Find(follow_path_);
+  if (!element || !element->activeInHierarchy()) return;
+  const auto centre = CentreOnScreen(*element);
+  if (!centre || (*centre - pointer_).length() < 0.5f) return;
+  pointer_ = *centre;
+  ui::EventSystem::current().PointerMove(pointer_);
+}
+
 void Driver::Release() {
   auto& events = ui::EventSystem::current();
   if (!events.pointerHeld()) throw StepFailed("the pointer is not held");
+  if (follow_hook_ >= 0) engine_->RemoveHook(follow_hook_);
+  follow_hook_ = -1;
+  follow_path_.clear();
   events.PointerUp(pointer_);
   engine_->Tick();
 }

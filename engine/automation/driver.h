@@ -81,6 +81,11 @@ class Driver {
   // event system delivers it.
   void Tap(float x, float y);
   void Hold(float x, float y);
+  // Presses at the centre of the element and keeps the finger on it, as a player follows a
+  // moving target: at the end of every frame until Release, the pointer moves to the centre of
+  // the element the path names then (it stays where it is while the path names no active
+  // element). Throws when the element is not active or its centre is off screen.
+  void HoldOn(const std::string& path);
   void Release();
   // Presses at (x1, y1), moves to (x2, y2) in even steps, one a frame, over that many seconds of
   // game time, and releases there, as a finger drags: a scroll view under the press follows the
@@ -132,7 +137,12 @@ class Driver {
   GameSetup setup_;
   std::unique_ptr<Engine> engine_;
   int64_t clock_offset_ = 0;
-  ui::Vec2 pointer_{};  // where the pointer was last put down, in screen pixels
+  // Moves the held pointer onto the followed element, if the path names one.
+  void Follow();
+
+  ui::Vec2 pointer_{};       // where the pointer was last put down, in screen pixels
+  std::string follow_path_;  // the element a HoldOn keeps the pointer on, while held
+  int follow_hook_ = -1;     // the engine hook that moves the pointer, or -1
   std::vector<LogMessage> log_messages_;
 };
 

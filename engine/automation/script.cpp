@@ -179,6 +179,8 @@ const std::map<std::string, StepKind>& Kinds() {
           d.Hold(static_cast<float>(*ParseNumber(s.words[0])),
                  static_cast<float>(*ParseNumber(s.words[1])));
         }}},
+      {"hold-on",
+       {{A::Path}, [](Driver& d, const ScriptStep& s, std::ostream&) { d.HoldOn(s.words[0]); }}},
       {"release", {{}, [](Driver& d, const ScriptStep&, std::ostream&) { d.Release(); }}},
       {"drag",
        {{A::Number, A::Number, A::Number, A::Number, A::Number},
@@ -261,6 +263,55 @@ bool ValidWord(Arg arg, const std::string& word) {
   return false;
 }
 
+std::optional<ScriptStep> ParseLine(int number, const std::string& line, const Hooks& hooks,
+                                    std::string& why);
+
+// "wait SECONDS STEP": the step to wait for is kept as written, as the second word, and parsed
+// again when it runs.
+std::optional<ScriptStep> ParseWait(ScriptStep step, const std::string& rest, const Hooks& hooks,
+                                    std::string& why) {
+  const size_t space = rest.find(' ');
+  const std::string seconds = rest.substr(0, space);
+  const auto value = ParseNumber(seconds);
+  if (seconds.empty() || space == std::string::npos) {
+    why = seconds.empty() ? "missing argument 1" : "missing the step to wait for";
+    return std::nullopt;
+  }
+  if (!value || *value < 0) {
+    why = "argument 1 is not valid: \"" + seconds + "\"";
+    return std::nullopt;
+  }
+  const std::string inner = rest.substr(space + 1);
+  if (!ParseLine(step.line, inner, hooks, why)) {
+    why = "the step to wait for: " + why;
+    return std::nullopt;
+  }
+  step.text = step.name + " " + rest;
+  step.words = {seconds, inner};
+  return step;
+}
+
+// Runs the step again after every frame until it passes; once the time is up, its last failure
+// is the wait's.
+void RunWait(Driver& d, const ScriptStep& s, std::ostream& out) {
+  std::string why;
+  const auto inner = ParseLine(s.line, s.words[1], d.setup().hooks, why);
+  if (!inner) throw StepFailed(why);
+  const auto until =
+      d.engine().timeUs() + static_cast<int64_t>(*ParseNumber(s.words[0]) * 1e6 + 0.5);
+  for (;;) {
+    try {
+      RunStep(d, *inner, out);
+      return;
+    } catch (const StepFailed& failure) {
+      if (d.engine().timeUs() >= until) {
+        throw StepFailed("still after " + s.words[0] + " s: " + failure.what());
+      }
+    }
+    d.Frames(1);
+  }
+}
+
 // Splits the line into a step; nothing, with the reason in why, when it is malformed.
 std::optional<ScriptStep> ParseLine(int number, const std::string& line, const Hooks& hooks,
                                     std::string& why) {
@@ -269,6 +320,7 @@ std::optional<ScriptStep> ParseLine(int number, const std::string& line, const H
   const size_t space = line.find(' ');
   step.name = line.substr(0, space);
   std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+  if (step.name == "wait") return ParseWait(std::move(step), rest, hooks, why);
 
   auto known = Kinds().find(step.name);
   if (known == Kinds().end()) {
@@ -369,6 +421,10 @@ std::optional<Script> ReadScript(const std::filesystem::path& file, const Hooks&
 }
 
 void RunStep(Driver& driver, const ScriptStep& step, std::ostream& out) {
+  if (step.name == "wait") {
+    RunWait(driver, step, out);
+    return;
+  }
   if (auto it = Kinds().find(step.name); it != Kinds().end()) {
     it->second.run(driver, step, out);
     return;

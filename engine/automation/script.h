@@ -5,12 +5,13 @@
 // for a line break. The steps:
 //
 //   frames N | seconds S | clock +SECONDS | restart
-//   click PATH | tap X Y | hold X Y | release | type PATH TEXT
+//   click PATH | tap X Y | hold X Y | hold-on PATH | release | type PATH TEXT
 //   drag X1 Y1 X2 Y2 [SECONDS] (press, move a frame at a time, release; 0.25 s when left out)
 //   expect-text PATH TEXT | expect-contains PATH TEXT | expect-active PATH true|false
 //   expect-exists PATH true|false | expect-interactable PATH true|false | expect-alpha PATH A
 //   expect-count PATH N | expect-pref KEY VALUE | expect-player FIELD VALUE | expect-log TEXT
 //   advert reward|close|unready | print PATH | state
+//   wait SECONDS STEP (runs STEP after every frame until it passes, at most SECONDS of game time)
 //
 // Steps that need game state (expect-player, state, advert) use the hooks of the game's setup,
 // which may also add steps of their own.

@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "engine/automation/driver.h"
+#include "engine/automation/touch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -64,6 +66,12 @@ TEST(ScriptParse, MalformedLinesAreRefusedWithTheirLine) {
       {"expect-active 甲 yes\n", "argument 2 is not valid: \"yes\""},
       {"seconds nan\n", "argument 1 is not valid"},
       {std::string("frames 1\n\xff\xfe\n"), "not UTF-8"},
+      {"wait 1\n", "line 1: wait 1: missing the step to wait for"},
+      {"wait x frames 1\n", "argument 1 is not valid: \"x\""},
+      {"wait -1 frames 1\n", "argument 1 is not valid: \"-1\""},
+      {"wait 1 jump 3\n", "the step to wait for: unknown step \"jump\""},
+      {"wait 1 frames\n", "the step to wait for: missing argument 1"},
+      {"hold-on\n", "missing argument 1"},
   };
   for (const auto& c : cases) {
     std::string errors;
@@ -279,6 +287,77 @@ TEST_F(ScriptRun, CoveredSaysWhatIsDrawnOverAnElement) {
   EXPECT_EQ(Run("frames 1\nexpect-covered 旁边 true\n", setup), automation::kScriptFailed);
   EXPECT_NE(errors_.str().find("expected covered true, found false"), std::string::npos)
       << errors_.str();
+}
+
+// wait runs its step after every frame and stops as soon as it passes; once its time is up the
+// step's last failure is the wait's. Here 丁 appears at the end of frame 10.
+TEST_F(ScriptRun, WaitRetriesItsStepEveryFrameUntilItPasses) {
+  auto setup = Game();
+  auto boot = setup.boot;
+  setup.boot = [boot](engine::Engine& engine) {
+    boot(engine);
+    engine.AddHook(engine::Phase::FrameEnd, [&engine] {
+      if (engine.frame() == 10) engine::GameObject::Create("丁", automation::Find("根"));
+    });
+  };
+  ASSERT_EQ(
+      Run("frames 2\nwait 1 expect-exists 根/丁 true # appears\nwait 0 expect-count 根 3\n", setup),
+      automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_EQ(driver_->engine().frame(), 10);
+
+  EXPECT_EQ(Run("wait 0.1 expect-exists 根/丁 true\n", setup), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("line 1: wait 0.1 expect-exists 根/丁 true: still after 0.1 s: "
+                               "expected the element, found none"),
+            std::string::npos)
+      << errors_.str();
+  EXPECT_EQ(driver_->engine().frame(), 6);  // 0.1 s is six frames of 1/60 s rounded up
+}
+
+// hold-on keeps the finger on a moving element, one frame behind it, until release; while the
+// path names nothing the finger stays where it was.
+TEST_F(ScriptRun, HoldOnFollowsTheElementUntilRelease) {
+  namespace ui = engine::ui;
+  auto setup = Game();
+  setup.boot = [](engine::Engine& engine) {
+    auto* canvas = engine::GameObject::Create("画布");
+    canvas->AddComponent<ui::Canvas>();
+    auto* target = engine::GameObject::Create("靶", canvas);
+    ui::RectTransform::Of(*target).set_sizeDelta({100, 100});
+    engine::GameObject::Create("藏", canvas)->SetActive(false);
+    // The target moves 10 units right a frame; at frame 20 it goes.
+    engine.AddHook(engine::Phase::Input, [&engine] {
+      auto* target = automation::Find("靶");
+      if (!target) return;
+      auto& rt = ui::RectTransform::Of(*target);
+      rt.set_anchoredPosition(rt.anchoredPosition() + ui::Vec2{10, 0});
+      if (engine.frame() == 20) engine::GameObject::Destroy(target);
+    });
+  };
+  const auto pointer = [] { return ui::EventSystem::current().pointerPosition(); };
+  ASSERT_EQ(Run("frames 1\nhold-on 画布/靶\nframes 5\n", setup), automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_TRUE(ui::EventSystem::current().pointerHeld());
+  const ui::Vec2 centre = ui::RectTransform::Of(automation::Require("靶")).worldCenter();
+  EXPECT_NEAR(pointer().x, centre.x - automation::CanvasToScreen({10, 0}).x, 0.5f);
+  EXPECT_NEAR(pointer().y, centre.y, 0.5f);
+
+  ASSERT_EQ(Run("frames 1\nhold-on 画布/靶\nframes 30\n", setup), automation::kScriptPassed)
+      << errors_.str();
+  const ui::Vec2 left = pointer();  // where the target last was
+  EXPECT_NEAR(left.x, automation::CanvasToScreen({540 + 10 * 19, 0}).x, 0.5f);
+  ASSERT_EQ(Run("frames 1\nhold-on 画布/靶\nframes 3\nrelease\nframes 3\n", setup),
+            automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_FALSE(ui::EventSystem::current().pointerHeld());
+  const ui::Vec2 released = pointer();
+  driver_->Frames(3);
+  EXPECT_EQ(pointer().x, released.x);  // the finger is gone and no longer follows
+
+  EXPECT_EQ(Run("hold-on 画布/藏\n", setup), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("画布/藏 is not active"), std::string::npos) << errors_.str();
+  EXPECT_EQ(Run("hold 1 1\nhold-on 画布/靶\n", setup), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("release it first"), std::string::npos) << errors_.str();
 }
 
 TEST_F(ScriptRun, HooksAnswerPlayerStateAdvertAndExtraSteps) {
