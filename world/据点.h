@@ -34,6 +34,9 @@ struct 据点 {
   有序字典<int, 有序字典<int, std::shared_ptr<据点2>>> 据点内卡牌;
   bool 空据点 = false;
   int 索引 = 0;
+  // Found by exploring and not yet seen by the player (据点规则::看过); saves of the first format
+  // have no such field and load with it clear.
+  bool 新发现 = false;
 
   // The marker of a vehicle swap that has no location card to replace; also the empty location
   // a save is read into (its fields, identity included, then come from the file).
@@ -83,5 +86,6 @@ struct 据点 {
     v("据点内卡牌", 据点内卡牌);
     v("空据点", 空据点);
     v("索引", 索引);
+    v("新发现", 新发现);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "world/据点.h"
 #include "world/据点2.h"
@@ -31,7 +32,20 @@ bool 可以探索(const 玩家& 角色) {
 
 void 探索(玩家& 角色, int 时长) {
   角色.消耗时间(时长, 作息::劳作, 1);
+  std::vector<int> 已有;
+  for (const auto& [索引, 地点] : 角色.据点列表) 已有.push_back(索引);
+  std::ranges::sort(已有);
   for (int 次 = 0; 次 < 时长; ++次) 角色.更新地图据点数据();
+  for (auto& [索引, 地点] : 角色.据点列表) {
+    if (!std::ranges::binary_search(已有, 索引)) 地点->新发现 = true;
+  }
+}
+
+bool 看过(玩家& 角色, int 索引) {
+  const auto 地点 = 角色.据点列表.find(索引);
+  if (地点 == 角色.据点列表.end() || !地点->second->新发现) return false;
+  地点->second->新发现 = false;
+  return true;
 }
 
 int 折后路程(const 玩家& 角色, const 据点& r) {
@@ -44,6 +58,7 @@ int 折后路程(const 玩家& 角色, const 据点& r) {
 
 std::optional<路费> 进入(玩家& 角色, 据点& r) {
   if (角色.负重超了()) return std::nullopt;
+  r.新发现 = false;
   楼层::进入据点(角色, r);
   return 支付路程(角色, r);
 }

@@ -18,8 +18,12 @@ struct 路费 {
 // Whether the character may explore: not once the map is fully explored, nor while a horde
 // stands on it.
 bool 可以探索(const 玩家& 角色);
-// Spends 时长 units exploring (as work), then rolls the map once per unit.
+// Spends 时长 units exploring (as work), then rolls the map once per unit. Every place it finds
+// is marked new (据点.新发现) until the player has seen it.
 void 探索(玩家& 角色, int 时长);
+// The player has seen the place with identity 索引 (its card in view for a while, or a visit):
+// its new mark goes. True when it had one.
+bool 看过(玩家& 角色, int 索引);
 
 // floor(路程 / speed) in float: the travel time, wear and fuel units of going to or past r.
 int 折后路程(const 玩家& 角色, const 据点& r);
@@ -27,7 +31,8 @@ int 折后路程(const 玩家& 角色, const 据点& r);
 路费 支付路程(玩家& 角色, const 据点& r);
 
 // Goes into the building r: the main page shows its inside, the character stands on its floor 0,
-// and the trip is paid. Refused (nothing changes) while the backpack is over its load limit.
+// the trip is paid, and r is no longer new. Refused (nothing changes) while the backpack is over
+// its load limit.
 std::optional<路费> 进入(玩家& 角色, 据点& r);
 // Goes past the horde r: a lord it has becomes available to the map again, the horde leaves the
 // list and the trip is paid. Refused (nothing changes) while the backpack is over its load limit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/ui/UI.h"
 #include "core/ui/资源路径.h"
@@ -16,6 +17,40 @@ engine::GameObject* 图标移动::生成(int 道具索引, engine::GameObject& �
       模板, &出现处, 打开时机::立即(),
       [&](engine::GameObject& 图标) { 布置(图标, 道具索引, 出现处, 背包, 数量); }, 放置::原样());
 }
+
+namespace {
+
+void 收集按钮(engine::GameObject& 对象, std::vector<engine::ui::Rect>& 按钮) {
+  if (!对象.activeSelf()) return;
+  if (auto* 变换 = engine::ui::RectTransform::Find(对象)) {
+    const engine::ui::Parts& 部件 = 变换->parts();
+    if (部件.selectable && 部件.graphic) 按钮.push_back(变换->worldBounds());
+  }
+  for (size_t i = 0; i < 对象.childCount(); ++i) 收集按钮(*对象.child(i), 按钮);
+}
+
+// Lifts the icon, placed where the item appeared, above every control there it would cover (a
+// card's buttons), so that the player sees what came and can still read and press them.
+void 让开按钮(engine::GameObject& 图标, engine::GameObject& 出现处) {
+  std::vector<engine::ui::Rect> 按钮;
+  for (size_t i = 0; i < 出现处.childCount(); ++i) {
+    if (出现处.child(i) != &图标) 收集按钮(*出现处.child(i), 按钮);
+  }
+  auto& 矩形 = engine::ui::RectTransform::Of(图标);
+  const float 间隙 = 8 * 矩形.worldMatrix().Scale().y;  // 8 units above
+  for (size_t 次 = 0; 次 <= 按钮.size(); ++次) {
+    const engine::ui::Rect 框 = 矩形.worldBounds();
+    float 抬到 = 框.y;
+    for (const engine::ui::Rect& 处 : 按钮) {
+      const engine::ui::Rect 交 = 框.Intersect(处);
+      if (交.width > 0 && 交.height > 0) 抬到 = std::max(抬到, 处.yMax() + 间隙);
+    }
+    if (抬到 <= 框.y) return;
+    矩形.set_position(矩形.position() + engine::ui::Vec2{0, 抬到 - 框.y});
+  }
+}
+
+}  // namespace
 
 void 图标移动::布置(engine::GameObject& 图标, int 道具索引, engine::GameObject& 出现处,
                     engine::GameObject& 背包, const std::string& 数量) {
@@ -34,6 +69,7 @@ void 图标移动::布置(engine::GameObject& 图标, int 道具索引, engine::
   auto& 矩形 = engine::ui::RectTransform::Of(图标);
   矩形.set_localScale(1);
   矩形.set_anchoredPosition({0, 0});
+  让开按钮(图标, 出现处);
   图标.SetParent(&背包, true);
   矩形.set_localScale(1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A flying item icon. It is built by 生成: the item's picture under the node where the item
-// appeared, then moved under the backpack button keeping its place on screen, so that its
+// appeared (lifted above the buttons there that it would cover), then moved under the backpack
+// button keeping its place on screen, so that its
 // anchored position is its offset from the button. 飞向背包 also starts it: it flies straight to
 // the button at 800 units a second and is destroyed on arrival. Screens that pace the flight
 // by time run 定时飞行 as a routine of their own on the icon from 生成.

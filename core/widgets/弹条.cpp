@@ -2,8 +2,10 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "core/widgets/弹条位置.h"
 #include "core/widgets/弹条脚本.h"
 #include "core/方法.h"
+#include "engine/ui/system.h"
 #include "engine/ui/text.h"
 
 监听表 弹条::事件监听() {
@@ -27,5 +29,32 @@ void 弹条::创建弹条(const std::string& str) {
     return;
   }
   字->set_text(str);
+  安放(*条);
   条->AddComponent<弹条脚本>()->初始化();
+}
+
+void 弹条::安放(engine::GameObject& 条) {
+  auto& 位置 = engine::ui::RectTransform::Of(条);
+  位置.set_anchors({0.5f, 1}, {0.5f, 1});
+  位置.set_pivot({0.5f, 1});
+  // The screens as they will be drawn this frame, a panel opened by the same click included.
+  engine::ui::System::current().RunLayout();
+  const engine::ui::Rect 画面 = rt->worldBounds();
+  const float 比 = rt->rect().height > 0 ? 画面.height / rt->rect().height : 1;  // px per unit
+  float 想要的顶 = 画面.yMax() - 首条顶距 * 比;
+  std::vector<engine::ui::Rect> 避开;
+  engine::GameObject* 根 = g;
+  while (根->parent()) 根 = 根->parent();
+  避开 = 弹条位置::要让开的(*根, 画面, g);
+  for (size_t i = 0; i < g->childCount(); ++i) {
+    engine::GameObject* 旧 = g->child(i);
+    if (旧 == &条 || 旧->destroying() || !旧->activeSelf()) continue;
+    const engine::ui::Rect 框 = engine::ui::RectTransform::Of(*旧).worldBounds();
+    避开.push_back({框.x, 框.y - 间距 * 比, 框.width, 框.height + 2 * 间距 * 比});
+    想要的顶 = std::min(想要的顶, 框.y - 间距 * 比);
+  }
+  const engine::ui::Vec2 大小 = 位置.size() * 比;
+  const float 顶 = 弹条位置::选顶(避开, 画面, 画面.center().x - 大小.x / 2, 大小.x, 大小.y,
+                                  想要的顶, 搜索步长 * 比);
+  位置.set_anchoredPosition({0, (顶 - 画面.yMax()) / 比});
 }

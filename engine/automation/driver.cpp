@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/system.h"
 #include "engine/ui/text.h"
@@ -257,6 +258,48 @@ bool Driver::Interactable(const std::string& path) {
   auto* control = element.GetComponent<ui::Selectable>();
   if (!control) throw StepFailed(path + " carries no button, toggle or input field");
   return control->IsInteractable();
+}
+
+bool Driver::Covered(const std::string& path) {
+  GameObject& element = Require(path);
+  const auto of_element = [&element](const GameObject* source) {
+    return source && (source == &element || source->IsDescendantOf(&element));
+  };
+  const auto visible = [](const ui::DrawCommand& command) {
+    return command.clipped ? command.rect.Intersect(command.clip) : command.rect;
+  };
+  const auto& commands = engine::ui::System::current().BuildDrawList().commands;
+  // The element as drawn: its box, cut by the masks above it (the clip of its own commands).
+  size_t last = commands.size();
+  ui::Rect box = ui::RectTransform::Of(element).worldBounds();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (!of_element(commands[i].source)) continue;
+    if (last == commands.size() && commands[i].clipped) box = box.Intersect(commands[i].clip);
+    last = i;
+  }
+  if (last == commands.size() || box.width <= 0 || box.height <= 0) return false;
+  for (size_t i = last + 1; i < commands.size(); ++i) {
+    const ui::DrawCommand& command = commands[i];
+    if (of_element(command.source) || command.color.a <= 0) continue;
+    const ui::Rect overlap = visible(command).Intersect(box);
+    if (overlap.width > 0 && overlap.height > 0) return true;
+  }
+  return false;
+}
+
+std::string Driver::ScrollIndicator(const std::string& path) {
+  GameObject& element = Require(path);
+  const auto* scroll = element.GetComponent<ui::ScrollRect>();
+  if (!scroll) throw StepFailed(path + " is no scroll view");
+  const bool vertical = scroll->verticalIndicator().has_value();
+  const auto bar = vertical ? scroll->verticalIndicator() : scroll->horizontalIndicator();
+  if (!bar) return "none";
+  constexpr float kNear = 0.5f;  // screen pixels
+  const bool at_start = vertical ? bar->thumb.yMax() >= bar->track.yMax() - kNear
+                                 : bar->thumb.x <= bar->track.x + kNear;
+  const bool at_end = vertical ? bar->thumb.y <= bar->track.y + kNear
+                               : bar->thumb.xMax() >= bar->track.xMax() - kNear;
+  return at_start ? "start" : at_end ? "end" : "middle";
 }
 
 std::string Driver::Print(const std::string& path) {

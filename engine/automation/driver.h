@@ -112,6 +112,12 @@ class Driver {
   // Its own graphic's alpha times that of every enclosing transparency group.
   float Alpha(const std::string& path);
   bool Interactable(const std::string& path);  // of its button, toggle or input field
+  // Whether something outside the element at path is drawn over the visible part of it (a toast
+  // over a title, an icon over a button), as the frame was last laid out.
+  bool Covered(const std::string& path);
+  // Where the scroll indicator of the scroll view at path stands: "none" while its content fits,
+  // else "start" (the thumb at the top, or the left of a sideways view), "end" or "middle".
+  std::string ScrollIndicator(const std::string& path);
   // The subtree as indented lines: name, active, text, interactable.
   std::string Print(const std::string& path);
   std::string Preference(const std::string& key);  // as text; fails for a missing key

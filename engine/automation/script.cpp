@@ -1,5 +1,6 @@
 #include "engine/automation/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -213,6 +214,22 @@ const std::map<std::string, StepKind>& Kinds() {
           const bool interactable = d.Interactable(s.words[0]);
           Expect(Bool(interactable) == s.words[1], "interactable " + s.words[1],
                  Bool(interactable));
+        }}},
+      {"expect-covered",
+       {{A::Path, A::Bool},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          const bool covered = d.Covered(s.words[0]);
+          Expect(Bool(covered) == s.words[1], "covered " + s.words[1], Bool(covered));
+        }}},
+      {"expect-scroll",
+       {{A::Path, A::Word},
+        [](Driver& d, const ScriptStep& s, std::ostream&) {
+          static const char* const kPlaces[] = {"none", "start", "middle", "end"};
+          if (std::find(std::begin(kPlaces), std::end(kPlaces), s.words[1]) == std::end(kPlaces))
+            throw StepFailed("the indicator stands at none, start, middle or end, not " +
+                             s.words[1]);
+          const std::string place = d.ScrollIndicator(s.words[0]);
+          Expect(place == s.words[1], "the indicator at " + s.words[1], place);
         }}},
       {"expect-alpha",
        {{A::Path, A::Number},

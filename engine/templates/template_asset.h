@@ -36,7 +36,7 @@
 //   <GridLayout padding cellSize spacing childAlignment constraint constraintCount>
 //   <LayoutElement ignoreLayout preferredWidth preferredHeight flexibleWidth flexibleHeight>
 //   <ContentSizeFitter horizontal vertical>                        Unconstrained or Preferred
-//   <ScrollRect horizontal vertical content viewport>
+//   <ScrollRect horizontal vertical content viewport indicatorColor>
 //   <Mask/>  <Outline color distance>  <BoxTrigger size enabled>
 //   <Script class>                                                 any number, by registered name
 //

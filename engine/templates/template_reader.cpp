@@ -313,6 +313,7 @@ const std::map<std::string, Rule, std::less<>>& Rules() {
        RuleFor<ScrollRect>()
            .Value<bool>("horizontal", [](ScrollRect& s, bool on) { s.set_horizontal(on); })
            .Value<bool>("vertical", [](ScrollRect& s, bool on) { s.set_vertical(on); })
+           .Value<Color>("indicatorColor", [](ScrollRect& s, Color c) { s.set_indicatorColor(c); })
            .Link<RectTransform>("content", {},
                                 [](ScrollRect& s, RectTransform* r) { s.set_content(r); })
            .Link<RectTransform>("viewport", {},

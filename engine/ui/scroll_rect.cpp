@@ -3,6 +3,43 @@
 #include <algorithm>
 
 namespace engine::ui {
+namespace {
+
+// The track lies along the far edge across the axis (x for the vertical bar, y for the
+// horizontal one) and runs the length of the view along it, both inset from the edges; the thumb
+// runs from where the view starts in the content. `scale` is screen pixels per canvas unit.
+std::optional<ScrollRect::Indicator> IndicatorAlong(bool vertical, const Rect& view,
+                                                    const Rect& box, Vec2 scale) {
+  const float unit_along = vertical ? scale.y : scale.x, unit_across = vertical ? scale.x : scale.y;
+  const float view_length = vertical ? view.height : view.width;
+  const float content_length = vertical ? box.height : box.width;
+  const float range = content_length - view_length;
+  // Content that overshoots by less than a canvas unit does not scroll to speak of.
+  if (range <= unit_along || content_length <= 0) return std::nullopt;
+  const float inset_along = ScrollRect::kIndicatorInset * unit_along;
+  const float track_length = view_length - 2 * inset_along;
+  if (track_length <= 0) return std::nullopt;
+  const float thickness = ScrollRect::kIndicatorWidth * unit_across;
+  const float inset_across = ScrollRect::kIndicatorInset * unit_across;
+  const float thumb_length =
+      std::min(track_length, std::max(ScrollRect::kIndicatorMinThumb * unit_along,
+                                      track_length * view_length / content_length));
+  // How far into the content the view has moved, 0 at the start (top / left) and 1 at the end.
+  const float moved = vertical ? box.yMax() - view.yMax() : view.x - box.x;
+  const float travel = (track_length - thumb_length) * std::clamp(moved / range, 0.f, 1.f);
+  ScrollRect::Indicator bar;
+  if (vertical) {
+    bar.track = {view.xMax() - inset_across - thickness, view.y + inset_along, thickness,
+                 track_length};
+    bar.thumb = {bar.track.x, bar.track.yMax() - travel - thumb_length, thickness, thumb_length};
+  } else {
+    bar.track = {view.x + inset_along, view.y + inset_across, track_length, thickness};
+    bar.thumb = {bar.track.x + travel, bar.track.y, thumb_length, thickness};
+  }
+  return bar;
+}
+
+}  // namespace
 
 RectTransform& ScrollRect::viewport() const {
   RectTransform* set = viewport_.get();
@@ -81,6 +118,41 @@ void ScrollRect::set_normalizedPosition(Vec2 position) {
   const float want_top = view.yMax() + (1 - position.y) * range_y;  // box.yMax() wanted
   MoveContent({want_x - box.x, want_top - box.yMax()});
   Clamp();
+}
+
+std::optional<ScrollRect::Indicator> ScrollRect::verticalIndicator() const {
+  const RectTransform* content = content_.get();
+  if (!vertical_ || !content) return std::nullopt;
+  const RectTransform& view = viewport();
+  return IndicatorAlong(true, view.worldBounds(), content->worldBounds(),
+                        view.worldMatrix().Scale());
+}
+
+std::optional<ScrollRect::Indicator> ScrollRect::horizontalIndicator() const {
+  const RectTransform* content = content_.get();
+  if (!horizontal_ || !content) return std::nullopt;
+  const RectTransform& view = viewport();
+  return IndicatorAlong(false, view.worldBounds(), content->worldBounds(),
+                        view.worldMatrix().Scale());
+}
+
+void ScrollRect::DrawIndicators(DrawList& list, float alpha, bool clipped, const Rect& clip) const {
+  if (alpha <= 0) return;
+  for (const auto& bar : {verticalIndicator(), horizontalIndicator()}) {
+    if (!bar) continue;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Rect;
+    command.source = &gameObject();
+    command.clipped = clipped;
+    command.clip = clip;
+    command.rect = bar->track;
+    command.color = {indicator_color_.r, indicator_color_.g, indicator_color_.b,
+                     indicator_color_.a * alpha * 0.25f};
+    list.commands.push_back(command);
+    command.rect = bar->thumb;
+    command.color.a = indicator_color_.a * alpha;
+    list.commands.push_back(command);
+  }
 }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {

@@ -2,7 +2,16 @@
 // A scroll view: a content rectangle moved inside a viewport by dragging, and kept from being
 // dragged past its edges (content smaller than the viewport stays at the top-left). Put a Mask
 // on the viewport to clip what lies outside it.
+//
+// Whenever the content is larger than the viewport along an axis the view scrolls, a scroll
+// indicator is drawn over the viewport's edge (right for vertical, bottom for horizontal): a faint
+// track and a thumb whose length is the share of the content in view and whose place follows the
+// scroll position, so a player can tell that the list goes on and where in it they are.
+#include <optional>
+
+#include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/widget.h"
 
@@ -10,6 +19,17 @@ namespace engine::ui {
 
 class ScrollRect final : public Widget, public PointerHandler {
  public:
+  // Canvas units.
+  static constexpr float kIndicatorWidth = 10;
+  static constexpr float kIndicatorInset = 6;  // from the viewport's edges
+  static constexpr float kIndicatorMinThumb = 48;
+
+  // A scroll indicator in screen pixels.
+  struct Indicator {
+    Rect track;
+    Rect thumb;
+  };
+
   RectTransform* content() const { return content_.get(); }
   void set_content(RectTransform* content) { content_ = content; }
   // The visible area; its own rectangle when none is set.
@@ -32,6 +52,16 @@ class ScrollRect final : public Widget, public PointerHandler {
   // Keeps the content within its bounds; the layout pass calls it after laying out the view.
   void Clamp();
 
+  // The indicator along the vertical (right edge) or horizontal (bottom edge) axis, as the view
+  // stands after layout; none when the view does not scroll that way or the content fits.
+  std::optional<Indicator> verticalIndicator() const;
+  std::optional<Indicator> horizontalIndicator() const;
+  Color indicatorColor() const { return indicator_color_; }
+  void set_indicatorColor(Color color) { indicator_color_ = color; }
+  // Adds the indicators to a draw list, over the content: the draw pass calls it once the view's
+  // subtree is drawn, with the group transparency and the clip of the view's own place.
+  void DrawIndicators(DrawList& list, float alpha, bool clipped, const Rect& clip) const;
+
   bool HandlesDrag() const override { return true; }
   void OnDrag(const PointerEvent& event) override;
 
@@ -49,6 +79,7 @@ class ScrollRect final : public Widget, public PointerHandler {
   Ref<RectTransform> viewport_;
   bool horizontal_ = false;
   bool vertical_ = true;
+  Color indicator_color_{1, 1, 1, 0.6f};
 };
 
 }  // namespace engine::ui

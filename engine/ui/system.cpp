@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 
 namespace engine::ui {
@@ -59,12 +60,14 @@ void DrawTree(GameObject& object, const DrawState& above, DrawList& list) {
                               state.alpha,         tint};
     parts.graphic->Draw(list, placement);
   }
+  const DrawState own = state;
   if (parts.mask) {
     const Rect bounds = state.world.Bounds(state.rect);
     state.clip = state.clipped ? state.clip.Intersect(bounds) : bounds;
     state.clipped = true;
   }
   for (size_t i = 0; i < object.childCount(); ++i) DrawTree(*object.child(i), state, list);
+  if (parts.scroll) parts.scroll->DrawIndicators(list, own.alpha, own.clipped, own.clip);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/system.h"
 #include "engine/ui/text.h"
@@ -38,6 +39,51 @@ void 主页据点::结束() {
   for (const auto& 图标 : 飞行图标_) {
     if (图标) engine::GameObject::Destroy(图标.get());
   }
+}
+
+void 主页据点::Update() {
+  看新卡牌();
+}
+
+namespace {
+// Whether at least half of the card lies in the view and the middle of that part is the card's
+// for a finger (no other screen or dialog covers it).
+bool 看得见(engine::GameObject& 卡牌, const engine::ui::Rect& 视野) {
+  if (!卡牌.activeInHierarchy()) return false;
+  const engine::ui::Rect 框 = engine::ui::RectTransform::Of(卡牌).worldBounds();
+  const engine::ui::Rect 可见 = 框.Intersect(视野);
+  if (可见.width <= 0 || 可见.height <= 0 || 框.width * 框.height <= 0) return false;
+  if (可见.width * 可见.height * 2 < 框.width * 框.height) return false;
+  const engine::GameObject* 命中 = engine::ui::EventSystem::current().Raycast(可见.center());
+  return 命中 && (命中 == &卡牌 || 命中->IsDescendantOf(&卡牌));
+}
+}  // namespace
+
+void 主页据点::看新卡牌() {
+  const auto 角色 = wj();
+  auto* 滚动 = 获取组件<engine::ui::ScrollRect>("据点滚动");
+  if (!角色 || !滚动) return;
+  const engine::ui::Rect 视野 = 滚动->viewport().worldBounds();
+  bool 看过了 = false;
+  for (const auto& [索引, 卡牌] : 据点字典) {
+    const auto 地点 = 角色->据点列表.find(索引);
+    if (!卡牌 || 地点 == 角色->据点列表.end() || !地点->second->新发现) continue;
+    if (!看得见(*卡牌, 视野)) continue;
+    int64_t& 微秒 = 在视野微秒_[索引];
+    微秒 += engine::Engine::current().deltaUs();
+    if (微秒 < 看过微秒) continue;
+    在视野微秒_.erase(索引);
+    据点规则::看过(*角色, 索引);
+    设新标记(*卡牌, false);
+    看过了 = true;
+  }
+  if (看过了) 存档::单例().保存存档();
+}
+
+void 主页据点::设新标记(engine::GameObject& 卡牌, bool 新) {
+  engine::GameObject& 标记 = 界面::子对象(卡牌, "新标记");
+  if (新) 界面::设置文本(界面::子对象(标记, "文本"), 配置::值(文本配置, "新发现标记"));
+  标记.SetActive(新);
 }
 
 void 主页据点::初始化() {
@@ -106,6 +152,7 @@ void 主页据点::填写卡牌(const 据点& 地点, engine::GameObject& 卡牌
   const auto 角色 = wj();
   if (!角色) return;
   界面::设置文本(界面::子对象(卡牌, "背景/标题"), 地点.名称);
+  设新标记(卡牌, 地点.新发现);
   engine::GameObject& 介绍 = 界面::子对象(卡牌, "背景/介绍/介绍文本");
   界面::设置文本(介绍, 地点.介绍(*角色));
   界面::移到(介绍, {0, 0});

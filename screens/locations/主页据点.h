@@ -20,6 +20,9 @@ class 主页据点 : public 面板 {
   static constexpr const char* 卡牌模板 = "预制体/游戏主页/据点";
   static constexpr int64_t 图标飞行微秒 = 500000;  // half a second
   static constexpr const char* 文本配置 = "配置/界面";
+  // A new place counts as seen once at least half of its card has been in the list's view, not
+  // covered by another screen, for this long in all.
+  static constexpr int64_t 看过微秒 = 2000000;
 
   std::map<int, engine::Ref<engine::GameObject>> 据点字典;
 
@@ -38,6 +41,7 @@ class 主页据点 : public 面板 {
  protected:
   监听表 事件监听() override;
   void 结束() override;
+  void Update() override;
 
  private:
   void 关闭主页据点() { 关闭(); }
@@ -45,8 +49,12 @@ class 主页据点 : public 面板 {
   void 探索(int 小时);
   void 填写卡牌(const 据点& 地点, engine::GameObject& 卡牌);
   void 显示待看卡牌();
+  // Counts the time the cards of new places are in view; those seen lose their mark.
+  void 看新卡牌();
+  void 设新标记(engine::GameObject& 卡牌, bool 新);
 
   int 待看索引_ = -1;  // a card to scroll into view once it exists (a horde just found)
+  std::map<int, int64_t> 在视野微秒_;  // by location identity, while it is new
 
   // Icons still flying: they fly by this page's routine, so they go with the page.
   std::vector<engine::Ref<engine::GameObject>> 飞行图标_;

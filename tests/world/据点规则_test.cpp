@@ -168,4 +168,46 @@ TEST_F(LocationRuleTest, DeletingNamesWhatGoesWithThePlace) {
   EXPECT_EQ(损失.幸存者, 1);
 }
 
+// Places found by exploring are new until seen or visited; the home and places already there are
+// not.
+TEST_F(LocationRuleTest, ExploringMarksWhatItFindsNewUntilSeenOrVisited) {
+  auto 角色 = 驾驶(1, 0);
+  auto& 地图 = *角色->所在地图;
+  地图.探索度 = 1000;
+  地图.当前探索度 = 0;
+  地图.载具概率 = 1;  // every roll finds a vehicle
+  地图.尸潮概率 = 0;
+  for (auto& [名字, 规则] : 地图.据点字典) 规则->刷出概率 = 0;
+  const int 家 = 角色->据点列表.begin()->first;
+  据点规则::探索(*角色, 3);
+  ASSERT_EQ(角色->据点列表.size(), 4u);
+  std::vector<int> 新的;
+  for (const auto& [索引, 地点] : 角色->据点列表) {
+    if (地点->新发现) 新的.push_back(索引);
+  }
+  ASSERT_EQ(新的.size(), 3u);
+  EXPECT_FALSE(角色->据点列表.at(家)->新发现);
+  // Exploring again leaves the earlier finds as they are.
+  据点规则::探索(*角色, 1);
+  for (const int 索引 : 新的) EXPECT_TRUE(角色->据点列表.at(索引)->新发现);
+
+  EXPECT_TRUE(据点规则::看过(*角色, 新的[0]));
+  EXPECT_FALSE(角色->据点列表.at(新的[0])->新发现);
+  EXPECT_FALSE(据点规则::看过(*角色, 新的[0]));  // seen once is enough
+  EXPECT_FALSE(据点规则::看过(*角色, 家));
+  EXPECT_FALSE(据点规则::看过(*角色, -5));  // no such place
+
+  // A visit is a sight too, but not a visit refused for the load.
+  auto 楼 = std::make_shared<据点>(地图.据点字典.begin()->second, 1);
+  楼->新发现 = true;
+  角色->据点列表.insert(楼->索引, 楼);
+  超载(*角色);
+  EXPECT_FALSE(据点规则::进入(*角色, *楼));
+  EXPECT_TRUE(楼->新发现);
+  角色->背包.at(1)->数量 = 0;
+  EXPECT_TRUE(据点规则::进入(*角色, *楼));
+  EXPECT_FALSE(楼->新发现);
+  EXPECT_TRUE(角色->据点列表.at(新的[1])->新发现);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ template <class Archive, 记录类型 T>
 void serialize(Archive& ar, T& 记录);
 
 struct 玩家;
+struct 据点;
 
 namespace 存档编码 {
 
@@ -47,6 +48,12 @@ inline constexpr int 最新字段版本<玩家> = 2;
 template <>
 inline int 字段版本<玩家>(std::string_view 名) {
   return 名 == "上次游玩时间" || 名 == "已看提示" ? 2 : 1;
+}
+template <>
+inline constexpr int 最新字段版本<据点> = 2;
+template <>
+inline int 字段版本<据点>(std::string_view 名) {
+  return 名 == "新发现" ? 2 : 1;
 }
 
 template <class T>

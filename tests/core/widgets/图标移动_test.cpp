@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "tests/core/widgets/控件环境.h"
@@ -63,6 +64,39 @@ TEST_F(图标移动Test, TheBuilderPutsTheItemUnderTheBackpackWhereItAppeared) {
   EXPECT_EQ(静->GetComponent<图标移动>(), nullptr);
   EXPECT_EQ(静->FindChild("数量文本")->GetComponent<engine::ui::Text>()->text(), "");
   EXPECT_EQ(图标移动::生成(701, *出现处, *背包, "", "预制体/没有这个"), nullptr);
+}
+
+// A card whose buttons lie across its middle: the icon starts just above them, not over them;
+// a card without buttons there starts it at its centre.
+TEST_F(图标移动Test, TheIconStartsClearOfTheButtonsWhereTheItemAppeared) {
+  engine::GameObject* 背包 = engine::GameObject::Create("背包", 弹层());
+  engine::GameObject* 卡 = engine::GameObject::Create("卡", 弹层());
+  engine::ui::RectTransform::Of(*卡).set_sizeDelta({320, 440});
+  engine::GameObject* 行 = engine::GameObject::Create("按钮列表", 卡);
+  engine::ui::RectTransform::Of(*行).set_sizeDelta({300, 100});
+  engine::GameObject* 按钮 = engine::GameObject::Create("按钮", 行);
+  auto& 按钮框 = engine::ui::RectTransform::Of(*按钮);
+  按钮框.set_sizeDelta({140, 80});
+  按钮框.set_anchoredPosition({-60, -20});
+  按钮->AddComponent<engine::ui::Image>();
+  按钮->AddComponent<engine::ui::Button>();
+  engine::GameObject* 字 = engine::GameObject::Create("介绍", 卡);  // not a control
+  engine::ui::RectTransform::Of(*字).set_sizeDelta({300, 300});
+  字->AddComponent<engine::ui::Text>();
+  eng().Tick();
+
+  engine::GameObject* 图标 = 图标移动::生成(701, *卡, *背包, "×1");
+  ASSERT_NE(图标, nullptr);
+  const engine::ui::Rect 框 = engine::ui::RectTransform::Of(*图标).worldBounds();
+  const engine::ui::Rect 按 = 按钮框.worldBounds();
+  const float 比 = 按.height / 80;
+  EXPECT_NEAR(框.y, 按.yMax() + 8 * 比, 0.01f);
+  EXPECT_NEAR(框.center().x, engine::ui::RectTransform::Of(*卡).worldCenter().x, 0.01f);
+
+  按钮->SetActive(false);
+  engine::GameObject* 中 = 图标移动::生成(701, *卡, *背包, "×1");
+  EXPECT_NEAR(engine::ui::RectTransform::Of(*中).worldCenter().y,
+              engine::ui::RectTransform::Of(*卡).worldCenter().y, 0.01f);
 }
 
 TEST_F(图标移动Test, IconWaitsUntilStarted) {

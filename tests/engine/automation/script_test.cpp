@@ -232,7 +232,10 @@ TEST_F(ScriptRun, DragScrollsAsAFingerDoes) {
     }
   };
   // The view spans y 580..1580 on the canvas, the first item its top 200 units.
-  ASSERT_EQ(Run("frames 1\ndrag 540 1480 540 1780 0.5\n", setup), automation::kScriptPassed)
+  ASSERT_EQ(Run("frames 1\nexpect-scroll 滚动 start\ndrag 540 1480 540 1780 0.5\n"
+                "expect-scroll 滚动 middle\n",
+                setup),
+            automation::kScriptPassed)
       << errors_.str();
   EXPECT_EQ(clicks, 0);
   EXPECT_NEAR(content_rt->anchoredPosition().y, 300, 0.5);
@@ -243,6 +246,47 @@ TEST_F(ScriptRun, DragScrollsAsAFingerDoes) {
   EXPECT_EQ(clicks, 1);
   ASSERT_EQ(Run("hold 1 1\ndrag 1 1 2 2\n", setup), automation::kScriptFailed);
   EXPECT_NE(errors_.str().find("release it first"), std::string::npos) << errors_.str();
+  ASSERT_EQ(Run("frames 1\ndrag 540 1000 540 3000\nexpect-scroll 滚动 end\n", setup),
+            automation::kScriptPassed)
+      << errors_.str();
+  for (const auto& [script, message] :
+       {std::pair{"frames 1\nexpect-scroll 滚动 top\n", "none, start, middle or end"},
+        std::pair{"frames 1\nexpect-scroll 首项 none\n", "首项 is no scroll view"},
+        std::pair{"frames 1\nexpect-scroll 滚动 none\n", "expected the indicator at none"}}) {
+    EXPECT_EQ(Run(script, setup), automation::kScriptFailed) << script;
+    EXPECT_NE(errors_.str().find(message), std::string::npos) << errors_.str();
+  }
+}
+
+// An element is covered by what is drawn after it over it, not by its own children nor by what
+// lies beside it.
+TEST_F(ScriptRun, CoveredSaysWhatIsDrawnOverAnElement) {
+  namespace ui = engine::ui;
+  auto setup = Game();
+  setup.boot = [&](engine::Engine&) {
+    auto* canvas = engine::GameObject::Create("画布");
+    canvas->AddComponent<ui::Canvas>();
+    const auto box = [](const char* name, engine::GameObject* parent, ui::Vec2 at) {
+      auto* object = engine::GameObject::Create(name, parent);
+      auto& rt = ui::RectTransform::Of(*object);
+      rt.set_sizeDelta({200, 100});
+      rt.set_anchoredPosition(at);
+      object->AddComponent<ui::Image>();
+      return object;
+    };
+    auto* title = box("标题", canvas, {0, 0});
+    box("字", title, {0, 0});
+    box("旁边", canvas, {300, 0});
+    box("弹条", canvas, {0, 60});
+  };
+  EXPECT_EQ(Run("frames 1\nexpect-covered 标题 true\nexpect-covered 旁边 false\n"
+                "expect-covered 弹条 false\nexpect-covered 字 true\n",
+                setup),
+            automation::kScriptPassed)
+      << errors_.str();
+  EXPECT_EQ(Run("frames 1\nexpect-covered 旁边 true\n", setup), automation::kScriptFailed);
+  EXPECT_NE(errors_.str().find("expected covered true, found false"), std::string::npos)
+      << errors_.str();
 }
 
 // wait runs its step after every frame and stops as soon as it passes; once its time is up the

@@ -229,6 +229,64 @@ TEST_F(WidgetTest, HorizontalScrollKeepsTheContentOverTheView) {
   EXPECT_FLOAT_EQ(content_rt.worldBounds().xMax(), RectTransform::Of(*view).worldBounds().xMax());
 }
 
+TEST_F(WidgetTest, ScrollIndicatorShowsWhenTheContentOverflowsAndFollowsThePosition) {
+  // A 400 x 400 view over a list of 1000: the thumb is 40% of the track.
+  GameObject* view = Element("滚动", canvas(), {}, {400, 400});
+  view->AddComponent<engine::ui::Image>();
+  view->AddComponent<engine::ui::Mask>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+  GameObject* content = Element("内容", view, {}, {400, 1000});
+  auto& content_rt = RectTransform::Of(*content);
+  content_rt.set_anchors({0, 1}, {0, 1});
+  content_rt.set_pivot({0, 1});
+  content->AddComponent<engine::ui::Image>();
+  scroll->set_content(&content_rt);
+  eng().Tick();
+  const engine::ui::Rect box = RectTransform::Of(*view).worldBounds();
+  ASSERT_TRUE(scroll->verticalIndicator());
+  EXPECT_FALSE(scroll->horizontalIndicator());  // the view does not scroll sideways
+  auto bar = *scroll->verticalIndicator();
+  const float unit = box.height / 400;  // screen pixels per canvas unit
+  EXPECT_NEAR(bar.track.xMax(), box.xMax() - 6 * unit, 0.01f);
+  EXPECT_NEAR(bar.track.height, box.height - 12 * unit, 0.01f);
+  EXPECT_NEAR(bar.thumb.height, bar.track.height * 0.4f, 0.01f);
+  EXPECT_NEAR(bar.thumb.yMax(), bar.track.yMax(), 0.01f);  // at the top
+  // Drawn over the content, the faint track first, then the thumb.
+  const auto& list = engine::ui::System::current().BuildDrawList();
+  ASSERT_EQ(list.commands.size(), 4u);
+  EXPECT_EQ(list.commands[1].source, content);
+  EXPECT_EQ(list.commands[2].rect, bar.track);
+  EXPECT_EQ(list.commands[3].rect, bar.thumb);
+  EXPECT_LT(list.commands[2].color.a, list.commands[3].color.a);
+
+  scroll->set_normalizedPosition({0, 0.5f});
+  bar = *scroll->verticalIndicator();
+  EXPECT_NEAR(bar.thumb.center().y, bar.track.center().y, 0.01f);
+  scroll->set_normalizedPosition({0, 0});
+  EXPECT_NEAR(scroll->verticalIndicator()->thumb.y, bar.track.y, 0.01f);  // at the bottom
+
+  // A very long list keeps a thumb a finger can see; a list that fits shows none.
+  content_rt.set_sizeDelta({400, 100000});
+  eng().Tick();
+  EXPECT_NEAR(scroll->verticalIndicator()->thumb.height, 48 * unit, 0.01f);
+  content_rt.set_sizeDelta({400, 400});
+  eng().Tick();
+  EXPECT_FALSE(scroll->verticalIndicator());
+  EXPECT_EQ(engine::ui::System::current().BuildDrawList().commands.size(), 2u);
+
+  // Sideways: along the bottom edge, from the left.
+  scroll->set_horizontal(true);
+  scroll->set_vertical(false);
+  content_rt.set_sizeDelta({800, 400});
+  eng().Tick();
+  ASSERT_TRUE(scroll->horizontalIndicator());
+  EXPECT_FALSE(scroll->verticalIndicator());
+  bar = *scroll->horizontalIndicator();
+  EXPECT_NEAR(bar.track.y, box.y + 6 * unit, 0.01f);
+  EXPECT_NEAR(bar.thumb.x, bar.track.x, 0.01f);
+  EXPECT_NEAR(bar.thumb.width, bar.track.width * 0.5f, 0.01f);
+}
+
 TEST_F(WidgetTest, GroupAlphaMultipliesDownTheTree) {
   GameObject* outer = Element("外", canvas());
   GameObject* inner = Element("内", outer);

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "core/ui/UI.h"
 #include "engine/automation/path.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/screens/界面夹具.h"
 #include "world/saves/深拷贝.h"
@@ -62,6 +65,35 @@ class 主页据点Test : public 界面夹具 {
     game().Click("确认框/确定");
     game().Frames(1);
   }
+  engine::ui::ScrollRect& 滚动() {
+    return *engine::automation::Require("主页据点/据点滚动").GetComponent<engine::ui::ScrollRect>();
+  }
+  // A rectangle of the screen in canvas units (1080 × 2160).
+  static engine::ui::Rect 画布中(const engine::ui::Rect& 屏幕) {
+    const float 比 = UI::单例().画布->GetComponent<engine::ui::Canvas>()->scale();
+    return {屏幕.x / 比, 屏幕.y / 比, 屏幕.width / 比, 屏幕.height / 比};
+  }
+  engine::ui::Rect 框(const std::string& 路径) {
+    return 画布中(engine::ui::RectTransform::Of(engine::automation::Require(路径)).worldBounds());
+  }
+  // Parked vehicles up to n places in all, every card made.
+  void 填到(size_t n) {
+    for (int 号 = 0; 角色()->据点列表.size() < n; ++号) {
+      auto 车 = std::make_shared<据点>(资源::单例().道具字典.at(803));
+      车->名称 = "停放" + std::to_string(号);
+      角色()->据点列表.insert(车->索引, 车);
+    }
+    事件::单例().触发事件(事件名::更新据点列表);
+    game().Frames(static_cast<int>(n) + 3);
+  }
+  // A map where every roll of exploring finds one vehicle, and nothing else.
+  void 只找到载具() {
+    auto& 地图 = *角色()->所在地图;
+    地图.探索度 = 1000;
+    地图.载具概率 = 1;
+    地图.尸潮概率 = 0;
+  }
+  std::shared_ptr<据点> 最后一个() { return std::prev(角色()->据点列表.end())->second; }
   bool 可探索() {
     return game().Interactable("主页据点/探索1小时") && game().Interactable("主页据点/探索10小时");
   }
@@ -557,6 +589,113 @@ TEST_F(主页据点Test, WithAHundredAndFiftyPlacesANewFindShowsWithinTwoFramesO
   int 序号 = 0;
   for (const auto& [索引, 地点] : 角色()->据点列表) {
     EXPECT_EQ(game().Text("据点列表/据点[" + std::to_string(序号++) + "]/背景/标题"), 地点->名称);
+  }
+}
+
+// On the 1080 × 2160 canvas the list shows two full rows of three cards; the scroll indicator
+// shows only once there are more, and its thumb follows a finger's drag.
+TEST_F(主页据点Test, TwoFullRowsInViewAndAScrollIndicatorOnlyWhenTheListOverflows) {
+  填到(6);
+  const engine::ui::Rect 视野 = 框("主页据点/据点滚动/视口");
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const engine::ui::Rect 卡 = 框("据点列表/据点[" + std::to_string(i) + "]");
+    EXPECT_GE(卡.y, 视野.y - 0.01f);
+    EXPECT_LE(卡.yMax(), 视野.yMax() + 0.01f);
+    EXPECT_GE(卡.x, 视野.x - 0.01f);
+    EXPECT_LE(卡.xMax(), 视野.xMax() + 0.01f);
+  }
+  EXPECT_FALSE(滚动().verticalIndicator());
+
+  填到(12);
+  ASSERT_TRUE(滚动().verticalIndicator());
+  const auto 顶 = *滚动().verticalIndicator();
+  EXPECT_FLOAT_EQ(顶.thumb.yMax(), 顶.track.yMax());
+  // Clear of the cards: it stands in the gutter right of the third column.
+  EXPECT_GE(画布中(顶.track).x, 框("据点列表/据点[2]").xMax());
+  // A finger drags the list up by one row: the thumb moves down its track.
+  const engine::ui::Vec2 中 = 视野.center();
+  game().Drag(中.x, 中.y - 200, 中.x, 中.y + 256);
+  game().Frames(1);
+  const auto 下 = *滚动().verticalIndicator();
+  EXPECT_LT(下.thumb.yMax(), 顶.thumb.yMax() - 1);
+  EXPECT_EQ(下.thumb.height, 顶.thumb.height);
+}
+
+// A place found by exploring is marked until its card has been in view for two seconds; one found
+// beyond the view keeps its mark through a quit, until a finger brings it into view.
+TEST_F(主页据点Test, ANewPlaceIsMarkedUntilItsCardHasBeenInView) {
+  只找到载具();
+  for (const auto& [索引, 地点] : 角色()->据点列表) {
+    EXPECT_FALSE(game().Active(卡牌(*地点) + "/新标记")) << 地点->名称;
+  }
+  game().Click("主页据点/探索1小时");
+  game().Frames(2);
+  const auto 近的 = 最后一个();
+  const std::string 近卡 = 卡牌(*近的);
+  ASSERT_TRUE(近的->新发现);
+  EXPECT_TRUE(game().Active(近卡 + "/新标记"));
+  EXPECT_EQ(game().Text(近卡 + "/新标记/文本"), "新");
+  game().Seconds(1.5);
+  EXPECT_TRUE(game().Active(近卡 + "/新标记"));
+  game().Seconds(0.6);
+  EXPECT_FALSE(game().Active(近卡 + "/新标记"));
+  EXPECT_FALSE(近的->新发现);
+
+  // Out of view at the end of a long list.
+  填到(15);
+  game().Click("主页据点/探索1小时");
+  game().Frames(2);
+  const auto 远的 = 最后一个();
+  const std::string 远卡 = "据点列表/据点[" + std::to_string(角色()->据点列表.size() - 1) + "]";
+  ASSERT_EQ(game().Text(远卡 + "/背景/标题"), 远的->名称);
+  game().Seconds(3);
+  EXPECT_TRUE(game().Active(远卡 + "/新标记"));
+  EXPECT_TRUE(远的->新发现);
+  重启并继续();
+  game().Frames(20);
+  EXPECT_TRUE(game().Active(远卡 + "/新标记"));
+  EXPECT_FALSE(game().Active(近卡 + "/新标记"));
+  const engine::ui::Vec2 中 = 框("主页据点/据点滚动/视口").center();
+  for (int 次 = 0; 次 < 3; ++次) game().Drag(中.x, 中.y - 400, 中.x, 中.y + 400);
+  game().Seconds(2.1);
+  EXPECT_FALSE(game().Active(远卡 + "/新标记"));
+  重启并继续();
+  game().Frames(20);
+  EXPECT_FALSE(game().Active(远卡 + "/新标记"));
+  EXPECT_FALSE(角色()->据点列表.at(远的->索引)->新发现);
+}
+
+// Toasts over the location list cover neither its exploration title nor any button or card title
+// in view, nor the main page's buttons, nor one another.
+TEST_F(主页据点Test, ToastsCoverNoTitleAndNoButton) {
+  填到(9);
+  std::vector<std::string> 要看见的 = {
+      "主页据点/探索度",     "主页据点/探索1小时", "主页据点/探索10小时", "主页据点/休息1小时",
+      "主页据点/休息10小时", "主城页面/设置",      "主城页面/角色",       "主城页面/背包",
+      "主城页面/地图",       "主城页面/修理按钮"};
+  for (int i = 0; i < 6; ++i) {
+    const std::string 卡 = "据点列表/据点[" + std::to_string(i) + "]";
+    要看见的.push_back(卡 + "/背景/标题");
+    要看见的.push_back(按钮(卡, 0));
+    要看见的.push_back(按钮(卡, 1));
+  }
+  for (const char* 文本 : {"探索中发现了2级兽潮！", "灵器养料-1", "尸潮拦路：先击退或绕过尸潮"})
+    事件::单例().触发事件(事件名::弹条, std::string(文本));
+  game().Frames(1);
+  ASSERT_EQ(game().Count("弹条面板"), 3);
+  const auto 相交 = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    const engine::ui::Rect 交 = a.Intersect(b);
+    return 交.width > 0 && 交.height > 0;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const engine::ui::Rect 条 = 框("弹条面板/弹条[" + std::to_string(i) + "]");
+    EXPECT_GE(条.y, 0);
+    EXPECT_LE(条.yMax(), 2160);
+    for (const std::string& 路径 : 要看见的) EXPECT_FALSE(相交(条, 框(路径))) << i << " " << 路径;
+    for (int j = 0; j < i; ++j) {
+      EXPECT_FALSE(相交(条, 框("弹条面板/弹条[" + std::to_string(j) + "]"))) << i << " " << j;
+    }
   }
 }
 

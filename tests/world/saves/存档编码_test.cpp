@@ -74,6 +74,7 @@ TEST(存档编码, 第一版的存档读入后新字段取默认值) {
   for (const auto& [键, 角] : 读回->存档字典) {
     EXPECT_EQ(角->上次游玩时间, 0) << 键;
     EXPECT_TRUE(角->已看提示.empty()) << 键;
+    for (const auto& [索引, 地] : 角->据点列表) EXPECT_FALSE(地->新发现) << 键;
   }
 }
 
@@ -81,12 +82,15 @@ TEST(存档编码, 写出当前格式且不读较新的格式) {
   const auto 数据 = 存档样本().数据(1);
   数据->玩家()->上次游玩时间 = 1'766'000'000;
   数据->玩家()->已看提示 = {"背包", "地图"};
+  for (auto& [索引, 地] : 数据->玩家()->据点列表) 地->新发现 = true;
   const std::string 文件 = 存档编码::编码(*数据);
   EXPECT_EQ(文件.substr(0, 8), 存档编码::魔数());
   EXPECT_EQ(存档编码::魔数(), "LXSAV2\r\n");
   const auto 读回 = 存档编码::解码(文件);
   EXPECT_EQ(读回->玩家()->上次游玩时间, 1'766'000'000);
   EXPECT_EQ(读回->玩家()->已看提示, (std::vector<std::string>{"背包", "地图"}));
+  ASSERT_FALSE(读回->玩家()->据点列表.empty());
+  for (const auto& [索引, 地] : 读回->玩家()->据点列表) EXPECT_TRUE(地->新发现);
 
   // A file of a later build (the same frame, a higher version) is refused, not misread.
   std::string 较新 = 存档编码::封装(存档编码::拆封(文件));
