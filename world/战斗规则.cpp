@@ -49,6 +49,10 @@ int 受伤(int 伤害, int 防御) {
   return std::max(伤害 - 防御, 1);
 }
 
+int 受伤后血量(int 血量, int 失血) {
+  return std::max(血量 - 失血, 0);
+}
+
 道具& 武器(玩家& 角色) {
   return 背包物品(角色, 角色.武器);
 }

@@ -38,6 +38,8 @@ inline constexpr int 每人声望 = 100;
 int 技能加成(int 技能, int 基础);
 // The points a hit of 伤害 takes from a defender with 防御: at least 1.
 int 受伤(int 伤害, int 防御);
+// The hit points left after losing 失血 of 血量: never below 0, the fallen lie at 0.
+int 受伤后血量(int 血量, int 失血);
 
 // The player's equipped stacks (the backpack's own records).
 道具& 武器(玩家& 角色);

@@ -38,6 +38,8 @@ TEST_F(BattleRuleTest, SkillBonusAndDamageThroughDefence) {
   EXPECT_EQ(战斗规则::技能加成(900, 10), 19);
   for (auto [伤害, 防御, 失血] : {std::tuple{10, 3, 7}, {3, 3, 1}, {1, 8, 1}, {0, 0, 1}})
     EXPECT_EQ(战斗规则::受伤(伤害, 防御), 失血) << 伤害 << " against " << 防御;
+  for (auto [血量, 失血, 剩余] : {std::tuple{10, 3, 7}, {3, 3, 0}, {2, 9, 0}, {0, 1, 0}})
+    EXPECT_EQ(战斗规则::受伤后血量(血量, 失血), 剩余) << 血量 << " losing " << 失血;
 
   auto 角色 = 新角色();
   角色->近战 = 100;
