@@ -14,6 +14,7 @@
 
 #include "data/字段.h"
 #include "world/saves/存档数据.h"
+#include "world/战斗规则.h"
 
 namespace 世界不变量 {
 namespace {
@@ -243,6 +244,9 @@ struct 数量检查 {
                 低于零("初始等级", 卡.初始等级), 超出("据点状态", 卡.据点状态, 0, 2));
   }
   std::optional<std::string> operator()(const 道具& 物, 路径&) const {
+    // The default weapon and armour are worn on when their pieces are used up, their stacks
+    // going below 0.
+    if (物.索引 == 战斗规则::默认武器 || 物.索引 == 战斗规则::默认防具) return std::nullopt;
     return 低于零("数量", 物.数量);
   }
   template <class R>

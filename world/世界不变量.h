@@ -26,8 +26,9 @@ std::optional<std::string> 索引唯一(const 存档数据& 数据);
 // Counts never below zero: item stacks, cabinet searches and zombies left, outputs, points,
 // experience, attributes, battle loot, the map's explored count (at most its capacity), a
 // location's explored floors (at most its floors) and its current floor. Countdowns, reputation,
-// stored favour and a journey's distance left (its last step may overshoot) may go below zero by
-// the rules and are not counted.
+// stored favour, a journey's distance left (its last step may overshoot) and the stacks of the
+// default weapon and armour (worn on once used up) may go below zero by the rules and are not
+// counted.
 std::optional<std::string> 数量非负(const 存档数据& 数据);
 
 // The first place where the two differ, field by field through the whole graph, including which

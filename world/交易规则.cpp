@@ -7,6 +7,7 @@
 
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
+#include "world/战斗规则.h"
 #include "world/玩家.h"
 
 namespace 交易规则 {
@@ -197,6 +198,7 @@ std::optional<成交> 进行交易(玩家& 角色, npc& 对象, const 交易单&
 void 交换货物(玩家& 角色, npc& 对象, const 交易单& 单) {
   过户(对象.背包, 角色.背包, 单.npc交易道具);
   过户(角色.背包, 对象.背包, 单.玩家交易道具);
+  战斗规则::换下用完的装备(角色);
 }
 
 }  // namespace 交易规则

@@ -49,6 +49,10 @@ int 受伤(int 伤害, int 防御) {
   return std::max(伤害 - 防御, 1);
 }
 
+int 受伤后血量(int 血量, int 失血) {
+  return std::max(血量 - 失血, 0);
+}
+
 道具& 武器(玩家& 角色) {
   return 背包物品(角色, 角色.武器);
 }
@@ -69,6 +73,14 @@ int 玩家伤害(const 玩家& 角色) {
 
 int 玩家防御(const 玩家& 角色) {
   return 技能加成(角色.近战, 防具(角色).防御);
+}
+
+void 换下用完的装备(玩家& 角色) {
+  for (auto [装备, 默认] : {std::pair{&角色.武器, 默认武器}, std::pair{&角色.防具, 默认防具}}) {
+    if (*装备 == 默认) continue;
+    const auto 找到 = 角色.背包.find(*装备);
+    if (找到 == 角色.背包.end() || !找到->second || 找到->second->数量 <= 0) *装备 = 默认;
+  }
 }
 
 void 武器磨损(玩家& 角色) {

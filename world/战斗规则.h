@@ -38,6 +38,8 @@ inline constexpr int 每人声望 = 100;
 int 技能加成(int 技能, int 基础);
 // The points a hit of 伤害 takes from a defender with 防御: at least 1.
 int 受伤(int 伤害, int 防御);
+// The hit points left after losing 失血 of 血量: never below 0, the fallen lie at 0.
+int 受伤后血量(int 血量, int 失血);
 
 // The player's equipped stacks (the backpack's own records).
 道具& 武器(玩家& 角色);
@@ -50,6 +52,9 @@ int 玩家伤害(const 玩家& 角色);
 // The defence the player has: the armour's defence raised by close combat, whatever the weapon.
 int 玩家防御(const 玩家& 角色);
 
+// A worn weapon or armour whose last piece left the backpack (discarded, traded, given away)
+// is taken off: the slot falls back to the default, as when the last piece wears out.
+void 换下用完的装备(玩家& 角色);
 // One shot's wear: the weapon loses 1 durability; a stack worn to 0 loses one piece and the next
 // piece starts whole; once no piece is left the default weapon is equipped. The default weapon
 // wears the same way and keeps working with its count below 0.

@@ -6,6 +6,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "world/卡牌行动.h"
+#include "world/战斗规则.h"
 #include "world/据点类型.h"
 #include "world/数字文本.h"
 #include "world/玩家.h"
@@ -117,6 +118,7 @@ std::string 冷却提示(const 玩家& 角色) {
   if (结果.数量 == 0) return 结果;
   if (角色.主页类型 == 主页类型值::据点内) 结果.道具牌 = 卡牌行动::放下物品(角色, d, 结果.数量);
   d.数量 -= 结果.数量;
+  战斗规则::换下用完的装备(角色);
   return 结果;
 }
 

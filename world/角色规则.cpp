@@ -5,6 +5,7 @@
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "world/属性表.h"
+#include "world/战斗规则.h"
 #include "world/玩家.h"
 
 namespace 角色规则 {
@@ -62,6 +63,7 @@ bool 邀请参战(玩家& 角色, int 键) {
     return false;
   }
   喜好->second->数量 -= 邀请消耗;
+  战斗规则::换下用完的装备(角色);
   好友->离队倒计时 = 参战时长;
   角色.参战npc[键] = 好友;
   好友->在队伍里 = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +12,15 @@
 #include "app/game/game_setup.h"
 #include "app/game/temporary_directory.h"
 #include "battle/战斗.h"
+#include "battle/战斗失败.h"
+#include "battle/战斗胜利.h"
+#include "battle/遭遇尸潮.h"
 #include "data/资源.h"
 #include "engine/automation/script.h"
 #include "engine/core/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "world/saves/存档.h"
 #include "world/saves/存档数据.h"
 #include "world/saves/存档文件.h"
@@ -33,19 +41,25 @@ automation::Invariant 数据检查(std::string 名, 检查 查) {
           }};
 }
 
-// A battle under way changes hit points and takings every frame and writes them when it ends: a
-// quit in the middle finds the world as the battle found it.
-bool 战斗进行中() {
+// Whether some live object of the scene carries a T.
+template <class T>
+bool 有组件() {
   bool 有 = false;
   for (engine::GameObject* 根 : engine::Scene::current().roots()) {
     根->Traverse([&](engine::GameObject& 对象) {
       if (有 || 对象.destroying()) return false;
-      有 = 对象.GetComponent<战斗>() != nullptr;
+      有 = 对象.GetComponent<T>() != nullptr;
       return !有;
     });
     if (有) break;
   }
   return 有;
+}
+
+// A battle under way changes hit points and takings every frame and writes them when it ends: a
+// quit in the middle finds the world as the battle found it.
+bool 战斗进行中() {
+  return 有组件<战斗>();
 }
 
 // The formal save file decoded and compared with the save data in memory (not while a battle is
@@ -89,6 +103,42 @@ automation::Invariant 存档重读相等(const std::filesystem::path& 目录) {
               return "reloading the file gives another state: " + *不同;
             return std::nullopt;
           }};
+}
+
+// A random finger seldom finds its way into a battle: the controls that lead there weigh more,
+// by the text they show (or, on the battlefield, by name), and flight and pause less, so that
+// fights run to their end. Everything else weighs 1.
+double 控件权重(engine::ui::Selectable& 控件) {
+  static const std::map<std::string, double, std::less<>> 按文本{
+      {"前往消灭", 40},  {"下车战斗", 40}, {"撞过去", 8},     {"发起攻击", 40},
+      {"\"交\"流", 8},   {"前往探索", 6},  {"去往下层", 4},   {"探索1小时", 4},
+      {"探索10小时", 2}, {"绕过", 0.3},    {"删除据点", 0.3},
+  };
+  static const std::map<std::string, double, std::less<>> 按名称{
+      {"逃跑按钮", 0.05}, {"暂停按钮", 0.3}, {"武器切换按钮", 0.3}, {"防具切换按钮", 0.3}};
+  engine::GameObject& 对象 = 控件.gameObject();
+  if (auto 项 = 按名称.find(对象.name()); 项 != 按名称.end()) return 项->second;
+  auto* 字 = 对象.GetComponent<engine::ui::Text>();
+  if (!字) 字 = 对象.GetComponentInChildren<engine::ui::Text>();
+  if (字) {
+    if (auto 项 = 按文本.find(字->text()); 项 != 按文本.end()) return 项->second;
+  }
+  return 1;
+}
+
+// On the battlefield the monkey mostly holds a press, aimed at an enemy, as a player fires.
+double 按住机会(automation::Driver&) {
+  return 战斗进行中() ? 0.75 : 0.01;
+}
+
+std::vector<engine::ui::Vec2> 敌人位置(automation::Driver&) {
+  std::vector<engine::ui::Vec2> 位置;
+  if (!战斗进行中()) return 位置;
+  for (engine::GameObject* 对象 : engine::GameObject::FindWithTag(战斗::阵营标签(0))) {
+    if (!对象->destroying() && 对象->activeInHierarchy())
+      位置.push_back(engine::ui::RectTransform::Of(*对象).worldCenter());
+  }
+  return 位置;
 }
 
 // A monkey starts a new game every few hundred taps; a player keeps a few slots. Past
@@ -150,14 +200,38 @@ int RunMonkey(const CommandLine& line, std::ostream& out, std::ostream& errors) 
   options.taps = line.monkey_taps;
   options.seed = line.seed;
   options.progress_every = 10000;
-  options.tidy = 只留几个存档;
+  // Steps taken with a battle under way and battles begun, for the closing lines.
+  // Steps taken on the way into, during and after battles, and battles begun, for the closing
+  // lines.
+  struct 战况 {
+    int64_t 遭遇 = 0, 战斗 = 0, 胜利 = 0, 失败 = 0, 场数 = 0;
+    bool 在战斗 = false;
+  };
+  auto 战 = std::make_shared<战况>();
+  options.tidy = [战](automation::Driver& 驱动) {
+    只留几个存档(驱动);
+    const bool 在 = 战斗进行中();
+    战->战斗 += 在;
+    战->场数 += 在 && !战->在战斗;
+    战->在战斗 = 在;
+    战->遭遇 += 有组件<遭遇尸潮>();
+    战->胜利 += 有组件<战斗胜利>();
+    战->失败 += 有组件<战斗失败>();
+  };
+  options.weight = 控件权重;
+  options.hold_chance = 按住机会;
+  options.hold_spots = 敌人位置;
   automation::Monkey monkey(*driver, options, WorldInvariants(data_dir));
   if (auto failure = monkey.Run(out)) {
     errors << "lingxu: monkey: " << automation::Describe(*failure);
     return automation::kScriptFailed;
   }
   out << "lingxu: monkey: seed " << line.seed << ": " << monkey.taps() << " taps in "
-      << monkey.steps() << " steps, " << monkey.restarts() << " restarts, no invariant broken\n";
+      << monkey.steps() << " steps, " << monkey.restarts() << " restarts, " << monkey.holds()
+      << " held presses, no invariant broken\n";
+  out << "battles: " << 战->场数 << " begun; steps taken with a horde met " << 战->遭遇
+      << ", in a battle " << 战->战斗 << ", on the victory panel " << 战->胜利
+      << ", on the defeat panel " << 战->失败 << "\n";
   out << "taps per screen:";
   for (const auto& [screen, taps] : monkey.screens()) out << " " << screen << " " << taps;
   out << "\n";

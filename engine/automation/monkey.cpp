@@ -1,11 +1,14 @@
 #include "engine/automation/monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
 #include "engine/automation/touch.h"
+#include "engine/platform/app.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -120,8 +123,19 @@ bool Monkey::TapSomething() {
   for (ui::Selectable* control : Controls()) {
     if (Reachable(*control)) candidates.push_back(control);
   }
+  std::vector<double> weights;
+  for (ui::Selectable* control : candidates)
+    weights.push_back(options_.weight ? std::max(0.0, options_.weight(*control)) : 1.0);
   while (!candidates.empty()) {
-    const size_t pick = Below(candidates.size());
+    // A pick in proportion to the weights; uniform when they are all 0.
+    double total = 0;
+    for (double w : weights) total += w;
+    size_t pick = Below(candidates.size());
+    if (total > 0) {
+      double at = static_cast<double>(random_() >> 11) * 0x1.0p-53 * total;
+      for (pick = 0; pick + 1 < candidates.size() && at >= weights[pick]; ++pick)
+        at -= weights[pick];
+    }
     ui::Selectable* control = candidates[pick];
     GameObject& object = control->gameObject();
     const std::string path = object.PathName();
@@ -140,9 +154,49 @@ bool Monkey::TapSomething() {
     } catch (const StepFailed&) {
       // Covered or off screen once scrolled: another one.
       candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+      weights.erase(weights.begin() + static_cast<std::ptrdiff_t>(pick));
     }
   }
   return false;
+}
+
+bool Monkey::HoldSomewhere() {
+  ui::System::current().RunLayout();
+  const ScreenSize screen = driver_.engine().services().app->Screen();
+  std::vector<ui::Vec2> spots;
+  if (options_.hold_spots) {
+    for (ui::Vec2 spot : options_.hold_spots(driver_)) {
+      const bool on_screen = spot.x >= 0 && spot.y >= 0 &&
+                             spot.x < static_cast<float>(screen.width) &&
+                             spot.y < static_cast<float>(screen.height);
+      if (on_screen && !PressTakenAt(spot)) spots.push_back(spot);
+    }
+  }
+  std::optional<ui::Vec2> spot;
+  if (!spots.empty()) {
+    spot = spots[Below(spots.size())];
+  } else {
+    for (int attempt = 0; attempt < 20 && !spot; ++attempt) {
+      const ui::Vec2 at{static_cast<float>(Below(static_cast<uint64_t>(screen.width))),
+                        static_cast<float>(Below(static_cast<uint64_t>(screen.height)))};
+      if (!PressTakenAt(at)) spot = at;
+    }
+  }
+  if (!spot) return false;
+  if (GameObject* hit = ui::EventSystem::current().Raycast(*spot)) ++screens_[ScreenOf(*hit)];
+  const double seconds =
+      0.2 +
+      static_cast<double>(Below(static_cast<uint64_t>(options_.hold_seconds_max * 10) + 1)) / 10;
+  const ui::Vec2 canvas = ScreenToCanvas(*spot);
+  char text[96];
+  std::snprintf(text, sizeof text, "held the point (%.0f, %.0f) for %.1f s", canvas.x, canvas.y,
+                seconds);
+  Note(text);
+  driver_.Hold(canvas.x, canvas.y);
+  driver_.Seconds(seconds);
+  if (ui::EventSystem::current().pointerHeld()) driver_.Release();
+  ++holds_;
+  return true;
 }
 
 void Monkey::Step() {
@@ -161,6 +215,12 @@ void Monkey::Step() {
     driver_.Advert(kAnswers[Below(std::size(kAnswers))]);
   }
   bool tapped = false;
+  if (options_.hold_chance && Chance(options_.hold_chance(driver_)) && HoldSomewhere()) {
+    ++taps_;
+    nothing_to_tap_ = 0;
+    driver_.Frames(1 + static_cast<int>(Below(3)));
+    return;
+  }
   if (Chance(options_.random_point_chance)) {
     const auto& canvases = ui::System::current().canvases();
     const float width = canvases.empty() ? ui::Canvas::kReferenceWidth : canvases.front()->size().x;

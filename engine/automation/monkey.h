@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "engine/automation/driver.h"
+#include "engine/ui/geometry.h"
+
+namespace engine::ui {
+class Selectable;
+}  // namespace engine::ui
 
 namespace engine::automation {
 
@@ -38,6 +43,17 @@ struct MonkeyOptions {
   int dead_end_steps = 20;
   // Progress lines to out every so many taps; 0 for none.
   int64_t progress_every = 0;
+  // How likely a control is picked among those a finger can reach, when given: a weight of 0 or
+  // more from what the control is and shows (1 for every control without it). The game steers
+  // the monkey with it toward what a random finger seldom reaches.
+  std::function<double(ui::Selectable&)> weight;
+  // The chance, given the screen as it stands, that a step presses a spot no control takes and
+  // holds it for a while (as a player fires on a battlefield); none without it.
+  std::function<double(Driver&)> hold_chance;
+  // Spots worth holding on (screen pixels), as the screen stands: the monkey holds on one of
+  // those no control takes, and on a random free spot when there is none.
+  std::function<std::vector<ui::Vec2>(Driver&)> hold_spots;
+  double hold_seconds_max = 3;
   // Runs before every step, when given: the game keeps what a monkey piles up far faster than a
   // player (new games, say) from growing without bound. It must leave the game as a player could.
   std::function<void(Driver&)> tidy;
@@ -67,6 +83,7 @@ class Monkey {
   int64_t steps() const { return step_; }
   int64_t taps() const { return taps_; }
   int64_t restarts() const { return restarts_; }
+  int64_t holds() const { return holds_; }  // held presses, counted among the taps
   // Taps per screen (the element just below a canvas layer holding the control tapped).
   const std::map<std::string, int64_t>& screens() const { return screens_; }
 
@@ -75,6 +92,7 @@ class Monkey {
   // recent_.
   void Step();
   bool TapSomething();
+  bool HoldSomewhere();
   std::optional<MonkeyFailure> Check();
   void Note(std::string what);
   uint64_t Below(uint64_t bound);  // uniform in [0, bound)
@@ -84,7 +102,7 @@ class Monkey {
   MonkeyOptions options_;
   std::vector<Invariant> invariants_;
   std::mt19937_64 random_;
-  int64_t step_ = 0, taps_ = 0, restarts_ = 0;
+  int64_t step_ = 0, taps_ = 0, restarts_ = 0, holds_ = 0;
   int nothing_to_tap_ = 0;
   std::vector<std::string> recent_;
   std::map<std::string, int64_t> screens_;

@@ -122,4 +122,14 @@ ui::Vec2 CanvasToScreen(ui::Vec2 canvas) {
   return canvas * scale;
 }
 
+ui::Vec2 ScreenToCanvas(ui::Vec2 screen) {
+  const auto& canvases = ui::System::current().canvases();
+  const float scale = canvases.empty() ? 1.f : canvases.front()->scale();
+  return scale > 0 ? screen * (1.f / scale) : screen;
+}
+
+bool PressTakenAt(ui::Vec2 screen) {
+  return PressHandler(ui::EventSystem::current().Raycast(screen)) != nullptr;
+}
+
 }  // namespace engine::automation

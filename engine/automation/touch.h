@@ -33,7 +33,12 @@ bool Reachable(ui::Selectable& control);
 // The scroll view nearest above the element, or null.
 ui::ScrollRect* EnclosingScrollView(GameObject& element);
 
-// Canvas units (origin at the lower-left corner, y up) into screen pixels.
+// Canvas units (origin at the lower-left corner, y up) into screen pixels, and back.
 ui::Vec2 CanvasToScreen(ui::Vec2 canvas);
+ui::Vec2 ScreenToCanvas(ui::Vec2 screen);
+
+// Whether a press at the screen point goes to a control (a button, toggle, input field, scroll
+// view or any other element that takes presses) rather than to the screen itself.
+bool PressTakenAt(ui::Vec2 screen);
 
 }  // namespace engine::automation

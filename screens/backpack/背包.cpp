@@ -1,5 +1,7 @@
 #include "screens/backpack/背包.h"
 
+#include <utility>
+
 #include "core/events/事件.h"
 #include "core/events/事件名.h"
 #include "core/ui/UI.h"
@@ -246,7 +248,13 @@ void 背包::使用道具(int v) {
 void 背包::丢弃道具(int 丢弃数量) {
   const auto 角色 = wj();
   if (!角色 || !默认选中道具) return;
+  const std::pair 穿着{角色->武器, 角色->防具};
   背包规则::丢弃(*角色, *默认选中道具, 丢弃数量);  // a pile put down on a floor redraws itself
+  if (穿着 != std::pair{角色->武器, 角色->防具}) {
+    // The last worn piece went: the default is worn, in the battle too.
+    事件::单例().触发事件(事件名::更新玩家装备);
+    事件::单例().触发事件(事件名::更新装备);
+  }
   更新选中数量();
   更新道具介绍();
   更新载重文本();

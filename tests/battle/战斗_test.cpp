@@ -219,7 +219,7 @@ TEST_F(战斗Test, AFallenZombieTakesNoSecondHit) {
   只->被攻击(100);
   EXPECT_EQ(面板().上阵敌人数量, 上阵 - 1);
   EXPECT_EQ(角色()->战斗收获, 收获);
-  EXPECT_LE(只->僵尸->血量, 0);
+  EXPECT_EQ(只->僵尸->血量, 0) << "a hit beyond the hit points left stops them at 0";
 }
 
 TEST_F(战斗Test, APressOnAButtonDoesNotFireAndPauseStopsTheField) {
@@ -336,6 +336,7 @@ TEST_F(战斗Test, ASurvivorBattleWonInsideCostsReputation) {
   打开(战斗入口::类型_敌对npc);
   for (engine::GameObject* 人 : engine::GameObject::FindWithTag("单位0"))
     人->GetComponent<单位>()->被攻击(100000);
+  for (const auto& 牌 : 卡) EXPECT_EQ(牌->npc->血量, 0) << "hit points stop at 0";
   game().Frames(3);
   ASSERT_TRUE(game().Exists("战斗胜利"));
   EXPECT_EQ(角色()->声望, 声望 - 300);

@@ -90,10 +90,12 @@ TEST_F(世界不变量Test, EachBrokenInvariantIsNamedWithItsPath) {
   }
 }
 
-// Countdowns, reputation, stored favour, stored life, a vessel's durability and a journey's
-// distance left may go below 0 by the rules.
+// Countdowns, reputation, stored favour, stored life, a vessel's durability, a journey's
+// distance left and the default weapon's and armour's stacks may go below 0 by the rules.
 TEST_F(世界不变量Test, WhatTheRulesLetFallBelowZeroIsNoFault) {
   auto 人 = 角色();
+  人->背包.at(301)->数量 = -1;
+  人->背包.at(501)->数量 = -2;
   人->医疗物品使用倒计时 = -5;
   人->声望 = -1200;
   人->扣npc好感度倒计时 = -24;

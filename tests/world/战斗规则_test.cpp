@@ -4,7 +4,10 @@
 
 #include "tests/world/世界夹具.h"
 #include "world/saves/深拷贝.h"
+#include "world/交易规则.h"
 #include "world/玩家状态值.h"
+#include "world/背包规则.h"
+#include "world/角色规则.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ TEST_F(BattleRuleTest, SkillBonusAndDamageThroughDefence) {
   EXPECT_EQ(战斗规则::技能加成(900, 10), 19);
   for (auto [伤害, 防御, 失血] : {std::tuple{10, 3, 7}, {3, 3, 1}, {1, 8, 1}, {0, 0, 1}})
     EXPECT_EQ(战斗规则::受伤(伤害, 防御), 失血) << 伤害 << " against " << 防御;
+  for (auto [血量, 失血, 剩余] : {std::tuple{10, 3, 7}, {3, 3, 0}, {2, 9, 0}, {0, 1, 0}})
+    EXPECT_EQ(战斗规则::受伤后血量(血量, 失血), 剩余) << 血量 << " losing " << 失血;
 
   auto 角色 = 新角色();
   角色->近战 = 100;
@@ -74,6 +79,44 @@ TEST_F(BattleRuleTest, WeaponWearsPieceByPieceAndFallsBackToTheDefault) {
   EXPECT_EQ(剑.耐久, 50);
   EXPECT_EQ(角色->武器, 301);
   EXPECT_EQ(资源::单例().道具字典.at(301)->数量, 0) << "the table record is untouched";
+}
+
+// Worn gear whose last piece is discarded, traded away or given for an invitation comes off:
+// the default is worn, and no stack is worn on below 0.
+TEST_F(BattleRuleTest, WornGearWhoseLastPieceLeavesTheBackpackComesOff) {
+  auto 角色 = 新角色();
+  auto 穿上 = [&](int 武器, int 防具) {
+    for (int 索引 : {武器, 防具}) {
+      角色->背包.at(索引)->数量 = 1;
+      背包规则::使用(*角色, *角色->背包.at(索引), 1);
+    }
+    ASSERT_EQ(角色->武器, 武器);
+    ASSERT_EQ(角色->防具, 防具);
+  };
+  穿上(402, 502);
+  背包规则::丢弃(*角色, *角色->背包.at(502), 1);
+  EXPECT_EQ(角色->防具, 战斗规则::默认防具) << "discarded";
+  EXPECT_EQ(角色->武器, 402) << "the weapon is still carried";
+  战斗规则::防具磨损(*角色, 500, 500);
+  EXPECT_EQ(角色->背包.at(502)->数量, 0);
+
+  穿上(402, 502);
+  auto 人 = std::make_shared<npc>(1);
+  auto 单 = 交易规则::开始交易(*角色, *人);
+  ASSERT_EQ(交易规则::放入(单, 交易规则::一方::玩家, 402, 1), 1);
+  交易规则::交换货物(*角色, *人, 单);
+  EXPECT_EQ(角色->背包.at(402)->数量, 0);
+  EXPECT_EQ(角色->武器, 战斗规则::默认武器) << "traded away";
+  EXPECT_EQ(角色->防具, 502);
+
+  穿上(402, 502);
+  人->等级 = 1;
+  人->好感(80);
+  人->喜好 = std::make_shared<道具>(*资源::单例().道具字典.at(402));
+  角色->npc列表[人->索引] = 人;
+  角色->背包.at(402)->数量 = 10;
+  ASSERT_TRUE(角色规则::邀请参战(*角色, 人->索引));
+  EXPECT_EQ(角色->武器, 战斗规则::默认武器) << "given for the invitation";
 }
 
 TEST_F(BattleRuleTest, ArmourWearsByTheSmallerOfDefenceAndDamage) {

@@ -6,10 +6,14 @@
 #include <random>
 #include <sstream>
 
+#include "engine/automation/touch.h"
+#include "engine/core/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 
 namespace {
 
@@ -17,6 +21,28 @@ namespace automation = engine::automation;
 
 // Taps of the fixture's buttons, by name, over the whole run (restarts included).
 std::map<std::string, int> taps;
+
+// Frames in which a press that began on no control was held, and where such presses began.
+struct Presses {
+  int held_frames = 0;
+  std::vector<engine::ui::Vec2> begun;
+};
+Presses presses;
+
+class PressWatcher : public engine::Behaviour {
+ protected:
+  void Update() override {
+    auto& events = engine::ui::EventSystem::current();
+    if (events.pointerDownThisFrame()) {
+      on_control_ = events.selected() != nullptr;
+      if (!on_control_) presses.begun.push_back(events.pointerPosition());
+    }
+    if (events.pointerHeld() && !on_control_) ++presses.held_frames;
+  }
+
+ private:
+  bool on_control_ = false;
+};
 
 // A canvas with buttons at the given centres (canvas units), 200 x 120 each; every tap counts.
 struct Fixture {
@@ -27,6 +53,7 @@ struct Fixture {
 void Build(const Fixture& fixture) {
   auto* canvas = engine::GameObject::Create("画布");
   canvas->AddComponent<engine::ui::Canvas>();
+  canvas->AddComponent<PressWatcher>();
   auto* layer = engine::GameObject::Create("层", canvas);
   auto& layer_rt = engine::ui::RectTransform::Of(*layer);
   layer_rt.set_anchorMin({0, 0});
@@ -68,6 +95,7 @@ class MonkeyTest : public ::testing::Test {
     monkey_.reset();
     driver_.reset();  // one engine at a time
     taps.clear();
+    presses = {};
     dir_ = std::filesystem::temp_directory_path() /
            ("lingxu-monkey-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
@@ -143,6 +171,57 @@ TEST_F(MonkeyTest, TheFirstBrokenCheckEndsTheRunAtTheSameStepForTheSameSeed) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->step, first->step);
   EXPECT_EQ(again->recent, first->recent);
+}
+
+// Weights steer the pick: a control of weight 0 is never tapped while another weighs more.
+TEST_F(MonkeyTest, WeightsSteerWhichControlIsTapped) {
+  Start({{{"甲", {300, 600}}, {"乙", {700, 1500}}, {"丙", {300, 1500}}}});
+  automation::MonkeyOptions options;
+  options.taps = 400;
+  options.random_point_chance = 0;
+  options.weight = [](engine::ui::Selectable& control) {
+    const std::string& name = control.gameObject().name();
+    return name == "甲" ? 9.0 : name == "乙" ? 1.0 : 0.0;
+  };
+  EXPECT_FALSE(Run(options));
+  EXPECT_EQ(taps["丙"], 0);
+  EXPECT_GT(taps["甲"], 300);
+  EXPECT_GT(taps["乙"], 10);
+  EXPECT_EQ(taps["甲"] + taps["乙"], 400);
+}
+
+// Held presses land on the spots offered that no control takes (else on a free point), last
+// for frames, and click nothing; they count as taps.
+TEST_F(MonkeyTest, HeldPressesLandOnFreeSpotsAndClickNothing) {
+  Start(kTwoButtons);
+  automation::MonkeyOptions options;
+  options.taps = 200;
+  options.random_point_chance = 0;
+  options.restart_chance = 0;
+  options.hold_chance = [](automation::Driver&) { return 0.5; };
+  const engine::ui::Vec2 free = automation::CanvasToScreen({800, 300});
+  options.hold_spots = [free](automation::Driver&) {
+    // The first lies on 甲, which takes the press: only the second is held on.
+    return std::vector<engine::ui::Vec2>{automation::CanvasToScreen({300, 600}), free};
+  };
+  EXPECT_FALSE(Run(options));
+  EXPECT_EQ(monkey_->taps(), 200);
+  EXPECT_GT(monkey_->holds(), 60);
+  EXPECT_EQ(taps["甲"] + taps["乙"] + monkey_->holds(), 200) << "a hold clicks no button";
+  ASSERT_EQ(presses.begun.size(), static_cast<size_t>(monkey_->holds()));
+  for (const auto& at : presses.begun) {
+    EXPECT_NEAR(at.x, free.x, 1);
+    EXPECT_NEAR(at.y, free.y, 1);
+  }
+  EXPECT_GT(presses.held_frames, 10 * monkey_->holds()) << "each is held for a while";
+
+  // Without spots worth holding on, a random point clear of the buttons.
+  Start(kTwoButtons);
+  options.hold_spots = nullptr;
+  EXPECT_FALSE(Run(options));
+  EXPECT_GT(monkey_->holds(), 60);
+  EXPECT_EQ(taps["甲"] + taps["乙"] + monkey_->holds(), 200);
+  EXPECT_EQ(presses.begun.size(), static_cast<size_t>(monkey_->holds()));
 }
 
 TEST_F(MonkeyTest, EngineChecksReportTheirFaults) {
