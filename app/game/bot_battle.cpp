@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/方法.h"
 #include "data/僵尸.h"
@@ -45,20 +46,57 @@ struct 敌方 {
   float 倒计时 = 0;
 };
 
+// The player's weapon and armour as they wear during the battle: copies of the equipped stacks
+// and of the defaults they fall back to, worn as 战斗规则 wears the real ones.
+class 装备 {
+ public:
+  explicit 装备(const 玩家& 角色) : 角色_(角色), 武器_(角色.武器), 防具_(角色.防具) {
+    for (int 号 : {角色.武器, 角色.防具, 战斗规则::默认武器, 战斗规则::默认防具})
+      堆_.emplace(号, *角色.背包.at(号));
+  }
+  const 道具& 武器() const { return 堆_.at(武器_); }
+  int 伤害() const {
+    const 道具& 手中 = 武器();
+    return 战斗规则::技能加成(手中.射击需求 <= 0 ? 角色_.近战 : 角色_.射击, 手中.伤害);
+  }
+  int 防御() const { return 战斗规则::技能加成(角色_.近战, 堆_.at(防具_).防御); }
+  void 开火() { 磨损(堆_.at(武器_), 1, 武器_, 战斗规则::默认武器); }
+  void 挨打(int 伤害) {
+    磨损(堆_.at(防具_), std::min(防御(), 伤害), 防具_, 战斗规则::默认防具);
+  }
+
+ private:
+  void 磨损(道具& 物, int 量, int& 号, int 默认) {
+    物.耐久 -= 量;
+    if (物.耐久 > 0) return;
+    物.数量 -= 1;
+    物.耐久 = 物.耐久上限;
+    if (物.数量 <= 0) 号 = 默认;
+  }
+  const 玩家& 角色_;
+  int 武器_;
+  int 防具_;
+  std::map<int, 道具> 堆_;
+};
+
 }  // namespace
 
 战况 推演(const 玩家& 角色, const std::vector<std::shared_ptr<僵尸>>& 敌人) {
   战况 况;
   std::vector<我方> 己方;
+  装备 身上(角色);
+  auto 更新玩家 = [&](我方& 我) {
+    const 道具& 武 = 身上.武器();
+    我.伤害 = 身上.伤害();
+    我.防御 = 身上.防御();
+    我.射程 = 武.射程;
+    我.冷却 = std::max(武.冷却, 0.1f);
+  };
   {
-    const 道具& 武 = 战斗规则::武器(角色);
     我方 我;
     我.玩家 = true;
     我.血量 = 角色.生命();
-    我.伤害 = 战斗规则::玩家伤害(角色);
-    我.防御 = 战斗规则::玩家防御(角色);
-    我.射程 = 武.射程;
-    我.冷却 = std::max(武.冷却, 0.1f);
+    更新玩家(我);
     己方.push_back(我);
   }
   for (const auto& [键, 人] : 角色.参战npc) {
@@ -120,8 +158,12 @@ struct 敌方 {
       if (距离 <= 可及) {
         if (我.倒计时 > 0) continue;
         我.倒计时 = 我.冷却;
-        if (我.玩家) ++况.开火次数;
         击中敌人(*敌, 我.伤害);
+        if (我.玩家) {
+          ++况.开火次数;
+          身上.开火();
+          更新玩家(我);
+        }
       } else if (!我.玩家) {
         我.x += std::min(我.移速 * 步长, 距离 - 可及 + 1.0f);
       }
@@ -135,7 +177,11 @@ struct 敌方 {
         if (敌.倒计时 <= 0) {
           敌.倒计时 = 1;
           目标->血量 -= 战斗规则::受伤(敌.伤害, 目标->防御);
-          if (目标->玩家) 况.受击伤害.push_back(敌.伤害);
+          if (目标->玩家) {
+            况.受击伤害.push_back(敌.伤害);
+            身上.挨打(敌.伤害);
+            更新玩家(*目标);
+          }
         } else {
           敌.倒计时 -= 步长;
         }

@@ -1,6 +1,8 @@
 #include "app/game/bot_run.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -81,6 +83,9 @@ class 一局 {
         }
       }
     }
+    if (std::getenv("BOTTRACE"))
+      std::fprintf(stderr, "end %s life %d hunger %d water %d energy %d\n", 时间文本(角色_->时间()).c_str(),
+                   角色_->生命(), 角色_->饥饿(), 角色_->水分(), 角色_->疲劳());
     结果_.结束时间 = 角色_->时间();
     结果_.阵亡 = !活着();
     结果_.等级 = 角色_->等级 ? 角色_->等级->等级 : 0;
@@ -170,8 +175,58 @@ class 一局 {
 
   // ---- battles
 
+  void 记(const std::string& 事, const 敌人表& 敌人, const 战况& 况) {
+    if (!std::getenv("BOTTRACE")) return;
+    std::string 名;
+    for (auto& 只 : 敌人) 名 += 只->名字 + std::to_string(只->等级) + " ";
+    std::fprintf(stderr, "%s m%d L%d life %d/%d dmg %d def %d w %d a %d : %s win %d left %d t %.0f | %s\n",
+                 时间文本(角色_->时间()).c_str(), 地图号(), 角色_->等级->等级, 角色_->生命(), 角色_->生命上限,
+                 战斗规则::玩家伤害(*角色_), 战斗规则::玩家防御(*角色_), 角色_->武器, 角色_->防具, 事.c_str(),
+                 况.胜利, 况.剩余生命, 况.用时, 名.c_str());
+  }
+
+  // The battle as it goes with the carried weapon that does best against these beasts (the
+  // battle's switch button changes weapons; the bot picks once, before the first shot), which
+  // is then worn.
+  战况 挑武器推演(const 敌人表& 敌人) {
+    std::vector<int> 候选{角色_->武器};
+    int 最佳近 = -1, 最佳远 = -1;
+    float 近分 = 0, 远分 = 0;
+    for (const auto& [索引, 物品] : 角色_->背包) {
+      if (物品->数量 <= 0 || 物品->类别 != "武器") continue;
+      const float 分 = 武器评分(角(), *物品);
+      float& 记分 = 物品->射程 > 500 ? 远分 : 近分;
+      int& 记号 = 物品->射程 > 500 ? 最佳远 : 最佳近;
+      if (分 > 记分) {
+        记分 = 分;
+        记号 = 索引;
+      }
+    }
+    for (int 号 : {最佳近, 最佳远})
+      if (号 >= 0 && 号 != 角色_->武器) 候选.push_back(号);
+    const int 原 = 角色_->武器;
+    int 选 = 原;
+    战况 最好;
+    bool 有 = false;
+    for (int 号 : 候选) {
+      角色_->武器 = 号;
+      战况 况 = 推演(角(), 敌人);
+      const bool 更好 = !有 || (况.胜利 && !最好.胜利) ||
+                        (况.胜利 == 最好.胜利 && 况.剩余生命 > 最好.剩余生命);
+      if (更好) {
+        最好 = std::move(况);
+        选 = 号;
+        有 = true;
+      }
+    }
+    角色_->武器 = 原;
+    if (选 != 原) 背包规则::使用(角(), 物(选), 1);
+    return 最好;
+  }
+
   bool 打(const 敌人表& 敌人) {
-    const 战况 况 = 推演(角(), 敌人);
+    const 战况 况 = 挑武器推演(敌人);
+    记(值得一战(角(), 况) ? "fight" : "flee", 敌人, 况);
     if (!值得一战(角(), 况)) {
       ++结果_.逃跑;
       return false;
@@ -238,7 +293,8 @@ class 一局 {
       备战();
       const 敌人表 敌人 = 尸潮敌人(*潮);
       角色_->遭遇尸潮 = 潮;
-      const 战况 况 = 推演(角(), 敌人);
+      const 战况 况 = 挑武器推演(敌人);
+      记(值得一战(角(), 况) ? "horde fight" : "horde flee", 敌人, 况);
       if (值得一战(角(), 况)) {
         应用(角(), 敌人, 况);
         ++结果_.胜仗;
@@ -629,6 +685,15 @@ int RunBot(const CommandLine& line, std::ostream& out, std::ostream& errors) {
   }
   const auto& 地图表 = 资源::单例().地图字典;
   out << "lingxu: bot: seed " << line.seed << ", at most " << line.bot_years << " years\n";
+  // One row for the table over seeds (scripts/bot.sh): the journey's arrival on each map in
+  // years (- when never reached), its end and level, then how long the first-map-only and the
+  // idle character lasted ("+" when still alive at the cap).
+  std::string 行 = "table\t" + std::to_string(line.seed);
+  auto 年 = [](int 时间) {
+    char 文[32];
+    std::snprintf(文, sizeof 文, "%.1f", static_cast<double>(时间) / 12.0);
+    return std::string(文);
+  };
   for (玩法 方式 : {玩法::远行, 玩法::守家, 玩法::闲置}) {
     const 结果 果 = 运行(方式, line.bot_years);
     out << 玩法名(方式) << ": " << (果.阵亡 ? "fell at " : "alive at ") << 时间文本(果.结束时间)
@@ -636,19 +701,26 @@ int RunBot(const CommandLine& line, std::ostream& out, std::ostream& errors) {
         << ", rammed " << 果.撞过 << ", passed " << 果.绕过 << ", crafted " << 果.制作
         << ", upgrades " << 果.升级工作台 << ", trades " << 果.交易 << ", recruited " << 果.招募
         << "\n";
-    if (方式 != 玩法::远行) continue;
+    if (方式 != 玩法::远行) {
+      行 += "\t" + 年(果.结束时间) + (果.阵亡 ? "" : "+");
+      continue;
+    }
     std::size_t i = 0;
     for (const auto& [号, 图] : 地图表) {
       const auto& 记 = 果.地图[i++];
       out << "  map " << 号 << " " << 图->名字 << ": ";
       if (记.到达 < 0) {
         out << "not reached\n";
+        行 += "\t-";
         continue;
       }
       const int 止 = 记.离开 >= 0 ? 记.离开 : 果.结束时间;
       out << "reached " << 时间文本(记.到达) << ", stayed " << 时间文本(止 - 记.到达) << "\n";
+      行 += "\t" + 年(记.到达);
     }
+    行 += "\t" + 年(果.结束时间) + (果.阵亡 ? "" : "+") + "\t" + std::to_string(果.等级);
   }
+  out << 行 << "\n";
   engine.reset();
   单例重置::全部();
   return 0;
