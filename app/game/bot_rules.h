@@ -31,8 +31,9 @@ float 武器评分(const 玩家& 角色, const 道具& 武器);
 int 最佳武器(const 玩家& 角色);
 int 最佳防具(const 玩家& 角色);
 
-// The attribute (as the attributes panel names it) the next point goes to: close combat above
-// all (damage and defence), then shooting, searching, crafting, medicine, carrying and research.
+// The attribute (as the attributes panel names it) the next point goes to: shooting (the damage
+// of the weapons that outrange the beasts) and close combat (the defence of every armour) above
+// all, then crafting, searching, medicine, carrying and research.
 std::string 下一属性(const 玩家& 角色);
 
 // Whether the predicted battle is worth it.

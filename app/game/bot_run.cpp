@@ -1,9 +1,9 @@
 #include "app/game/bot_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,13 +59,14 @@ class 一局 {
     auto& 资 = 资源::单例();
     资.cd = std::make_shared<存档数据>();
     资.cd->初始化开局数据();
-    // A sensible player spends the creation points on close combat and crafting.
-    for (int 点 = 0; 点 < 40 && 资.cd->通用点 > 0; ++点)
-      新角色::加点(*资.cd, 点 % 3 == 2 ? "炼器" : "战法");
+    // A sensible player spends the creation points on fighting and crafting.
+    static constexpr const char* 开局加点[] = {"战法", "器术", "炼器"};
+    for (int 点 = 0; 点 < 60 && 资.cd->通用点 > 0; ++点) 新角色::加点(*资.cd, 开局加点[点 % 3]);
     角色_ = 新角色::新建角色(*资.cd, "2026-01-01 00:00:00");
     结果_.方式 = 方式;
     结果_.地图.resize(资.地图字典.size());
     结果_.地图[0].到达 = 0;
+    结果_.地图[0].等级 = 角色_->等级->等级;
   }
 
   结果 玩() {
@@ -84,8 +85,9 @@ class 一局 {
       }
     }
     if (std::getenv("BOTTRACE"))
-      std::fprintf(stderr, "end %s life %d hunger %d water %d energy %d\n", 时间文本(角色_->时间()).c_str(),
-                   角色_->生命(), 角色_->饥饿(), 角色_->水分(), 角色_->疲劳());
+      std::fprintf(stderr, "end %s life %d hunger %d water %d energy %d\n",
+                   时间文本(角色_->时间()).c_str(), 角色_->生命(), 角色_->饥饿(), 角色_->水分(),
+                   角色_->疲劳());
     结果_.结束时间 = 角色_->时间();
     结果_.阵亡 = !活着();
     结果_.等级 = 角色_->等级 ? 角色_->等级->等级 : 0;
@@ -179,10 +181,18 @@ class 一局 {
     if (!std::getenv("BOTTRACE")) return;
     std::string 名;
     for (auto& 只 : 敌人) 名 += 只->名字 + std::to_string(只->等级) + " ";
-    std::fprintf(stderr, "%s m%d L%d life %d/%d dmg %d def %d w %d a %d : %s win %d left %d t %.0f | %s\n",
-                 时间文本(角色_->时间()).c_str(), 地图号(), 角色_->等级->等级, 角色_->生命(), 角色_->生命上限,
-                 战斗规则::玩家伤害(*角色_), 战斗规则::玩家防御(*角色_), 角色_->武器, 角色_->防具, 事.c_str(),
-                 况.胜利, 况.剩余生命, 况.用时, 名.c_str());
+    std::fprintf(stderr,
+                 "%s m%d L%d life %d/%d dmg %d def %d w %d a %d : %s win %d left %d t %.0f | %s\n",
+                 时间文本(角色_->时间()).c_str(), 地图号(), 角色_->等级->等级, 角色_->生命(),
+                 角色_->生命上限, 战斗规则::玩家伤害(*角色_), 战斗规则::玩家防御(*角色_),
+                 角色_->武器, 角色_->防具, 事.c_str(), 况.胜利, 况.剩余生命, 况.用时, 名.c_str());
+    if (std::getenv("BOTGEAR")) {
+      for (const auto& [索引, 物品] : 角色_->背包)
+        if (物品->数量 > 0 &&
+            (物品->类别 == "武器" || 物品->类别 == "防具" || 物品->类别 == "材料"))
+          std::fprintf(stderr, "   %s x%d (%d)", 物品->名字.c_str(), 物品->数量, 物品->耐久);
+      std::fprintf(stderr, " | 近战 %d 射击 %d 手工 %d\n", 角色_->近战, 角色_->射击, 角色_->手工);
+    }
   }
 
   // The battle as it goes with the carried weapon that does best against these beasts (the
@@ -211,8 +221,8 @@ class 一局 {
     for (int 号 : 候选) {
       角色_->武器 = 号;
       战况 况 = 推演(角(), 敌人);
-      const bool 更好 = !有 || (况.胜利 && !最好.胜利) ||
-                        (况.胜利 == 最好.胜利 && 况.剩余生命 > 最好.剩余生命);
+      const bool 更好 =
+          !有 || (况.胜利 && !最好.胜利) || (况.胜利 == 最好.胜利 && 况.剩余生命 > 最好.剩余生命);
       if (更好) {
         最好 = std::move(况);
         选 = 号;
@@ -359,7 +369,9 @@ class 一局 {
     }
     if (远行::前进(角(), 步).到达) {
       远行::到达(角());
-      结果_.地图[static_cast<std::size_t>(地图号())].到达 = 角色_->时间();
+      auto& 记 = 结果_.地图[static_cast<std::size_t>(地图号())];
+      记.到达 = 角色_->时间();
+      记.等级 = 角色_->等级->等级;
     }
   }
 
@@ -422,9 +434,10 @@ class 一局 {
     const int 要 = 台.工作台->计算后升级材料(角色_->研究);
     return 角色_->背包.at(生产::升级材料)->数量 >= 要 + 升级余量(台.类型);
   }
-  // Upgrades of the producers that feed the bot come first; the others keep a reserve.
+  // The benches for weapons and armour upgrade whenever they can (better gear); the home's
+  // producers keep a small reserve for them.
   static int 升级余量(int 类型) {
-    return 类型 == 卡牌类型::雨水收集 || 类型 == 卡牌类型::种植 || 类型 == 卡牌类型::厨房 ? 0 : 20;
+    return 类型 == 卡牌类型::武器台 || 类型 == 卡牌类型::防具台 ? 0 : 10;
   }
 
   bool 照看洞府() {
@@ -595,8 +608,9 @@ class 一局 {
     return 逃;
   }
 
-  void 制作(const 据点2& 台) {
+  void 制作(据点2& 台) {
     if (!台.工作台) return;
+    while (可以升级(台) && 生产::工作台升级(角(), 台) == 生产::升级结果::成功) ++结果_.升级工作台;
     const int 技能 = 台.类型 == 卡牌类型::药品台 ? 角色_->医疗 : 角色_->手工;
     if (技能 <= 0) return;
     const int 料 = 台.类型 == 卡牌类型::武器台 ? 702 : 台.类型 == 卡牌类型::防具台 ? 703 : 706;
@@ -715,7 +729,8 @@ int RunBot(const CommandLine& line, std::ostream& out, std::ostream& errors) {
         continue;
       }
       const int 止 = 记.离开 >= 0 ? 记.离开 : 果.结束时间;
-      out << "reached " << 时间文本(记.到达) << ", stayed " << 时间文本(止 - 记.到达) << "\n";
+      out << "reached " << 时间文本(记.到达) << " at level " << 记.等级 << ", stayed "
+          << 时间文本(止 - 记.到达) << "\n";
       行 += "\t" + 年(记.到达);
     }
     行 += "\t" + 年(果.结束时间) + (果.阵亡 ? "" : "+") + "\t" + std::to_string(果.等级);

@@ -24,6 +24,7 @@ enum class 玩法 {
 struct 地图记录 {
   int 到达 = -1;  // game time of arrival; -1 when never reached
   int 离开 = -1;  // game time of departure; -1 while still there or never reached
+  int 等级 = 0;   // the character's level on arrival
 };
 
 struct 结果 {
