@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +49,8 @@ constexpr int 每年 = 12;
 constexpr int 最多惊动 = 3;
 // Decisions without any time spent before the bot rests an hour (nothing left to do).
 constexpr int 空转上限 = 40;
+// A lord is not passed by once the map has no more than this many locations left to find.
+constexpr int 地图余量 = 3;
 
 using 敌人表 = std::vector<std::shared_ptr<僵尸>>;
 
@@ -84,10 +85,6 @@ class 一局 {
         }
       }
     }
-    if (std::getenv("BOTTRACE"))
-      std::fprintf(stderr, "end %s life %d hunger %d water %d energy %d\n",
-                   时间文本(角色_->时间()).c_str(), 角色_->生命(), 角色_->饥饿(), 角色_->水分(),
-                   角色_->疲劳());
     结果_.结束时间 = 角色_->时间();
     结果_.阵亡 = !活着();
     结果_.等级 = 角色_->等级 ? 角色_->等级->等级 : 0;
@@ -177,24 +174,6 @@ class 一局 {
 
   // ---- battles
 
-  void 记(const std::string& 事, const 敌人表& 敌人, const 战况& 况) {
-    if (!std::getenv("BOTTRACE")) return;
-    std::string 名;
-    for (auto& 只 : 敌人) 名 += 只->名字 + std::to_string(只->等级) + " ";
-    std::fprintf(stderr,
-                 "%s m%d L%d life %d/%d dmg %d def %d w %d a %d : %s win %d left %d t %.0f | %s\n",
-                 时间文本(角色_->时间()).c_str(), 地图号(), 角色_->等级->等级, 角色_->生命(),
-                 角色_->生命上限, 战斗规则::玩家伤害(*角色_), 战斗规则::玩家防御(*角色_),
-                 角色_->武器, 角色_->防具, 事.c_str(), 况.胜利, 况.剩余生命, 况.用时, 名.c_str());
-    if (std::getenv("BOTGEAR")) {
-      for (const auto& [索引, 物品] : 角色_->背包)
-        if (物品->数量 > 0 &&
-            (物品->类别 == "武器" || 物品->类别 == "防具" || 物品->类别 == "材料"))
-          std::fprintf(stderr, "   %s x%d (%d)", 物品->名字.c_str(), 物品->数量, 物品->耐久);
-      std::fprintf(stderr, " | 近战 %d 射击 %d 手工 %d\n", 角色_->近战, 角色_->射击, 角色_->手工);
-    }
-  }
-
   // The battle as it goes with the carried weapon that does best against these beasts (the
   // battle's switch button changes weapons; the bot picks once, before the first shot), which
   // is then worn.
@@ -236,7 +215,6 @@ class 一局 {
 
   bool 打(const 敌人表& 敌人) {
     const 战况 况 = 挑武器推演(敌人);
-    记(值得一战(角(), 况) ? "fight" : "flee", 敌人, 况);
     if (!值得一战(角(), 况)) {
       ++结果_.逃跑;
       return false;
@@ -304,7 +282,6 @@ class 一局 {
       const 敌人表 敌人 = 尸潮敌人(*潮);
       角色_->遭遇尸潮 = 潮;
       const 战况 况 = 挑武器推演(敌人);
-      记(值得一战(角(), 况) ? "horde fight" : "horde flee", 敌人, 况);
       if (值得一战(角(), 况)) {
         应用(角(), 敌人, 况);
         ++结果_.胜仗;
@@ -322,8 +299,22 @@ class 一局 {
         做了 = true;
         continue;
       }
-      // A lord too strong waits while there is other work; a plain horde is passed by.
-      if (潮->存在领主 && (据点还有活() || 洞府有活())) continue;
+      // A lord too strong waits while there is other work; a plain horde is passed by. A lord
+      // passed by comes back only while the map has room for new locations: near the end of
+      // the map it stays, and is fought at a thinner margin once nothing else is left.
+      if (潮->存在领主) {
+        if (据点还有活() || 洞府有活()) continue;
+        if (地图将满()) {
+          if (况.胜利 && 况.剩余生命 * 10 >= 角色_->生命上限) {
+            应用(角(), 敌人, 况);
+            ++结果_.胜仗;
+            战斗规则::领主被击败(角(), *潮);
+            战斗规则::领取(角(), 1, nullptr, std::nullopt, 潮);
+            做了 = true;
+          }
+          continue;
+        }
+      }
       减负();
       if (据点规则::绕过(角(), *潮)) {
         ++结果_.绕过;
@@ -332,6 +323,11 @@ class 一局 {
     }
     角色_->遭遇尸潮 = nullptr;
     return 做了;
+  }
+
+  bool 地图将满() const {
+    const auto& 图 = *角色_->所在地图;
+    return 图.当前探索度 + 地图余量 >= 图.探索度;
   }
 
   // ---- travel
@@ -676,7 +672,10 @@ const char* 玩法名(玩法 方式) {
 
 }  // namespace
 
-结果 运行(玩法 方式, int 年数上限) {
+结果 运行(玩法 方式, int 年数上限, std::uint64_t 种子) {
+  // Each character draws from its own sequence: a longer or shorter run of one leaves the others
+  // as they were.
+  engine::Engine::current().services().random->Seed(种子 * 3 + static_cast<std::uint64_t>(方式));
   return 一局(方式, 年数上限).玩();
 }
 
@@ -709,7 +708,7 @@ int RunBot(const CommandLine& line, std::ostream& out, std::ostream& errors) {
     return std::string(文);
   };
   for (玩法 方式 : {玩法::远行, 玩法::守家, 玩法::闲置}) {
-    const 结果 果 = 运行(方式, line.bot_years);
+    const 结果 果 = 运行(方式, line.bot_years, line.seed);
     out << 玩法名(方式) << ": " << (果.阵亡 ? "fell at " : "alive at ") << 时间文本(果.结束时间)
         << ", level " << 果.等级 << "; battles won " << 果.胜仗 << ", declined " << 果.逃跑
         << ", rammed " << 果.撞过 << ", passed " << 果.绕过 << ", crafted " << 果.制作

@@ -43,9 +43,9 @@ struct 结果 {
   int 招募 = 0;
 };
 
-// Plays one character on the tables read into 资源 (which must be loaded) until it falls or
-// 年数上限 game years have passed.
-结果 运行(玩法 方式, int 年数上限);
+// Plays one character on the tables read into 资源 (which must be loaded, with an engine
+// running) until it falls or 年数上限 game years have passed; the same seed plays the same game.
+结果 运行(玩法 方式, int 年数上限, std::uint64_t 种子);
 
 // "{years}年{months}月" of a game time.
 std::string 时间文本(int 时间);

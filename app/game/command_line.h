@@ -21,7 +21,7 @@ struct CommandLine {
   std::filesystem::path script;    // empty when not given
   int64_t monkey_taps = 0;         // --monkey N: taps of a monkey run; 0 when not given
   bool bot = false;                // --bot: the balance bot plays (app/game/bot_run.h)
-  int bot_years = 200;             // --bot-years Y: the bot's cap of game years
+  int bot_years = 3000;            // --bot-years Y: the bot's cap of game years
   std::filesystem::path data_dir;  // empty: a new temporary directory
   uint64_t seed = 1;
   bool seed_given = false;           // the window draws a fresh seed otherwise
