@@ -258,6 +258,7 @@ class 一局 {
     if (该出发()) return 出发();
     if (处理尸潮()) return;
     if (照看洞府()) return;
+    if (去制作()) return;
     if (auto 目标 = 下一个据点()) return 搜刮(目标);
     if (换车()) return;
     if (据点规则::可以探索(角())) {
@@ -604,13 +605,50 @@ class 一局 {
     return 逃;
   }
 
+  static int 制作材料(int 类型) {
+    return 类型 == 卡牌类型::武器台 ? 702 : 类型 == 卡牌类型::防具台 ? 703 : 706;
+  }
+  int 制作技能(int 类型) const { return 类型 == 卡牌类型::药品台 ? 角色_->医疗 : 角色_->手工; }
+  bool 能制作(const 据点2& 台) const {
+    if (!生产::是制作台(台.类型) || !台.工作台 || !台.可以使用()) return false;
+    return 制作技能(台.类型) > 0 && 角色_->背包.at(制作材料(台.类型))->数量 >= 台.工作台->消耗;
+  }
+
+  // With material for a bench the bot knows (on a floor it can walk to), it goes there and
+  // crafts.
+  bool 去制作() {
+    for (const auto& [号, 地] : 角色_->据点列表) {
+      if (!据点类型::是建筑(地->类型)) continue;
+      for (int 层号 = 0; 层号 < 地->层数 && 层号 < std::max(地->已探索层数, 1); ++层号) {
+        bool 有台 = false;
+        for (const auto& [卡号, 卡] : 楼层::卡牌(*地, 层号)) 有台 = 有台 || 能制作(*卡);
+        if (有台) {
+          减负();
+          if (!据点规则::进入(角(), *地)) return false;
+          楼层::打开(*地);
+          while (地->当前探索层数 < 层号 && 楼层::去往下层(*地)) {
+          }
+          if (地->当前探索层数 == 层号) {
+            std::vector<std::shared_ptr<据点2>> 台;
+            for (const auto& [卡号, 卡] : 楼层::卡牌(*地, 层号))
+              if (能制作(*卡)) 台.push_back(卡);
+            for (const auto& 卡 : 台) 制作(*卡);
+          }
+          while (楼层::去往上层(*地)) {
+          }
+          楼层::离开据点(角());
+          return true;
+        }
+        if (楼层::有丧尸(*地, 层号)) break;
+      }
+    }
+    return false;
+  }
+
   void 制作(据点2& 台) {
     if (!台.工作台) return;
     while (可以升级(台) && 生产::工作台升级(角(), 台) == 生产::升级结果::成功) ++结果_.升级工作台;
-    const int 技能 = 台.类型 == 卡牌类型::药品台 ? 角色_->医疗 : 角色_->手工;
-    if (技能 <= 0) return;
-    const int 料 = 台.类型 == 卡牌类型::武器台 ? 702 : 台.类型 == 卡牌类型::防具台 ? 703 : 706;
-    for (int 次 = 0; 次 < 5 && 活着() && 物(料).数量 >= 台.工作台->消耗; ++次) {
+    for (int 次 = 0; 次 < 20 && 活着() && 能制作(台); ++次) {
       if (生产::制作(角(), 台)) ++结果_.制作;
       维持();
     }
