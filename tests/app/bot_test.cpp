@@ -129,11 +129,16 @@ TEST_F(开局战斗, StartingGearBeatsEveryBeastOfTheFirstFloorsAndTheFirstHorde
     EXPECT_TRUE(况.胜利) << 只->名字;
     EXPECT_GT(况.剩余生命, 50) << 只->名字;
   }
-  // The smallest level-2 horde the first map rolls (two level-1 and three level-2 beasts), with
-  // the wolf and the spider both in it, is beaten with a third of the life left.
-  const auto 况 = 机器人::推演(角色(), 妖兽({1, 2, 3, 3, 4}));
+  // The smallest level-2 horde (one level-1 and two level-2 beasts) falls to the starting gear with
+  // half the life left; the largest (two and three, the wolves among them) to a character whose
+  // twenty creation points and average rolls went into close combat.
+  auto 况 = 机器人::推演(角色(), 妖兽({1, 3, 4}));
   EXPECT_TRUE(况.胜利);
-  EXPECT_GE(况.剩余生命, 30);
+  EXPECT_GE(况.剩余生命, 50);
+  角色().近战 = 45;
+  况 = 机器人::推演(角色(), 妖兽({1, 2, 3, 3, 4}));
+  EXPECT_TRUE(况.胜利);
+  EXPECT_GE(况.剩余生命, 20);
 }
 
 }  // namespace

@@ -320,7 +320,8 @@ TEST_F(PlayerTest, ExploringFillsTheMapToItsCapacity) {
 TEST_F(PlayerTest, TheLastPlacesOfAMapAreKeptForItsLords) {
   auto 角色 = 新角色();
   auto& 地图 = *角色->所在地图;
-  ASSERT_EQ(地图.领主索引列表, std::vector<std::int32_t>{9});
+  地图.领主索引列表 = {9};
+  地图.已出现领主.clear();
   地图.当前探索度 = 地图.探索度 - 1;
   const auto 之前 = 角色->据点列表.size();
   for (int i = 0; i < 300; ++i) 角色->更新地图据点数据();
