@@ -662,23 +662,27 @@ class 一局 {
     if (!卡->npc || !卡牌行动::可以交易(角(), *卡)) return;
     auto& 人 = *卡->npc;
     auto 单 = 交易规则::开始交易(角(), 人);
-    for (int 分类 : {4, 2, 0}) {
-      for (const auto& 堆 : 交易规则::背包物品(单, 交易规则::一方::玩家, 分类)) {
+    using 交易规则::一方;
+    // What the bot can spare: the materials nothing of its own uses and consumables above a
+    // reserve (spare weapons and armour it keeps: worn pieces fall back on them).
+    for (int 分类 : {4, 0}) {
+      for (const auto& 堆 : 交易规则::背包物品(单, 一方::玩家, 分类)) {
         if (堆->索引 == 角色_->武器 || 堆->索引 == 角色_->防具) continue;
-        if (分类 == 0 && 堆->数量 <= 10) continue;
-        const int 留 = 分类 == 4 ? 10 : 5;
-        if (堆->数量 > 留) 交易规则::放入(单, 交易规则::一方::玩家, 堆->索引, 堆->数量 - 留);
+        int 留 = 0;
+        if (分类 == 0) 留 = 15;
+        if (分类 == 4) 留 = 堆->索引 <= 706 ? 堆->数量 : 0;
+        if (堆->数量 > 留) 交易规则::放入(单, 一方::玩家, 堆->索引, 堆->数量 - 留);
       }
     }
-    // The survivor's gear when the bot would wear it.
-    if (人.武器 && 人.武器->数量 > 0 &&
-        武器评分(角(), *人.武器) > 武器评分(角(), 战斗规则::武器(角())))
-      交易规则::放入(单, 交易规则::一方::npc, 人.武器->索引, 1);
-    const auto 判 = 交易规则::判断交易结果(单, 人, 角());
-    if (!判.可以交易) {
-      单.npc交易道具.clear();
-      if (!交易规则::判断交易结果(单, 人, 角()).可以交易) return;
+    // The survivor's weapons and armour that beat the bot's, the best first, as far as the offer
+    // pays for them.
+    for (const auto& 堆 : 交易规则::背包物品(单, 一方::npc, 3))
+      if (比身上好(*堆)) 交易规则::放入(单, 一方::npc, 堆->索引, 1);
+    while (!交易规则::判断交易结果(单, 人, 角()).可以交易 && !单.npc交易道具.empty()) {
+      const int 最便宜 = std::prev(单.npc交易道具.end())->first;
+      if (交易规则::取回(单, 一方::npc, 最便宜, 1) <= 0) break;
     }
+    if (!交易规则::判断交易结果(单, 人, 角()).可以交易) return;
     const auto 成 = 交易规则::进行交易(角(), 人, 单, 交易规则::交易);
     if (!成) return;
     ++结果_.交易;
@@ -687,6 +691,19 @@ class 一局 {
       if (角色规则::第二按钮类型(*友) == 角色规则::第二按钮::邀请 && 角色规则::邀请参战(角(), 键))
         ++结果_.招募;
     }
+  }
+
+  // A weapon that scores above the best the bot carries of its kind (ranged or not), or armour
+  // stronger than the best it carries.
+  bool 比身上好(const 道具& 物品) const {
+    if (物品.类别 == "防具") return 物品.防御 > 角色_->背包.at(最佳防具(*角色_))->防御;
+    if (物品.类别 != "武器") return false;
+    const bool 远 = 物品.射程 > 500;
+    float 最佳 = 0;
+    for (const auto& [索引, 堆] : 角色_->背包)
+      if (堆->数量 > 0 && 堆->类别 == "武器" && (堆->射程 > 500) == 远)
+        最佳 = std::max(最佳, 武器评分(*角色_, *堆));
+    return 武器评分(*角色_, 物品) > 最佳;
   }
 
   玩法 方式_;
