@@ -74,6 +74,8 @@ std::optional<路费> 绕过(玩家& 角色, const 据点& r) {
     auto& 已出现 = 地图.已出现领主;
     if (auto 位置 = std::find(已出现.begin(), 已出现.end(), r.领主索引); 位置 != 已出现.end())
       已出现.erase(位置);
+    // The lord's place on the map goes back with it, so that it can appear again.
+    地图.当前探索度 = std::max(地图.当前探索度 - 1, 0);
   }
   角色.据点列表.erase(索引);
   return 支付(角色, 路程);

@@ -34,8 +34,9 @@ int 折后路程(const 玩家& 角色, const 据点& r);
 // the trip is paid, and r is no longer new. Refused (nothing changes) while the backpack is over
 // its load limit.
 std::optional<路费> 进入(玩家& 角色, 据点& r);
-// Goes past the horde r: a lord it has becomes available to the map again, the horde leaves the
-// list and the trip is paid. Refused (nothing changes) while the backpack is over its load limit.
+// Goes past the horde r: a lord it has becomes available to the map again, with its place among the
+// map's locations; the horde leaves the list and the trip is paid. Refused (nothing changes) while
+// the backpack is over its load limit.
 std::optional<路费> 绕过(玩家& 角色, const 据点& r);
 // Takes the location with identity 索引 off the list (nothing when there is none).
 void 删除(玩家& 角色, int 索引);

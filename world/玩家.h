@@ -201,4 +201,7 @@ struct 玩家 {
   // Adds a location found on the map and counts it as explored.
   void 添加探索到的据点(std::shared_ptr<据点> 新据点);
   bool 地图已探索完() const;
+  // True when every place the map has left is kept for a lord still to appear: buildings,
+  // vehicles and plain hordes no longer fill it, so a map never fills up before its lords came.
+  bool 只余领主位置() const;
 };

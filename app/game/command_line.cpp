@@ -10,6 +10,7 @@ constexpr const char* kUsage =
     "              [--script FILE] [--frame-log FILE]\n"
     "       lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]\n"
     "       lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]\n"
+    "       lingxu --headless --bot [--bot-years Y] [--data-dir DIR] [--seed N] [--resources DIR]\n"
     "       lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N]\n"
     "              [--font FILE[:INDEX]] [--resources DIR]\n";
 }
@@ -27,9 +28,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       line.headless = true;
       continue;
     }
+    if (option == "--bot") {
+      line.bot = true;
+      continue;
+    }
     if (option != "--script" && option != "--monkey" && option != "--data-dir" &&
         option != "--seed" && option != "--screenshot" && option != "--font" &&
-        option != "--resources" && option != "--frame-log") {
+        option != "--resources" && option != "--frame-log" && option != "--bot-years") {
       return fail("unknown option " + option);
     }
     if (i + 1 == arguments.size()) return fail(option + " needs a value");
@@ -56,6 +61,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
           line.monkey_taps < 1) {
         return fail("--monkey needs a number of taps of at least 1, not " + value);
       }
+    } else if (option == "--bot-years") {
+      auto [end, error] =
+          std::from_chars(value.data(), value.data() + value.size(), line.bot_years);
+      if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+          line.bot_years < 1 || line.bot_years > 10000) {
+        return fail("--bot-years needs a number of years from 1 to 10000, not " + value);
+      }
     } else if (option == "--data-dir") {
       line.data_dir = std::filesystem::path(std::u8string(value.begin(), value.end()));
     } else {
@@ -69,6 +81,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   if (line.monkey_taps > 0 && !line.headless) return fail("--monkey runs --headless");
   if (line.monkey_taps > 0 && !line.script.empty())
     return fail("--monkey taps at random; it takes no --script");
+  if (line.bot && !line.headless) return fail("--bot runs --headless");
+  if (line.bot && (line.monkey_taps > 0 || !line.script.empty()))
+    return fail("--bot plays by itself; it takes no --monkey or --script");
   if (line.headless && !line.screenshot.empty())
     return fail("--screenshot draws a window; it cannot be --headless");
   return line;

@@ -4,6 +4,7 @@
 //          [--script FILE] [--frame-log FILE]                              the window
 //   lingxu --headless --script FILE [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --headless --monkey N [--data-dir DIR] [--seed N] [--resources DIR]
+//   lingxu --headless --bot [--bot-years Y] [--data-dir DIR] [--seed N] [--resources DIR]
 //   lingxu --screenshot FILE.png [--script FILE] [--data-dir DIR] [--seed N] [--font FILE]
 //          [--resources DIR]
 // --resources runs the game on a content folder laid out as the shipped resources/ (tables,
@@ -19,6 +20,8 @@ struct CommandLine {
   bool headless = false;
   std::filesystem::path script;    // empty when not given
   int64_t monkey_taps = 0;         // --monkey N: taps of a monkey run; 0 when not given
+  bool bot = false;                // --bot: the balance bot plays (app/game/bot_run.h)
+  int bot_years = 3000;            // --bot-years Y: the bot's cap of game years
   std::filesystem::path data_dir;  // empty: a new temporary directory
   uint64_t seed = 1;
   bool seed_given = false;           // the window draws a fresh seed otherwise

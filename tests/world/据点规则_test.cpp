@@ -68,9 +68,11 @@ TEST_F(LocationRuleTest, BypassingAHordeTakesItOffTheListAndGivesALordBack) {
   EXPECT_EQ(角色->时间(), 2);
   EXPECT_TRUE(地图.领主索引列表.empty()) << "a plain horde gives nothing back";
 
+  地图.当前探索度 = 地图.探索度;
   ASSERT_TRUE(据点规则::绕过(*角色, *领主));
   EXPECT_EQ(地图.领主索引列表, std::vector<std::int32_t>{9});
   EXPECT_TRUE(地图.已出现领主.empty());
+  EXPECT_EQ(地图.当前探索度, 地图.探索度 - 1) << "the lord's place goes back with it";
   EXPECT_EQ(角色->时间(), 3);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -312,6 +313,23 @@ TEST_F(PlayerTest, ExploringFillsTheMapToItsCapacity) {
     EXPECT_TRUE(角色->所在地图->领主索引列表.empty());
     EXPECT_EQ(角色->所在地图->已出现领主, std::vector<std::int32_t>{9});
   }
+}
+
+// The last places of a map are kept for its lords still to appear: a map never fills up before
+// its lords came (its next map could never be unlocked then).
+TEST_F(PlayerTest, TheLastPlacesOfAMapAreKeptForItsLords) {
+  auto 角色 = 新角色();
+  auto& 地图 = *角色->所在地图;
+  地图.领主索引列表 = {9};
+  地图.已出现领主.clear();
+  地图.当前探索度 = 地图.探索度 - 1;
+  const auto 之前 = 角色->据点列表.size();
+  for (int i = 0; i < 300; ++i) 角色->更新地图据点数据();
+  ASSERT_EQ(角色->据点列表.size(), 之前 + 1);
+  const auto& 最后 = std::prev(角色->据点列表.end())->second;
+  EXPECT_EQ(最后->类型, 据点类型::领主尸潮);
+  EXPECT_EQ(最后->领主索引, 9);
+  EXPECT_EQ(地图.当前探索度, 地图.探索度);
 }
 
 TEST_F(PlayerTest, BuildingRollWalksTheRunningSumOfSpawnProbabilities) {
