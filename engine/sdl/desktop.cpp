@@ -19,6 +19,7 @@
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_image.h"
 #include "engine/sdl/sdl_text_measurer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/system.h"
 
 namespace engine::sdl {
@@ -129,7 +130,7 @@ Services Desktop::MakeServices() {
   services.clock = std::make_shared<Clock>();
   services.random =
       std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
-  services.app = std::make_shared<SdlApp>(window_);
+  services.app = std::make_shared<SdlApp>(window_, [this] { UpdateDecodeScale(); });
   std::string why;
   if (auto audio = MixerAudioDevice::Open(why)) {
     services.audio = std::move(audio);
@@ -150,11 +151,20 @@ void Desktop::Attach(Engine& engine) {
       SDL_SetWindowIcon(window_.handle(), pixels);
   }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
+  UpdateDecodeScale();  // after the icon, which the window takes whole
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
+}
+
+void Desktop::UpdateDecodeScale() {
+  // The software renderer draws from the whole pixels (offscreen runs, or a window without GPU).
+  const bool textures = !options_.offscreen && (!renderer_ || !renderer_->baking());
+  const float height = float(window_.OutputSize().height);
+  SdlImage::SetDecodeScale(textures && height > 0 ? height / ui::Canvas::kReferenceHeight : 1);
 }
 
 void Desktop::Detach() {
   Engine::SetWaker(nullptr);
+  SdlImage::SetDecodeScale(1);
   if (!engine_) return;
   if (Engine::exists() && &Engine::current() == engine_) engine_->RemoveHook(render_hook_);
   ui::SetTextMeasurer(nullptr);
@@ -183,7 +193,10 @@ void Desktop::Draw(const ui::DrawList& list) {
 }
 
 Renderer& Desktop::renderer() {
-  if (!renderer_) renderer_.emplace(window_.renderer(), *fonts_);
+  if (!renderer_) {
+    renderer_.emplace(window_.renderer(), *fonts_);
+    if (renderer_->baking()) UpdateDecodeScale();
+  }
   return *renderer_;
 }
 

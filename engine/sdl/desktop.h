@@ -51,8 +51,8 @@ class Desktop {
   // window's app services and the sound output (silent when there is none). The log starts with
   // the warning of a preferred font that could not be used.
   Services MakeServices();
-  // Installs the real text metrics and the picture decoder, sets the window's icon, and draws
-  // every frame.
+  // Installs the real text metrics and the picture decoder (which makes pictures as small as
+  // the window draws them), sets the window's icon, and draws every frame.
   void Attach(Engine& engine);
   void Detach();
 
@@ -82,6 +82,9 @@ class Desktop {
   void Render();
   void Draw(const ui::DrawList& list);
   void LogFrame(int64_t started_ns, bool presented);
+  // Pictures decode at the size a window of this size draws them from (a renderer drawing from
+  // textures only).
+  void UpdateDecodeScale();
 
   DesktopOptions options_;
   std::filesystem::path data_dir_;

@@ -38,6 +38,7 @@ class Renderer {
   // Baked pieces are on by default for the software renderer; off, it draws as a GPU renderer
   // does (scaled and tinted copies), which tests use to check that path too.
   void set_baking(bool baking) { baking_ = baking; }
+  bool baking() const { return baking_; }
 
  private:
   void WarmUp();
