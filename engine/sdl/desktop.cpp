@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -88,6 +89,13 @@ int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// The processor time the calling thread (or the whole process) has had, in nanoseconds.
+int64_t CpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // The longest the loop sleeps without a frame: per-frame code that watches the clock, and the
@@ -173,6 +181,7 @@ void Desktop::Detach() {
 
 void Desktop::Render() {
   const ui::DrawList& list = ui::System::current().BuildDrawList();
+  if (defer_drawing_) return;  // laid out only: the next frame draws it
   const bool again = input_.TakeRedraw() || std::exchange(draw_anew_, false);
   drawn_ = again || !list.SamePicture(shown_) || input_.composition() != shown_composition_;
   if (!drawn_) return;
@@ -209,15 +218,25 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
-    // Start-up work, before the first frame: the renderer, and meanwhile the preferences the
-    // boot changed (a first run stores every default) are written on a thread of their own;
-    // nothing else touches them until the renderer is made.
-    Preferences* preferences = engine.services().preferences.get();
-    auto writing = std::async(std::launch::async, [preferences] {
-      if (preferences) preferences->Flush();
-    });
-    renderer();
-    writing.get();
+    // The preferences the boot changed (a first run stores every default) are written meanwhile.
+    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
+    if (!renderer_) {
+      // The first frame starts the game and lays out its first screen while nothing can draw
+      // yet; the renderer is made after it, and the next frame draws that screen at once.
+      defer_drawing_ = true;
+      const bool running = Frame(engine);
+      defer_drawing_ = false;
+      if (!running) return false;
+      // Meanwhile the screen's texts are rendered on a thread of their own (nothing else uses the
+      // fonts until the renderer is made), for the renderer that draws from textures.
+      std::future<std::vector<GlyphRunCache::Rendered>> texts;
+      if (!options_.offscreen) {
+        texts = std::async(std::launch::async, GlyphRunCache::Rasterize, std::ref(*fonts_),
+                           std::cref(ui::System::current().drawList()));
+      }
+      renderer();
+      if (texts.valid()) renderer_->AdoptGlyphRuns(texts.get());
+    }
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.
@@ -238,24 +257,31 @@ bool Desktop::Step(Engine& engine) {
           wait, fps, [&](int milliseconds) { return input_.Wait(milliseconds, events, app); });
     }
   }
+  return Frame(engine);
+}
+
+bool Desktop::Frame(Engine& engine) {
+  App& app = *engine.services().app;
   if (app.quitRequested()) return false;
-  const int64_t started = SteadyNs();
-  input_.Poll(events, app);
+  const int64_t started = SteadyNs(), started_cpu = CpuNs();
+  input_.Poll(ui::System::current().events(), app);
   if (app.quitRequested()) return false;
   drawn_ = false;
   engine.Tick(frame_us_);
   if (drawn_) renderer().Present();
   ++frames_run_;
   frames_presented_ += drawn_;
-  LogFrame(started, drawn_);
+  LogFrame(started, started_cpu, drawn_);
   return !app.quitRequested();
 }
 
-void Desktop::LogFrame(int64_t started_ns, bool presented) {
+void Desktop::LogFrame(int64_t started_ns, int64_t started_cpu_ns, bool presented) {
   if (!frame_log_) return;
   const int64_t end = SteadyNs();
-  std::fprintf(frame_log_, "frame %lld %lld %d\n", static_cast<long long>(end),
-               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
+  std::fprintf(frame_log_, "frame %lld %lld %d %lld %lld\n", static_cast<long long>(end),
+               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0,
+               static_cast<long long>((CpuNs() - started_cpu_ns) / 1000),
+               static_cast<long long>(CpuNs(CLOCK_PROCESS_CPUTIME_ID) / 1000));
   std::fflush(frame_log_);
 }
 
