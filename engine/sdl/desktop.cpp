@@ -85,6 +85,17 @@ std::unique_ptr<FontLibrary> OpenFontsAside(const std::string& command_line,
   return fonts;
 }
 
+// Large blocks (decoded pictures, their halved copies, texture storage) are given back to the
+// system when freed. The allocator's default raises that threshold to the largest block freed so
+// far, after which freed pictures stay in the heap and the window's peak memory carries them.
+bool ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+#else
+  return false;
+#endif
+}
+
 int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
@@ -113,7 +124,8 @@ std::filesystem::path DefaultDataDir() {
 }
 
 Desktop::Desktop(DesktopOptions options)
-    : options_(std::move(options)),
+    : heap_tuned_(ReturnLargeBlocks()),
+      options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
       fonts_opening_(std::async(std::launch::async, OpenFontsAside, options_.font,
                                 options_.font.empty() ? PreferredFont(data_dir_) : std::string(),

@@ -92,6 +92,7 @@ class Desktop {
   // textures only).
   void UpdateDecodeScale();
 
+  [[maybe_unused]] bool heap_tuned_;  // first: before any thread allocates
   DesktopOptions options_;
   std::filesystem::path data_dir_;
   std::string font_warning_;  // why the preferred font was not used; goes to the game's log
