@@ -1,13 +1,16 @@
 // The floor the window benchmarks measure the game against: a plain SDL program that opens the
 // game's window with the game's renderer (the same flags and hints) and presents.
 //
-//   sdl_floor once FILE   clear, present once, write the steady-clock time of it to FILE, then
-//                         wait for the window to be closed
+//   sdl_floor once FILE   clear, present once, write the steady-clock time of it (nanoseconds)
+//                         and the processor time used so far (microseconds) to FILE, then wait
+//                         for the window to be closed
 //   sdl_floor loop FILE   the same, then clear and present every 1/60 s
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,7 +38,12 @@ int main(int argc, char** argv) {
                              std::chrono::steady_clock::now().time_since_epoch())
                              .count();
   const std::filesystem::path file = argv[2];
-  { std::ofstream(file.string() + ".part") << presented << "\n"; }
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  {
+    std::ofstream(file.string() + ".part")
+        << presented << " " << (int64_t(cpu.tv_sec) * 1000000 + cpu.tv_nsec / 1000) << "\n";
+  }
   std::filesystem::rename(file.string() + ".part", file);
   bool quit = false;
   while (!quit) {

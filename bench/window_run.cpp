@@ -173,7 +173,8 @@ std::vector<FrameLine> ReadFrames(const Scratch& scratch) {
   std::string word;
   FrameLine frame;
   int presented = 0;
-  while (lines >> word >> frame.end_ns >> frame.work_us >> presented) {
+  while (lines >> word >> frame.end_ns >> frame.work_us >> presented >> frame.cpu_us >>
+         frame.process_us) {
     frame.presented = presented != 0;
     frames.push_back(frame);
   }
@@ -195,12 +196,15 @@ std::vector<std::string> FloorCommand(const Scratch& scratch, const std::string&
   return {BENCH_SDL_FLOOR, mode, scratch.path() / "floor.txt"};
 }
 
-int64_t WaitFloorPresent(const Scratch& scratch, double timeout_s) {
+int64_t WaitFloorPresent(const Scratch& scratch, double timeout_s, int64_t* process_us) {
   const int64_t until = NowNs() + int64_t(timeout_s * 1e9);
   while (NowNs() < until) {
     std::istringstream text(ReadFile(scratch.path() / "floor.txt"));
-    int64_t ns = 0;
-    if (text >> ns && ns > 0) return ns;
+    int64_t ns = 0, cpu = 0;
+    if (text >> ns >> cpu && ns > 0) {
+      if (process_us) *process_us = cpu;
+      return ns;
+    }
     SleepSeconds(0.005);
   }
   return 0;

@@ -42,6 +42,8 @@ struct FrameLine {
   int64_t end_ns = 0;  // steady clock
   int64_t work_us = 0;
   bool presented = false;
+  int64_t cpu_us = 0;      // the frame thread's processor time in the frame
+  int64_t process_us = 0;  // all threads' processor time since the start, at the frame's end
 };
 
 // One started program; stopped (asked to quit, then killed) when destroyed.
@@ -79,8 +81,9 @@ int64_t WaitFirstPresent(const Scratch& scratch, double timeout_s);
 
 // Our SDL floor: the same window and renderer, presented once ("once") or every 1/60 s ("loop").
 std::vector<std::string> FloorCommand(const Scratch& scratch, const std::string& mode);
-// When the floor program presented its first frame, or 0 after timeout_s.
-int64_t WaitFloorPresent(const Scratch& scratch, double timeout_s);
+// When the floor program presented its first frame, or 0 after timeout_s; process_us, when given,
+// takes the processor time it had used by then.
+int64_t WaitFloorPresent(const Scratch& scratch, double timeout_s, int64_t* process_us = nullptr);
 
 // The script that leaves the game on the main page after a new game with the default character.
 extern const char* const kToMainPage;

@@ -83,8 +83,10 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
       for (const auto& root : engine::ResourceRoots(line.resources))
         engine.resources().AddRoot(root);
       desktop.Attach(engine);
+      // The window as the player last chose it, before the boot loads the first pictures: they
+      // decode at the size that window draws them.
+      方法::单例().初始化端游分辨率();
       BootGame(engine);
-      方法::单例().初始化端游分辨率();  // the window as the player last chose it
       desktop.Run(engine);
       desktop.Detach();
     }

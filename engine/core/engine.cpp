@@ -94,8 +94,8 @@ void Engine::Tick(int64_t frame_us) {
   RunHooks(Phase::Layout);
   RunHooks(Phase::Render);
   RunHooks(Phase::FrameEnd);
-  // The frame's preference changes reach the disk in one write.
-  if (services_.preferences) services_.preferences->Flush();
+  // The frame's preference changes reach the disk in one write, which the frame does not wait for.
+  if (services_.preferences) services_.preferences->FlushInBackground();
 }
 
 int64_t Engine::NextFrameDueUs() const {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -69,9 +70,73 @@ Preferences::~Preferences() {
 }
 
 bool Preferences::Flush() {
+  if (writer_) writer_->Wait();
+  TakeFailure();
   if (!unwritten_) return true;
-  unwritten_ = !Store();
+  unwritten_ = !files_->WriteAtomic(kFileName, Text());
+  if (unwritten_) log_.Error(std::string("could not write ") + kFileName);
   return !unwritten_;
+}
+
+void Preferences::FlushInBackground() {
+  TakeFailure();
+  if (!unwritten_) return;
+  if (!writer_) writer_ = std::make_unique<Writer>(files_);
+  writer_->Hand(Text());
+  unwritten_ = false;
+}
+
+void Preferences::TakeFailure() {
+  if (!writer_ || !writer_->TakeFailure()) return;
+  log_.Error(std::string("could not write ") + kFileName);
+  unwritten_ = true;
+}
+
+Preferences::Writer::Writer(std::shared_ptr<Files> files)
+    : files_(std::move(files)), thread_([this] { Run(); }) {}
+
+Preferences::Writer::~Writer() {
+  {
+    std::lock_guard held(lock_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void Preferences::Writer::Hand(std::string text) {
+  {
+    std::lock_guard held(lock_);
+    pending_ = std::move(text);  // a text not started on yet is out of date
+  }
+  changed_.notify_all();
+}
+
+void Preferences::Writer::Wait() {
+  std::unique_lock held(lock_);
+  changed_.wait(held, [this] { return !pending_ && !writing_; });
+}
+
+bool Preferences::Writer::TakeFailure() {
+  std::lock_guard held(lock_);
+  return std::exchange(failed_, false);
+}
+
+void Preferences::Writer::Run() {
+  std::unique_lock held(lock_);
+  for (;;) {
+    changed_.wait(held, [this] { return stopping_ || pending_; });
+    if (!pending_) return;
+    const std::string text = std::move(*pending_);
+    pending_.reset();
+    writing_ = true;
+    held.unlock();
+    const bool written = files_->WriteAtomic(kFileName, text);
+    held.lock();
+    writing_ = false;
+    failed_ = failed_ || !written;
+    changed_.notify_all();
+  }
 }
 
 void Preferences::Load() {
@@ -153,7 +218,7 @@ void Preferences::SetAside(const std::string& reason) {
                "); kept as " + aside + ", starting with defaults");
 }
 
-bool Preferences::Store() const {
+std::string Preferences::Text() const {
   std::string text;
   for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -164,9 +229,7 @@ bool Preferences::Store() const {
       text += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
     }
   }
-  if (files_->WriteAtomic(kFileName, text)) return true;
-  log_.Error(std::string("could not write ") + kFileName);
-  return false;
+  return text;
 }
 
 const Preferences::Value* Preferences::Find(const std::string& key) const {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_image.h"
 #include "engine/sdl/sdl_text_measurer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/system.h"
 
 namespace engine::sdl {
@@ -83,10 +85,28 @@ std::unique_ptr<FontLibrary> OpenFontsAside(const std::string& command_line,
   return fonts;
 }
 
+// Large blocks (decoded pictures, their halved copies, texture storage) are given back to the
+// system when freed. The allocator's default raises that threshold to the largest block freed so
+// far, after which freed pictures stay in the heap and the window's peak memory carries them.
+bool ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+#else
+  return false;
+#endif
+}
+
 int64_t SteadyNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// The processor time the calling thread (or the whole process) has had, in nanoseconds.
+int64_t CpuNs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 // The longest the loop sleeps without a frame: per-frame code that watches the clock, and the
@@ -104,7 +124,8 @@ std::filesystem::path DefaultDataDir() {
 }
 
 Desktop::Desktop(DesktopOptions options)
-    : options_(std::move(options)),
+    : heap_tuned_(ReturnLargeBlocks()),
+      options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
       fonts_opening_(std::async(std::launch::async, OpenFontsAside, options_.font,
                                 options_.font.empty() ? PreferredFont(data_dir_) : std::string(),
@@ -129,7 +150,7 @@ Services Desktop::MakeServices() {
   services.clock = std::make_shared<Clock>();
   services.random =
       std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
-  services.app = std::make_shared<SdlApp>(window_);
+  services.app = std::make_shared<SdlApp>(window_, [this] { UpdateDecodeScale(); });
   std::string why;
   if (auto audio = MixerAudioDevice::Open(why)) {
     services.audio = std::move(audio);
@@ -150,11 +171,20 @@ void Desktop::Attach(Engine& engine) {
       SDL_SetWindowIcon(window_.handle(), pixels);
   }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
+  UpdateDecodeScale();  // after the icon, which the window takes whole
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
+}
+
+void Desktop::UpdateDecodeScale() {
+  // The software renderer draws from the whole pixels (offscreen runs, or a window without GPU).
+  const bool textures = !options_.offscreen && (!renderer_ || !renderer_->baking());
+  const float height = float(window_.OutputSize().height);
+  SdlImage::SetDecodeScale(textures && height > 0 ? height / ui::Canvas::kReferenceHeight : 1);
 }
 
 void Desktop::Detach() {
   Engine::SetWaker(nullptr);
+  SdlImage::SetDecodeScale(1);
   if (!engine_) return;
   if (Engine::exists() && &Engine::current() == engine_) engine_->RemoveHook(render_hook_);
   ui::SetTextMeasurer(nullptr);
@@ -163,6 +193,7 @@ void Desktop::Detach() {
 
 void Desktop::Render() {
   const ui::DrawList& list = ui::System::current().BuildDrawList();
+  if (defer_drawing_) return;  // laid out only: the next frame draws it
   const bool again = input_.TakeRedraw() || std::exchange(draw_anew_, false);
   drawn_ = again || !list.SamePicture(shown_) || input_.composition() != shown_composition_;
   if (!drawn_) return;
@@ -183,7 +214,10 @@ void Desktop::Draw(const ui::DrawList& list) {
 }
 
 Renderer& Desktop::renderer() {
-  if (!renderer_) renderer_.emplace(window_.renderer(), *fonts_);
+  if (!renderer_) {
+    renderer_.emplace(window_.renderer(), *fonts_);
+    if (renderer_->baking()) UpdateDecodeScale();
+  }
   return *renderer_;
 }
 
@@ -196,15 +230,25 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
-    // Start-up work, before the first frame: the renderer, and meanwhile the preferences the
-    // boot changed (a first run stores every default) are written on a thread of their own;
-    // nothing else touches them until the renderer is made.
-    Preferences* preferences = engine.services().preferences.get();
-    auto writing = std::async(std::launch::async, [preferences] {
-      if (preferences) preferences->Flush();
-    });
-    renderer();
-    writing.get();
+    // The preferences the boot changed (a first run stores every default) are written meanwhile.
+    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
+    if (!renderer_) {
+      // The first frame starts the game and lays out its first screen while nothing can draw
+      // yet; the renderer is made after it, and the next frame draws that screen at once.
+      defer_drawing_ = true;
+      const bool running = Frame(engine);
+      defer_drawing_ = false;
+      if (!running) return false;
+      // Meanwhile the screen's texts are rendered on a thread of their own (nothing else uses the
+      // fonts until the renderer is made), for the renderer that draws from textures.
+      std::future<std::vector<GlyphRunCache::Rendered>> texts;
+      if (!options_.offscreen) {
+        texts = std::async(std::launch::async, GlyphRunCache::Rasterize, std::ref(*fonts_),
+                           std::cref(ui::System::current().drawList()));
+      }
+      renderer();
+      if (texts.valid()) renderer_->AdoptGlyphRuns(texts.get());
+    }
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.
@@ -225,24 +269,31 @@ bool Desktop::Step(Engine& engine) {
           wait, fps, [&](int milliseconds) { return input_.Wait(milliseconds, events, app); });
     }
   }
+  return Frame(engine);
+}
+
+bool Desktop::Frame(Engine& engine) {
+  App& app = *engine.services().app;
   if (app.quitRequested()) return false;
-  const int64_t started = SteadyNs();
-  input_.Poll(events, app);
+  const int64_t started = SteadyNs(), started_cpu = CpuNs();
+  input_.Poll(ui::System::current().events(), app);
   if (app.quitRequested()) return false;
   drawn_ = false;
   engine.Tick(frame_us_);
   if (drawn_) renderer().Present();
   ++frames_run_;
   frames_presented_ += drawn_;
-  LogFrame(started, drawn_);
+  LogFrame(started, started_cpu, drawn_);
   return !app.quitRequested();
 }
 
-void Desktop::LogFrame(int64_t started_ns, bool presented) {
+void Desktop::LogFrame(int64_t started_ns, int64_t started_cpu_ns, bool presented) {
   if (!frame_log_) return;
   const int64_t end = SteadyNs();
-  std::fprintf(frame_log_, "frame %lld %lld %d\n", static_cast<long long>(end),
-               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0);
+  std::fprintf(frame_log_, "frame %lld %lld %d %lld %lld\n", static_cast<long long>(end),
+               static_cast<long long>((end - started_ns) / 1000), presented ? 1 : 0,
+               static_cast<long long>((CpuNs() - started_cpu_ns) / 1000),
+               static_cast<long long>(CpuNs(CLOCK_PROCESS_CPUTIME_ID) / 1000));
   std::fflush(frame_log_);
 }
 

@@ -26,9 +26,11 @@ struct DesktopOptions {
   std::string font;                // a font file (FILE[:INDEX]) in place of fontconfig's choice
   bool offscreen = false;          // hidden window, software renderer (screenshots, tests)
   int width = 540, height = 1080;  // window size in points
-  // When set, Run writes a line for every frame: "frame END_NS WORK_US PRESENTED", END_NS the
-  // steady clock (nanoseconds) when the frame's work ended, WORK_US the microseconds the frame
-  // thread worked on it (waiting not counted), PRESENTED 1 when it showed a new picture.
+  // When set, Run writes a line for every frame: "frame END_NS WORK_US PRESENTED CPU_US
+  // PROCESS_US", END_NS the steady clock (nanoseconds) when the frame's work ended, WORK_US the
+  // microseconds the frame thread worked on it (waiting not counted), PRESENTED 1 when it showed
+  // a new picture, CPU_US the processor time the frame thread had meanwhile, PROCESS_US the
+  // processor time of all the game's threads since it started.
   std::filesystem::path frame_log;
 };
 
@@ -51,8 +53,8 @@ class Desktop {
   // window's app services and the sound output (silent when there is none). The log starts with
   // the warning of a preferred font that could not be used.
   Services MakeServices();
-  // Installs the real text metrics and the picture decoder, sets the window's icon, and draws
-  // every frame.
+  // Installs the real text metrics and the picture decoder (which makes pictures as small as
+  // the window draws them), sets the window's icon, and draws every frame.
   void Attach(Engine& engine);
   void Detach();
 
@@ -62,7 +64,9 @@ class Desktop {
   // most). A frame whose picture is the one already shown draws and presents nothing.
   void Run(Engine& engine);
   // One turn of Run: waits as Run does (not before the first frame), then runs a frame and
-  // presents it if its picture changed. False once the game quits or the window closes.
+  // presents it if its picture changed. The first turn runs a frame before it makes the renderer
+  // (the game starts and lays out its first screen meanwhile, drawing nothing) and one after it.
+  // False once the game quits or the window closes.
   bool Step(Engine& engine);
   // Frames run and frames presented by Step so far.
   int64_t framesRun() const { return frames_run_; }
@@ -81,8 +85,14 @@ class Desktop {
   // window needs it drawn anew).
   void Render();
   void Draw(const ui::DrawList& list);
-  void LogFrame(int64_t started_ns, bool presented);
+  // Polls input, runs the engine's frame and presents what it drew.
+  bool Frame(Engine& engine);
+  void LogFrame(int64_t started_ns, int64_t started_cpu_ns, bool presented);
+  // Pictures decode at the size a window of this size draws them from (a renderer drawing from
+  // textures only).
+  void UpdateDecodeScale();
 
+  [[maybe_unused]] bool heap_tuned_;  // first: before any thread allocates
   DesktopOptions options_;
   std::filesystem::path data_dir_;
   std::string font_warning_;  // why the preferred font was not used; goes to the game's log
@@ -97,8 +107,9 @@ class Desktop {
   // What the window shows: the last list drawn and the composition drawn over it.
   ui::DrawList shown_;
   std::string shown_composition_;
-  bool drawn_ = false;     // the frame being run drew
-  bool draw_anew_ = true;  // the next frame draws whatever it shows
+  bool drawn_ = false;          // the frame being run drew
+  bool draw_anew_ = true;       // the next frame draws whatever it shows
+  bool defer_drawing_ = false;  // the frame lays out only: no renderer yet
   std::optional<FramePacer> pacer_;
   int64_t frame_us_ = 1000000 / 60;
   int64_t frames_run_ = 0, frames_presented_ = 0;

@@ -104,11 +104,23 @@ SDL_FRect Renderer::ToScreen(const ui::Rect& rect) const {
   return {rect.x, float(height_) - (rect.y + rect.height), rect.width, rect.height};
 }
 
+bool Renderer::OnScreen(const SDL_FRect& place) const {
+  return place.x + place.w >= 0 && place.x <= float(width_) && place.y + place.h >= 0 &&
+         place.y <= float(height_);
+}
+
+bool Renderer::OnScreen(const ui::TextRun& run, ui::Vec2 offset) const {
+  // The run's measured box from its baseline, with a margin of twice its size for the ascent,
+  // the descent and a rendered width a little off the measured one.
+  const float margin = 2 * run.fontSize + 2;
+  const float left = run.origin.x + offset.x, baseline = float(height_) - run.origin.y - offset.y;
+  return OnScreen({left - margin, baseline - margin, run.width + 2 * margin, 2 * margin});
+}
+
 void Renderer::Draw(const ui::DrawList& list) {
-  int width = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height_);
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  ClearAround(list, width);
+  ClearAround(list, width_);
   for (size_t i = 0; i < list.commands.size();) {
     if (const size_t drawn = DrawComposed(list, i)) {
       i += drawn;
@@ -190,6 +202,7 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
   target.x += tint.offset.x;
   target.y -= tint.offset.y;
   target.w *= fill;
+  if (command.rotation == 0 && !OnScreen(target)) return;
   if (command.kind == ui::DrawCommand::Kind::Image) {
     SDL_Texture* texture = textures_.Get(command.image, command.rect.width, command.rect.height);
     if (!texture) return;
@@ -227,7 +240,7 @@ void Renderer::BakedLayers(const ui::DrawList& list, const ui::DrawCommand& comm
     for (size_t i = command.firstRun; i < end; ++i) {
       const ui::TextRun& run = list.runs[i];
       const Color colour = RunColour(tint.colour, tint.outline, run);
-      if (colour.a <= 0 || run.text.empty()) continue;
+      if (colour.a <= 0 || run.text.empty() || !OnScreen(run, tint.offset)) continue;
       const auto& piece = baked_.Text(run.text, PixelSize(run.fontSize), run.bold, ToSdl(colour));
       if (!piece.texture) continue;
       layers.push_back(
@@ -244,7 +257,7 @@ const BakedTextures::Piece* Renderer::BakedShape(const ui::DrawCommand& command,
             y = int(std::lround(target.y - tint.offset.y));
   const int w = int(std::lround(target.x + target.w)) - int(std::lround(target.x));
   const int h = int(std::lround(target.y + target.h)) - int(std::lround(target.y));
-  if (w <= 0 || h <= 0) return nullptr;
+  if (w <= 0 || h <= 0 || !OnScreen({float(x), float(y), float(w), float(h)})) return nullptr;
   const BakedTextures::Piece* piece = nullptr;
   if (command.kind == ui::DrawCommand::Kind::Image) {
     const auto* picture = dynamic_cast<const SdlImage*>(command.image);
@@ -387,6 +400,7 @@ void Renderer::DrawRuns(const ui::DrawList& list, const ui::DrawCommand& command
     const ui::TextRun& run = list.runs[i];
     const Color colour = RunColour(tint.colour, tint.outline, run);
     if (colour.a <= 0 || run.text.empty()) continue;
+    if (command.rotation == 0 && !OnScreen(run, tint.offset)) continue;
     const GlyphRun& glyphs = glyphs_.Get(run.text, PixelSize(run.fontSize), run.bold);
     if (!glyphs.texture) continue;
     const SDL_FRect target{run.origin.x + tint.offset.x,

@@ -34,10 +34,13 @@ class Renderer {
   // With caching off, every picture and text run is made again each frame (for measurements).
   void set_caching(bool caching) { caching_ = caching; }
   const GlyphRunCache& glyphRuns() const { return glyphs_; }
+  // Text runs rendered ahead of the frame that draws them.
+  void AdoptGlyphRuns(std::vector<GlyphRunCache::Rendered> runs) { glyphs_.Adopt(std::move(runs)); }
   void set_background(Color colour) { background_ = colour; }
   // Baked pieces are on by default for the software renderer; off, it draws as a GPU renderer
   // does (scaled and tinted copies), which tests use to check that path too.
   void set_baking(bool baking) { baking_ = baking; }
+  bool baking() const { return baking_; }
 
  private:
   void WarmUp();
@@ -55,6 +58,10 @@ class Renderer {
   void Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target,
             const ui::DrawCommand& command, const Color& colour);
   SDL_FRect ToScreen(const ui::Rect& rect) const;
+  // Whether something placed there (screen pixels, y down) reaches the output at all: what lies
+  // wholly outside (a panel moved out of view) is neither drawn nor made into a texture.
+  bool OnScreen(const SDL_FRect& place) const;
+  bool OnScreen(const ui::TextRun& run, ui::Vec2 offset) const;
   // Software renderer, unrotated: the baked pieces that draw the command, at whole pixels, added
   // to `layers` in drawing order.
   void BakedLayers(const ui::DrawList& list, const ui::DrawCommand& command,
@@ -77,7 +84,7 @@ class Renderer {
   BakedTextures baked_;  // the software renderer's pieces at their drawn size and colour
   bool baking_ = false;
   SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
-  int height_ = 0;                // output height of the frame being drawn
+  int width_ = 0, height_ = 0;    // output size of the frame being drawn
   // ClearAround's working space, kept between frames
   std::vector<SDL_Rect> covered_, gaps_;
   std::vector<int> edges_;

@@ -18,6 +18,7 @@ bool SdlApp::OpenUri(const std::string& uri) {
 void SdlApp::SetWindowMode(int width, int height, bool windowed) {
   App::SetWindowMode(width, height, windowed);
   window_.SetMode(width, height, windowed);
+  if (mode_changed_) mode_changed_();
 }
 
 }  // namespace engine::sdl

@@ -39,6 +39,8 @@ class System {
   void RunTriggers();
   // Rebuilds and returns the draw list of the current state (after layout).
   const DrawList& BuildDrawList();
+  // The list built last.
+  const DrawList& drawList() const { return draw_list_; }
 
  private:
   friend class Canvas;

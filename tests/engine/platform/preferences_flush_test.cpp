@@ -86,6 +86,29 @@ TEST_F(PreferencesFlushTest, 写不成时下次再写) {
   EXPECT_EQ(Written(), "i\t音乐\t3\n");
 }
 
+TEST_F(PreferencesFlushTest, 后台写入由下次刷新等待_写不成时记下并重写) {
+  auto prefs = Open();
+  prefs->SetInt("音乐", 1);
+  prefs->FlushInBackground();
+  EXPECT_FALSE(prefs->unwritten()) << "handed to the writing thread";
+  prefs->SetInt("音乐", 2);
+  prefs->FlushInBackground();
+  ASSERT_TRUE(prefs->Flush()) << "waits for the writes handed over";
+  EXPECT_EQ(Written(), "i\t音乐\t2\n") << "the newest changes are on disk";
+
+  // A background write that fails is logged at the next flush, which writes again.
+  std::filesystem::remove_all(dir_);
+  prefs->SetInt("音乐", 3);
+  prefs->FlushInBackground();
+  EXPECT_FALSE(log_.Contains("could not write"));
+  EXPECT_FALSE(prefs->Flush()) << "the folder is still gone";
+  EXPECT_TRUE(log_.Contains("could not write"));
+  EXPECT_TRUE(prefs->unwritten());
+  std::filesystem::create_directories(dir_);
+  EXPECT_TRUE(prefs->Flush());
+  EXPECT_EQ(Written(), "i\t音乐\t3\n");
+}
+
 TEST_F(PreferencesFlushTest, 帧末与引擎结束时写入) {
   {
     engine::Engine engine(engine::MakeHeadlessServices(dir_, 1));
@@ -95,6 +118,8 @@ TEST_F(PreferencesFlushTest, 帧末与引擎结束时写入) {
     prefs.SetInt("全地图解锁", 0);
     EXPECT_FALSE(std::filesystem::exists(file()));
     engine.Tick();
+    EXPECT_FALSE(prefs.unwritten()) << "the frame's end handed its changes to the writer";
+    prefs.Flush();  // waits for that write
     EXPECT_EQ(Written(), "i\t全地图解锁\t0\ni\t启动次数\t1\n");
     // The system's warning that it may stop the game writes at once, within the frame.
     prefs.SetInt("启动次数", 2);

@@ -86,8 +86,11 @@ struct Timer : engine::Behaviour {
 };
 
 TEST_F(IdleLoop, StillScreenIsDrawnOnceAndATimedRoutineResumesOnTimeWithoutDrawing) {
-  Steps(2);
-  EXPECT_EQ(desktop_.framesPresented(), 1) << "the first frame shows the screen, the next not";
+  Steps(1);
+  EXPECT_EQ(desktop_.framesRun(), 2) << "a frame lays out before the renderer, one draws after";
+  EXPECT_EQ(desktop_.framesPresented(), 1);
+  Steps(1);
+  EXPECT_EQ(desktop_.framesPresented(), 1) << "the screen is shown once";
   auto* timer = GameObject::Create("计时")->AddComponent<Timer>();
   timer->StartCoroutine(timer->Wait(0.4));
   const int64_t run_before = desktop_.framesRun();

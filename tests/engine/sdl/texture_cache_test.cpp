@@ -1,6 +1,7 @@
 // Picture textures for a GPU renderer: made no larger than needed for the size drawn (halved
 // while they still cover it), made again larger when drawn larger, and the decoded pixels let go
-// once a texture holds them (decoded again from the file when asked for).
+// once a texture holds them (decoded again from the file when asked for); pictures decoded at
+// the size a window draws them.
 #include "engine/sdl/texture_cache.h"
 
 #include <SDL.h>
@@ -50,6 +51,21 @@ TEST(TextureCache, TexturesAreAsLargeAsDrawnAndThePixelsAreLetGo) {
     SDL_Surface* pixels = picture->surface();
     ASSERT_TRUE(pixels) << "decoded again after it was let go";
     EXPECT_EQ(static_cast<const uint32_t*>(pixels->pixels)[0], 0xff3366ccu);
+
+    // A window drawing a picture at a quarter of its size has it decoded that small (halved
+    // twice); the texture takes those pixels, and the whole picture is there when asked for.
+    engine::sdl::SdlImage::SetDecodeScale(0.25f);
+    const auto small =
+        std::static_pointer_cast<engine::sdl::SdlImage>(engine::sdl::ReadSdlImage(dir / "图.png"));
+    SDL_Surface* quarter = small->Pixels(2);
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->w, 100);
+    EXPECT_EQ(quarter->h, 50);
+    EXPECT_EQ(quarter->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(static_cast<const uint32_t*>(quarter->pixels)[0], 0xff3366ccu);
+    EXPECT_EQ(small->Pixels(3)->w, 50) << "halved further from the pixels held";
+    EXPECT_EQ(small->surface()->w, 400) << "decoded again whole";
+    engine::sdl::SdlImage::SetDecodeScale(1);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
   }
