@@ -78,9 +78,20 @@ void RectTransform::set_localPosition(Vec2 v) {
 }
 
 Affine RectTransform::worldMatrix() const {
-  const Affine local = Affine::Compose(localPosition(), rotation_, scale_);
+  Rect own;
+  return WorldMatrixAndRect(own);
+}
+
+Affine RectTransform::WorldMatrixAndRect(Rect& own) const {
+  // Each level hands its rectangle down to its child, so one walk to the root serves the whole
+  // chain: asking every level for its parent's rectangle afresh made the cost grow with the
+  // square of the depth (a battle asks for dozens of unit positions a frame).
   const RectTransform* parent = parentTransform();
-  return parent ? parent->worldMatrix() * local : local;
+  Rect parent_rect{};
+  const Affine parent_world = parent ? parent->WorldMatrixAndRect(parent_rect) : Affine{};
+  own = RectIn(parent_rect);
+  const Affine local = Affine::Compose(LocalPositionIn(parent_rect), rotation_, scale_);
+  return parent ? parent_world * local : local;
 }
 
 void RectTransform::set_position(Vec2 world) {

@@ -90,8 +90,16 @@ class RectTransform final : public Component {
   Vec2 position() const { return worldMatrix().Apply({}); }
   void set_position(Vec2 world);
   // Axis-aligned bounds of the rectangle in world space.
-  Rect worldBounds() const { return worldMatrix().Bounds(rect()); }
-  Vec2 worldCenter() const { return worldMatrix().Apply(rect().center()); }
+  Rect worldBounds() const {
+    Rect own;
+    const Affine world = WorldMatrixAndRect(own);
+    return world.Bounds(own);
+  }
+  Vec2 worldCenter() const {
+    Rect own;
+    const Affine world = WorldMatrixAndRect(own);
+    return world.Apply(own.center());
+  }
 
   // A world point in this element's space (relative to its pivot). False when the element is
   // scaled to nothing.
@@ -106,6 +114,8 @@ class RectTransform final : public Component {
   const Parts& parts() const { return parts_; }
 
  private:
+  // The world matrix, and this element's rectangle in 'own'.
+  Affine WorldMatrixAndRect(Rect& own) const;
   void OnBeforeParentChange() override;
   void OnAfterParentChange(bool keep_world) override;
   Vec2 AnchorReference(const Rect& parent) const;
