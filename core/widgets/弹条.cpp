@@ -42,7 +42,9 @@ void 弹条::Update() {
   RestUntil(kRestForever);
 }
 
-engine::ui::Rect 弹条::画面() const { return rt->worldBounds(); }
+engine::ui::Rect 弹条::画面() const {
+  return rt->worldBounds();
+}
 
 float 弹条::比例() const {
   return rt->rect().height > 0 ? 画面().height / rt->rect().height : 1;  // px per unit
@@ -100,7 +102,7 @@ void 弹条::安放(engine::GameObject& 条, std::vector<engine::ui::Rect> 避�
     想要的顶 = std::min(想要的顶, 框.y - 间距 * 比);
   }
   const engine::ui::Vec2 大小 = 位置.size() * 比;
-  const float 顶 = 弹条位置::选顶(避开, 画, 画.center().x - 大小.x / 2, 大小.x, 大小.y, 想要的顶,
-                                  搜索步长 * 比);
+  const float 顶 =
+      弹条位置::选顶(避开, 画, 画.center().x - 大小.x / 2, 大小.x, 大小.y, 想要的顶, 搜索步长 * 比);
   位置.set_anchoredPosition({0, (顶 - 画.yMax()) / 比});
 }
