@@ -1,8 +1,8 @@
 #pragma once
-// The defeat panel: after the player's life reached 0 (anywhere), a revival at full life for a
-// rewarded advert or, once a five-second countdown has run, deleting the slot and starting over;
-// after fleeing a battle, one "确定" that only closes. 资源.失败 keeps a second panel from opening
-// until this one is done.
+// The defeat panel, its body saying what happened and what the buttons do: after the player's life
+// reached 0 (anywhere), a revival at full life for a rewarded advert or, once a five-second
+// countdown has run, deleting the slot and starting over; after fleeing a battle, one "确定" that
+// only closes. 资源.失败 keeps a second panel from opening until this one is done.
 #include "core/ui/面板.h"
 #include "engine/core/coroutine.h"
 
@@ -30,5 +30,7 @@ class 战斗失败 : public 面板 {
 
  private:
   engine::Task 倒计时();
+  // What happened and what the two buttons do, for a character that fell.
+  std::string 倒下说明() const;
   void 设置文本(const char* 名称, const std::string& 文本);
 };

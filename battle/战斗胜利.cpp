@@ -2,6 +2,7 @@
 
 #include "ads/Ads.h"
 #include "core/events/事件名.h"
+#include "core/配置.h"
 #include "core/音效.h"
 #include "data/资源.h"
 #include "engine/ui/text.h"
@@ -44,6 +45,7 @@ void 战斗胜利::初始化(int v) {
 }
 
 void 战斗胜利::初始化奖励() {
+  获取组件<engine::ui::Text>("说明")->set_text(配置::值("配置/界面", "胜利说明"));
   const std::string 收获 = 计算奖励();
   获取组件<engine::ui::Text>("收获")->set_text(战斗规则::收获说明(
       收获, 胜利类型 == 撞过去 ? std::optional<int>(载具损失耐久) : std::nullopt));

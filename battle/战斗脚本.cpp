@@ -40,11 +40,14 @@ void 登记模板需要() {
   TemplateNeeds::Require(单位::攻击文本模板, {{"", "Text"}, {"", "BoxTrigger"}});
   TemplateNeeds::Require(单位::受伤文本模板, {{"", "Text"}, {"", "CanvasGroup"}});
   TemplateNeeds::Require(单位::爆出道具模板, {{"", "Image"}, {"数量文本", "Text"}});
-  TemplateNeeds::Require(
-      战斗胜利::模板,
-      {{"", "战斗胜利"}, {"收获", "Text"}, {"领取", "Button"}, {"双倍领取", "Button"}});
+  TemplateNeeds::Require(战斗胜利::模板, {{"", "战斗胜利"},
+                                          {"收获", "Text"},
+                                          {"说明", "Text"},
+                                          {"领取", "Button"},
+                                          {"双倍领取", "Button"}});
   TemplateNeeds::Require(战斗失败::模板, {{"", "战斗失败"},
                                           {"标题", "Text"},
+                                          {"说明", "Text"},
                                           {"失败按钮文本", "Text"},
                                           {"倒计时", "Text"},
                                           {"满血复活", "Button"},

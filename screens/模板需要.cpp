@@ -144,6 +144,8 @@ void 登记界面模板需要() {
   TemplateNeeds::Require(地图脚本::模板, 地图需要);
   TemplateNeeds::Require(远行页面::模板, {{"", "远行页面"},
                                           {"远行路程", "Text"},
+                                          {"已行", "Image"},
+                                          {"当前位置", "Image"},
                                           {"休息1小时", "Button"},
                                           {"休息10小时", "Button"},
                                           {"前进1小时", "Button"},

@@ -1,5 +1,6 @@
 #include "world/远行.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/地图.h"
@@ -34,6 +35,14 @@ std::string 解锁文本(const 玩家& 角色, int 地图索引) {
 
 int 远行路程(const 玩家& 角色, const 地图& 目标) {
   return static_cast<int>(std::floor(static_cast<float>(目标.路程) / 载具规则::速度(角色)));
+}
+
+float 路途进度(const 玩家& 角色) {
+  if (!角色.所在地图) return 0;
+  const int 剩余 = 角色.所在地图->剩余路程;
+  if (剩余 <= 0) return 1;
+  const int 全程 = std::max(剩余, 远行路程(角色, *角色.所在地图));
+  return 1 - static_cast<float>(剩余) / static_cast<float>(全程);
 }
 
 void 出发(玩家& 角色, const std::shared_ptr<地图>& 目标, int 剩余路程) {

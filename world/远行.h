@@ -25,6 +25,11 @@ std::string 解锁文本(const 玩家& 角色, int 地图索引);
 // carried (载具规则::速度: 1 without fuel, or broken without fuel use, or on foot).
 int 远行路程(const 玩家& 角色, const 地图& 目标);
 
+// How far along the journey to the current map is, 0 at departure to 1 on arrival, for the
+// travel page's line: the hours left against the whole trip with the vehicle as it is now
+// (远行路程), never below 0 when more is left than that; 1 once none is left.
+float 路途进度(const 玩家& 角色);
+
 // Leaves the current map for a fresh copy of 目标 with 剩余路程 hours to go: back to the
 // location list, off the starting map, travelling; the old map's locations are lost.
 void 出发(玩家& 角色, const std::shared_ptr<地图>& 目标, int 剩余路程);

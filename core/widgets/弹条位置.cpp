@@ -14,7 +14,8 @@ namespace 弹条位置 {
 namespace {
 
 bool 是标题(const engine::GameObject& 对象, const engine::ui::Parts& 部件) {
-  if (!dynamic_cast<const engine::ui::Text*>(部件.graphic)) return false;
+  const auto* 字 = dynamic_cast<const engine::ui::Text*>(部件.graphic);
+  if (!字 || 字->text().empty()) return false;  // an empty text shows nothing to keep clear
   return 对象.tag() == 标题标签 || 对象.name().find("标题") != std::string::npos;
 }
 

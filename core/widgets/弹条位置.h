@@ -8,8 +8,9 @@
 
 namespace 弹条位置 {
 
-// The tag that makes a text a title to keep clear, besides every text whose element's name holds
-// "标题".
+// The tag that makes a text one to keep clear like a title (a card's or a dialog's information,
+// a survivor's words), besides every text whose element's name holds "标题". Empty texts show
+// nothing and are not kept clear.
 inline constexpr const char* 标题标签 = "标题";
 
 // What a toast must not cover, in screen pixels: the visible part of every control (button,

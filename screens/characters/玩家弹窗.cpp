@@ -35,6 +35,8 @@ engine::GameObject* 玩家弹窗::创建对象(const std::string& 名称, engine
 void 玩家弹窗::创建玩家角色() {
   engine::GameObject* 卡牌 = 创建对象(卡牌模板, *获取对象("角色列表"));
   if (!卡牌) return;
+  if (auto* 背景 = 界面::子对象(*卡牌, "背景").GetComponent<engine::ui::Image>())
+    背景->set_sprite(玩家卡面);
   界面::设置文本(界面::子对象(*卡牌, "背景/标题"), "玩家");
   界面::设置文本(界面::子对象(*卡牌, "背景/文本"), 角色规则::玩家介绍(*wj()));
   engine::GameObject& 按钮列表 = 界面::子对象(*卡牌, "背景/按钮列表");

@@ -22,6 +22,7 @@ class 玩家弹窗 : public 面板 {
   static constexpr const char* 按钮模板 = "预制体/角色属性/卡牌按钮";
   static constexpr const char* 离队模板 = "预制体/角色属性/离队";
   static constexpr const char* 好友卡面 = "图片/卡牌/npc";
+  static constexpr const char* 玩家卡面 = "图片/卡牌/玩家";
   static constexpr const char* 文本配置 = "配置/界面";
 
   std::map<int, engine::Ref<engine::GameObject>> npc列表;

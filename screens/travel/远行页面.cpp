@@ -30,6 +30,10 @@ void 远行页面::更新远行UI() {
   if (!角色 || !角色->所在地图) return;
   获取组件<engine::ui::Text>("远行路程")
       ->set_text("剩余路程：" + std::to_string(角色->所在地图->剩余路程) + "月");
+  // The line between the two maps fills up to where the vehicle is.
+  const float 进度 = 远行::路途进度(*角色);
+  engine::ui::RectTransform::Of(*获取对象("已行")).set_anchorMax({进度, 1});
+  engine::ui::RectTransform::Of(*获取对象("当前位置")).set_anchors({进度, 0.5f}, {进度, 0.5f});
 }
 
 void 远行页面::判断玩家油量() {

@@ -117,6 +117,23 @@ TEST_F(远行测试, OneHourAtATimeUntilArrival) {
   EXPECT_EQ(角色->所在地图->剩余路程, 0);
 }
 
+// 荒原 is 8 hours away by 飞剑 with fuel, 20 without. The line starts empty, fills as the hours
+// left fall, stays empty for a trip longer than the vehicle would take now, and is full at 0 or
+// below.
+TEST_F(远行测试, ProgressAlongTheJourney) {
+  auto 角色 = 驾车(801, 50);
+  远行::出发(*角色, 地图记录(1), 8);
+  EXPECT_FLOAT_EQ(远行::路途进度(*角色), 0);
+  远行::前进(*角色, 3);
+  EXPECT_FLOAT_EQ(远行::路途进度(*角色), 3.f / 8);
+  角色->背包.at(道具::燃料索引)->数量 = 0;  // slower now: the 5 left are a quarter of 20
+  EXPECT_FLOAT_EQ(远行::路途进度(*角色), 0.75f);
+  角色->所在地图->剩余路程 = 30;
+  EXPECT_FLOAT_EQ(远行::路途进度(*角色), 0);
+  角色->所在地图->剩余路程 = -5;
+  EXPECT_FLOAT_EQ(远行::路途进度(*角色), 1);
+}
+
 TEST_F(远行测试, TheAirdropRefuelsAnEmptyTank) {
   auto 角色 = 驾车(801, 0);
   EXPECT_FALSE(远行::可以前进(*角色));

@@ -525,7 +525,7 @@ void WriteCards(const fs::path& root, const std::vector<ItemEntry>& items, Symbo
       {"药品台", {"⚗️"}, Hex(0xb8525a)},    {"酿酒", {"🍶"}, Hex(0x8a63c4)},
       {"雨水收集", {"🌧️"}, Hex(0x3a8fb0)}, {"丢弃物品", {"🎒"}, Hex(0x8a7a5a)},
       {"据点", {"🏯"}, Hex(0x6a5a9a)},           {"尸潮", {"👹", "🐺", "🐍"}, Hex(0x8a2a3a)},
-      {"boss", {"🐲"}, Hex(0xa02a2a)},
+      {"boss", {"🐲"}, Hex(0xa02a2a)},           {"玩家", {"🧘"}, Hex(0xc8a040)},
   };
   for (const auto& card : cards) {
     CardFace(card.symbols, card.accent, font)

@@ -108,6 +108,35 @@ TEST_F(弹条Test, ToastsStandClearOfTitlesAndControls) {
   EXPECT_NEAR(最新().yMax(), 框(面板对象).yMax() - 360 * 比, 0.01f);
 }
 
+// A dialog opened while toasts are shown (its backdrop over the whole screen, its title where the
+// toasts stand): on the next frame the toasts move clear of its title and buttons, still stacked
+// without overlapping; the ones that covered nothing of the page before stay where they were.
+TEST_F(弹条Test, ToastsMoveClearOfADialogOpenedUnderThem) {
+  for (const char* 文本 : {"获得一阶妖丹×1", "声望+4"}) 事件::单例().触发事件(事件名::弹条, 文本);
+  eng().Tick();
+  const engine::ui::Rect 原先 = 框(面板对象->child(0));
+  eng().Tick();
+  EXPECT_EQ(框(面板对象->child(0)).y, 原先.y);  // nothing to keep clear of: it stays
+
+  engine::GameObject* 背景 = 横条("背景", 0, 2160);
+  背景->AddComponent<engine::ui::Image>();
+  engine::GameObject* 标题 = 横条("对话标题", 340, 100);
+  标题->AddComponent<engine::ui::Text>()->set_text("删除据点");
+  engine::GameObject* 按钮 = 横条("删除", 560, 120);
+  按钮->AddComponent<engine::ui::Image>();
+  按钮->AddComponent<engine::ui::Button>();
+  eng().Tick();
+  ASSERT_EQ(面板对象->childCount(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(相交(框(面板对象->child(i)), 框(标题))) << i;
+    EXPECT_FALSE(相交(框(面板对象->child(i)), 框(按钮))) << i;
+  }
+  EXPECT_FALSE(相交(框(面板对象->child(0)), 框(面板对象->child(1))));
+  const engine::ui::Rect 让开后 = 框(面板对象->child(1));
+  eng().Tick();
+  EXPECT_EQ(框(面板对象->child(1)).y, 让开后.y);  // settled
+}
+
 TEST_F(弹条Test, EachToastKeepsItsOwnTime) {
   事件::单例().触发事件(事件名::弹条, "先");
   eng().RunSeconds(1);

@@ -109,8 +109,15 @@ TEST_F(远行Test, FuelAirdropAndArrival) {
   EXPECT_EQ(game().Text("远行页面/远行路程"), "剩余路程：12月");
   EXPECT_TRUE(角色()->远行中);
   EXPECT_TRUE(角色()->据点列表.empty());
+  const auto 位置 = [] {
+    return engine::ui::RectTransform::Of(*automation::Find("远行页面/当前位置")).worldCenter().x;
+  };
+  const float 起点 = 位置();
+  EXPECT_EQ(engine::ui::RectTransform::Of(*automation::Find("远行页面/已行")).anchorMax().x, 0);
 
   game().Click("远行页面/前进10小时");
+  EXPECT_GT(位置(), 起点) << "the line shows the way travelled";
+  EXPECT_GT(engine::ui::RectTransform::Of(*automation::Find("远行页面/已行")).anchorMax().x, 0);
   EXPECT_TRUE(有弹条("灵器养料-20"));
   EXPECT_EQ(燃料(), 0);
   EXPECT_EQ(game().Text("远行页面/远行路程"), "剩余路程：2月");
