@@ -1,5 +1,7 @@
 #include "world/据点2.h"
 
+#include <algorithm>
+
 #include "core/方法.h"
 #include "world/saves/深拷贝.h"
 #include "world/据点类型.h"
@@ -40,6 +42,15 @@ void 布置丧尸(据点2& 卡, const 地图据点内卡牌刷新规则& r) {
     丧尸->名字 = 卡.名字;
     丧尸->血量 = 丧尸->血量上限;
     卡.僵尸列表.push_back(丧尸);
+  }
+  // The card's rank is the levels drawn ("2", or "1-3" when they differ), so that the player can
+  // judge the fight before starting it.
+  if (!卡.僵尸列表.empty()) {
+    const auto [低, 高] =
+        std::minmax_element(卡.僵尸列表.begin(), 卡.僵尸列表.end(),
+                            [](const auto& 甲, const auto& 乙) { return 甲->等级 < 乙->等级; });
+    卡.等级 = std::to_string((*低)->等级);
+    if ((*高)->等级 != (*低)->等级) 卡.等级 += "-" + std::to_string((*高)->等级);
   }
 }
 

@@ -4,6 +4,7 @@
 // hordes put up.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,9 +50,13 @@ class 机器人运行 : public ::testing::Test {
   std::string 错误() const { return 读(目录_ / "err.txt"); }
 
  private:
+  // One folder per test and process: CTest runs the tests of this file side by side, and each
+  // removes its folder when done.
   std::filesystem::path 目录_ =
       std::filesystem::temp_directory_path() /
-      ("lingxu-bot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      ("lingxu-bot-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+       std::to_string(::getpid()));
 };
 
 TEST_F(机器人运行, PlaysThreeCharactersRepeatablyAndTheIdleOneFallsFirst) {

@@ -174,6 +174,7 @@ TEST_F(LocationTest, ZombieCardCarriesItsNameAtFullHitPoints) {
       EXPECT_EQ(僵->血量, 僵->血量上限);
       EXPECT_GT(僵->血量, 1);
     }
+    EXPECT_EQ(卡.等级, "1");  // the rank shown on the card
   }
   EXPECT_EQ(资源::单例().僵尸字典.at(1)->名字, "游魂");
 }
