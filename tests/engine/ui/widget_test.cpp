@@ -20,7 +20,27 @@ using engine::ui::Vec2;
 
 namespace {
 
-class WidgetTest : public UiFixture {};
+class WidgetTest : public UiFixture {
+ protected:
+  struct List {
+    GameObject* view;
+    engine::ui::ScrollRect* scroll;
+    GameObject* content;
+    RectTransform& content_rt;
+  };
+  // A 400 x 400 masked view scrolling a 400 x 1000 list that hangs from its top.
+  List TallList() {
+    GameObject* view = Element("滚动", canvas(), {}, {400, 400});
+    view->AddComponent<engine::ui::Image>();
+    view->AddComponent<engine::ui::Mask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
+    GameObject* content = Element("内容", view, {}, {400, 1000});
+    auto& content_rt = RectTransform::Of(*content);
+    content_rt.set_anchors({0, 1}, {0, 1});
+    content_rt.set_pivot({0, 1});
+    return {view, scroll, content, content_rt};
+  }
+};
 
 TEST_F(WidgetTest, InputFieldListenerThatRewritesTheTextSettles) {
   // The quantity dialog's rule: parse, clamp to 0..12, write the number back.
@@ -158,15 +178,8 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
 }
 
 TEST_F(WidgetTest, DragScrollsTheViewAndDoesNotClick) {
-  // A 400 x 400 view over a 400 x 1000 list whose first item is a button at its top.
-  GameObject* view = Element("滚动", canvas(), {}, {400, 400});
-  view->AddComponent<engine::ui::Image>();
-  view->AddComponent<engine::ui::Mask>();
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  GameObject* content = Element("内容", view, {}, {400, 1000});
-  auto& content_rt = RectTransform::Of(*content);
-  content_rt.set_anchors({0, 1}, {0, 1});
-  content_rt.set_pivot({0, 1});
+  // The list's first item is a button at its top.
+  auto [view, scroll, content, content_rt] = TallList();
   scroll->set_content(&content_rt);
   GameObject* item = Element("项", content, {}, {400, 100});
   auto& item_rt = RectTransform::Of(*item);
@@ -230,15 +243,8 @@ TEST_F(WidgetTest, HorizontalScrollKeepsTheContentOverTheView) {
 }
 
 TEST_F(WidgetTest, ScrollIndicatorShowsWhenTheContentOverflowsAndFollowsThePosition) {
-  // A 400 x 400 view over a list of 1000: the thumb is 40% of the track.
-  GameObject* view = Element("滚动", canvas(), {}, {400, 400});
-  view->AddComponent<engine::ui::Image>();
-  view->AddComponent<engine::ui::Mask>();
-  auto* scroll = view->AddComponent<engine::ui::ScrollRect>();
-  GameObject* content = Element("内容", view, {}, {400, 1000});
-  auto& content_rt = RectTransform::Of(*content);
-  content_rt.set_anchors({0, 1}, {0, 1});
-  content_rt.set_pivot({0, 1});
+  // A view of 400 over a list of 1000: the thumb is 40% of the track.
+  auto [view, scroll, content, content_rt] = TallList();
   content->AddComponent<engine::ui::Image>();
   scroll->set_content(&content_rt);
   eng().Tick();
