@@ -31,6 +31,17 @@ class LocationRuleTest : public 世界夹具 {
     return 尸潮;
   }
   static void 超载(玩家& 角色) { 角色.背包.at(1)->数量 = 100000; }
+  // The character's map, unexplored, where every roll of exploring finds a vehicle and nothing
+  // else.
+  static 地图& 只找到载具(玩家& 角色) {
+    auto& 图 = *角色.所在地图;
+    图.探索度 = 1000;
+    图.当前探索度 = 0;
+    图.载具概率 = 1;
+    图.尸潮概率 = 0;
+    for (auto& [名字, 规则] : 图.据点字典) 规则->刷出概率 = 0;
+    return 图;
+  }
 };
 
 // Distance 10 at speed 3: 3 units of work, 3 durability and 3 × fuel use.
@@ -121,12 +132,7 @@ TEST_F(LocationRuleTest, ExploringIsBlockedByAHordeOrAFullMap) {
 
 TEST_F(LocationRuleTest, ExploringSpendsTheTimeOnceAndRollsOncePerUnit) {
   auto 角色 = 驾驶(1, 0);
-  auto& 地图 = *角色->所在地图;
-  地图.探索度 = 1000;
-  地图.当前探索度 = 0;
-  地图.载具概率 = 1;  // every roll finds a vehicle
-  地图.尸潮概率 = 0;
-  for (auto& [名字, 规则] : 地图.据点字典) 规则->刷出概率 = 0;
+  auto& 地图 = 只找到载具(*角色);
   保存次数 = 0;
   据点规则::探索(*角色, 10);
   EXPECT_EQ(角色->时间(), 10);
@@ -174,12 +180,7 @@ TEST_F(LocationRuleTest, DeletingNamesWhatGoesWithThePlace) {
 // not.
 TEST_F(LocationRuleTest, ExploringMarksWhatItFindsNewUntilSeenOrVisited) {
   auto 角色 = 驾驶(1, 0);
-  auto& 地图 = *角色->所在地图;
-  地图.探索度 = 1000;
-  地图.当前探索度 = 0;
-  地图.载具概率 = 1;  // every roll finds a vehicle
-  地图.尸潮概率 = 0;
-  for (auto& [名字, 规则] : 地图.据点字典) 规则->刷出概率 = 0;
+  auto& 地图 = 只找到载具(*角色);
   const int 家 = 角色->据点列表.begin()->first;
   据点规则::探索(*角色, 3);
   ASSERT_EQ(角色->据点列表.size(), 4u);
