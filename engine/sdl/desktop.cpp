@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/audio/headless_audio.h"
+#include "engine/audio/opening_audio_device.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/mixer_audio_device.h"
 #include "engine/sdl/sdl_app.h"
@@ -151,27 +151,38 @@ Services Desktop::MakeServices() {
   services.random =
       std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
   services.app = std::make_shared<SdlApp>(window_, [this] { UpdateDecodeScale(); });
-  std::string why;
-  if (auto audio = MixerAudioDevice::Open(why)) {
-    services.audio = std::move(audio);
-  } else {
-    services.log->Warning(why + "; playing without sound");
-    services.audio = std::make_shared<HeadlessAudioDevice>();
-  }
+  auto audio = std::make_shared<OpeningAudioDevice>();
+  services.audio = audio;
+  audio_to_open_ = audio;
+  if (frames_presented_ > 0) OpenAudio();
   return services;
+}
+
+void Desktop::OpenAudio() {
+  const auto audio = std::exchange(audio_to_open_, {}).lock();
+  if (!audio) return;
+  audio->Open(std::async(std::launch::async, [] {
+    OpeningAudioDevice::Opened opened;
+    opened.device = MixerAudioDevice::Open(opened.why);
+    Engine::WakeFromAnyThread();  // a frame hands the sounds over
+    return opened;
+  }));
+  audio_opening_ = audio;
+}
+
+void Desktop::ShowIcon() {
+  const auto icon = engine_ ? engine_->resources().Load<ImageAsset>(kIconPath) : nullptr;
+  auto* picture = dynamic_cast<SdlImage*>(icon.get());
+  if (SDL_Surface* pixels = picture ? picture->surface() : nullptr)
+    SDL_SetWindowIcon(window_.handle(), pixels);
 }
 
 void Desktop::Attach(Engine& engine) {
   Detach();
   engine_ = &engine;
   RegisterSdlImageKind(engine.resources());
-  if (auto icon = engine.resources().Load<ImageAsset>(kIconPath)) {
-    auto* picture = dynamic_cast<SdlImage*>(icon.get());
-    if (SDL_Surface* pixels = picture ? picture->surface() : nullptr)
-      SDL_SetWindowIcon(window_.handle(), pixels);
-  }
   ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
-  UpdateDecodeScale();  // after the icon, which the window takes whole
+  UpdateDecodeScale();
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
 }
 
@@ -259,6 +270,11 @@ bool Desktop::Step(Engine& engine) {
       SDL_PushEvent(&event);
     });
   } else {
+    // What the first picture did not need waits until it is shown.
+    if (frames_presented_ > 0 && std::exchange(first_picture_pending_, false)) {
+      ShowIcon();
+      OpenAudio();
+    }
     const int fps = engine.targetFrameRate();
     const int64_t due = engine.NextFrameDueUs();
     if (due <= engine.timeUs()) {
@@ -279,6 +295,7 @@ bool Desktop::Frame(Engine& engine) {
   input_.Poll(ui::System::current().events(), app);
   if (app.quitRequested()) return false;
   drawn_ = false;
+  if (const auto audio = audio_opening_.lock()) audio->HandOverIfOpened();
   engine.Tick(frame_us_);
   if (drawn_) renderer().Present();
   ++frames_run_;

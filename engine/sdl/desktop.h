@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/opening_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/platform/services.h"
 #include "engine/sdl/font_library.h"
@@ -50,11 +51,13 @@ class Desktop {
   Desktop& operator=(const Desktop&) = delete;
 
   // Files and preferences in the data folder, the real clock, the random generator, the
-  // window's app services and the sound output (silent when there is none). The log starts with
-  // the warning of a preferred font that could not be used.
+  // window's app services and the sound output. The sound opens in the background once the
+  // window shows its first picture, silent until then (and for good when there is none). The
+  // log starts with the warning of a preferred font that could not be used.
   Services MakeServices();
   // Installs the real text metrics and the picture decoder (which makes pictures as small as
-  // the window draws them), sets the window's icon, and draws every frame.
+  // the window draws them), and draws every frame. The window's icon is set once the first
+  // picture is shown.
   void Attach(Engine& engine);
   void Detach();
 
@@ -91,6 +94,9 @@ class Desktop {
   // Pictures decode at the size a window of this size draws them from (a renderer drawing from
   // textures only).
   void UpdateDecodeScale();
+  // Opens the sound output of the latest services on a thread of its own.
+  void OpenAudio();
+  void ShowIcon();
 
   [[maybe_unused]] bool heap_tuned_;  // first: before any thread allocates
   DesktopOptions options_;
@@ -111,6 +117,8 @@ class Desktop {
   bool draw_anew_ = true;       // the next frame draws whatever it shows
   bool defer_drawing_ = false;  // the frame lays out only: no renderer yet
   std::optional<FramePacer> pacer_;
+  std::weak_ptr<OpeningAudioDevice> audio_to_open_, audio_opening_;
+  bool first_picture_pending_ = true;  // the icon and the sound wait for the first picture
   int64_t frame_us_ = 1000000 / 60;
   int64_t frames_run_ = 0, frames_presented_ = 0;
   std::FILE* frame_log_ = nullptr;

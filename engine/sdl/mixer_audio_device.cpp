@@ -21,33 +21,40 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
     error = std::string("no sound output: ") + SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    error = std::string("cannot open the sound output: ") + Mix_GetError();
+  std::string why;
+  const MixerCalls* mix = LoadMixer(why);
+  if (!mix) {
+    error = "no sound library: " + why;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kInitialMixerChannels);
-  return std::shared_ptr<MixerAudioDevice>(new MixerAudioDevice());
+  if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = std::string("cannot open the sound output: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  mix->AllocateChannels(kInitialMixerChannels);
+  return std::shared_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
+  mix_.HaltChannel(-1);
+  mix_.HaltMusic();
   for (auto& [path, chunk] : chunks_) {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix_.FreeChunk(chunk);
   }
   for (auto& [path, music] : streams_) {
-    if (music) Mix_FreeMusic(music);
+    if (music) mix_.FreeMusic(music);
   }
-  Mix_CloseAudio();
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
   const std::string key = clip.file.string();
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-  if (!chunk) log().Warning("cannot decode sound " + clip.path + ": " + Mix_GetError());
+  Mix_Chunk* chunk = mix_.LoadWAV(key.c_str());
+  if (!chunk) log().Warning("cannot decode sound " + clip.path + ": " + SDL_GetError());
   chunks_[key] = chunk;  // a clip that does not decode stays silent without retrying
   return chunk;
 }
@@ -55,20 +62,20 @@ Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
 Mix_Music* MixerAudioDevice::Music(const AudioClip& clip) {
   const std::string key = clip.file.string();
   if (auto it = streams_.find(key); it != streams_.end()) return it->second;
-  Mix_Music* music = Mix_LoadMUS(key.c_str());
-  if (!music) log().Warning("cannot stream sound " + clip.path + ": " + Mix_GetError());
+  Mix_Music* music = mix_.LoadMUS(key.c_str());
+  if (!music) log().Warning("cannot stream sound " + clip.path + ": " + SDL_GetError());
   streams_[key] = music;
   return music;
 }
 
 bool MixerAudioDevice::Stream(Channel channel, State& state, const AudioClip& clip) {
   if (clip.duration < kStreamSeconds) return false;
-  if (stream_owner_ != 0 && stream_owner_ != channel && Mix_PlayingMusic()) return false;
+  if (stream_owner_ != 0 && stream_owner_ != channel && mix_.PlayingMusic()) return false;
   Mix_Music* music = Music(clip);
   if (!music) return false;
-  Mix_VolumeMusic(MixerVolume(state.volume));
-  if (Mix_PlayMusic(music, state.loop ? -1 : 0) != 0) {
-    log().Warning("cannot play sound " + clip.path + ": " + Mix_GetError());
+  mix_.VolumeMusic(MixerVolume(state.volume));
+  if (mix_.PlayMusic(music, state.loop ? -1 : 0) != 0) {
+    log().Warning("cannot play sound " + clip.path + ": " + SDL_GetError());
     return true;
   }
   state.mixer = kStream;
@@ -96,11 +103,11 @@ int MixerAudioDevice::Owned(Channel channel, const State& state) const {
 }
 
 int MixerAudioDevice::FreeMixerChannel() {
-  const int count = Mix_AllocateChannels(-1);
+  const int count = mix_.AllocateChannels(-1);
   for (int i = 0; i < count; ++i) {
-    if (!Mix_Playing(i) && !Mix_Paused(i)) return i;
+    if (!mix_.Playing(i) && !mix_.Paused(i)) return i;
   }
-  Mix_AllocateChannels(count * 2);  // every channel sounds: make room rather than cut one off
+  mix_.AllocateChannels(count * 2);  // every channel sounds: make room rather than cut one off
   return count;
 }
 
@@ -116,9 +123,9 @@ void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> cl
   Mix_Chunk* chunk = Chunk(*clip);
   if (!chunk) return;
   const int mixer = FreeMixerChannel();
-  Mix_Volume(mixer, MixerVolume(volume));
-  if (Mix_PlayChannel(mixer, chunk, loop ? -1 : 0) < 0) {
-    log().Warning("cannot play sound " + clip->path + ": " + Mix_GetError());
+  mix_.Volume(mixer, MixerVolume(volume));
+  if (mix_.PlayChannel(mixer, chunk, loop ? -1 : 0) < 0) {
+    log().Warning("cannot play sound " + clip->path + ": " + SDL_GetError());
     return;
   }
   state.mixer = mixer;
@@ -128,10 +135,10 @@ void MixerAudioDevice::Play(Channel channel, std::shared_ptr<const AudioClip> cl
 void MixerAudioDevice::Pause(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
     if (const int mixer = Owned(channel, it->second); mixer == kStream) {
-      Mix_PauseMusic();
+      mix_.PauseMusic();
       it->second.paused = true;
     } else if (mixer >= 0) {
-      Mix_Pause(mixer);
+      mix_.Pause(mixer);
       it->second.paused = true;
     }
   }
@@ -140,10 +147,10 @@ void MixerAudioDevice::Pause(Channel channel) {
 void MixerAudioDevice::Resume(Channel channel) {
   if (auto it = channels_.find(channel); it != channels_.end()) {
     if (const int mixer = Owned(channel, it->second); mixer == kStream) {
-      Mix_ResumeMusic();
+      mix_.ResumeMusic();
       it->second.paused = false;
     } else if (mixer >= 0) {
-      Mix_Resume(mixer);
+      mix_.Resume(mixer);
       it->second.paused = false;
     }
   }
@@ -153,10 +160,10 @@ void MixerAudioDevice::Stop(Channel channel) {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return;
   if (const int mixer = Owned(channel, it->second); mixer == kStream) {
-    Mix_HaltMusic();
+    mix_.HaltMusic();
     stream_owner_ = 0;
   } else if (mixer >= 0) {
-    Mix_HaltChannel(mixer);
+    mix_.HaltChannel(mixer);
     owners_.erase(mixer);
   }
   it->second.mixer = -1;
@@ -168,9 +175,9 @@ void MixerAudioDevice::SetVolume(Channel channel, float volume) {
   if (it == channels_.end()) return;
   it->second.volume = volume;
   if (const int mixer = Owned(channel, it->second); mixer == kStream) {
-    Mix_VolumeMusic(MixerVolume(volume));
+    mix_.VolumeMusic(MixerVolume(volume));
   } else if (mixer >= 0) {
-    Mix_Volume(mixer, MixerVolume(volume));
+    mix_.Volume(mixer, MixerVolume(volume));
   }
 }
 
@@ -183,8 +190,8 @@ bool MixerAudioDevice::IsPlaying(Channel channel) const {
   auto it = channels_.find(channel);
   if (it == channels_.end()) return false;
   const int mixer = Owned(channel, it->second);
-  if (mixer == kStream) return !it->second.paused && Mix_PlayingMusic();
-  return mixer >= 0 && !it->second.paused && Mix_Playing(mixer);
+  if (mixer == kStream) return !it->second.paused && mix_.PlayingMusic();
+  return mixer >= 0 && !it->second.paused && mix_.Playing(mixer);
 }
 
 }  // namespace engine::sdl

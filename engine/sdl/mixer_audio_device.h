@@ -4,13 +4,12 @@
 // once. Long ones (music) are streamed from their file as they play, neither decoded whole on
 // the frame thread nor kept decoded; SDL_mixer streams one at a time, so a long clip started
 // while another streams is decoded whole instead.
-#include <SDL_mixer.h>
-
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_device.h"
+#include "engine/sdl/mixer_library.h"
 
 namespace engine::sdl {
 
@@ -35,7 +34,7 @@ class MixerAudioDevice final : public AudioDevice {
   bool IsPlaying(Channel channel) const override;
 
  private:
-  MixerAudioDevice() = default;
+  explicit MixerAudioDevice(const MixerCalls& mix) : mix_(mix) {}
   struct State {
     int mixer = -1;  // the mixer channel while it sounds for us, or kStream
     float volume = 1;
@@ -54,6 +53,7 @@ class MixerAudioDevice final : public AudioDevice {
   int Owned(Channel channel, const State& state) const;
   int FreeMixerChannel();
 
+  const MixerCalls& mix_;
   std::map<Channel, State> channels_;
   std::map<int, Channel> owners_;  // mixer channel -> the device channel that started it
   std::map<std::string, Mix_Chunk*> chunks_;

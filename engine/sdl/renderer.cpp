@@ -79,15 +79,13 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 // A GPU driver readies its code for a way of drawing the first time it is asked for it, which
-// costs the first frame tens of milliseconds with a software GL. The ways every screen draws
-// (a blended picture, a filled rectangle) are asked for here, while the window is made, so the
-// first frame finds them ready; each further way costs memory, so the rare ones wait for their
-// first use. Nothing shows: the frame draws over the whole output.
+// costs the first frame ten milliseconds and more with a software GL. The way every screen draws
+// (a blended picture; plain rectangles are drawn as pictures too) is asked for here, while the
+// window is made, so the first frame finds it ready; each further way costs memory, so the rare
+// ones wait for their first use. Nothing shows: the frame draws over the whole output.
 void Renderer::WarmUp() {
   const SDL_FRect place{0, 0, 2, 2};
   SDL_RenderCopyF(renderer_, white_, nullptr, &place);
-  SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 128);
-  SDL_RenderFillRectF(renderer_, &place);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderFlush(renderer_);
@@ -212,12 +210,8 @@ void Renderer::DrawShape(const ui::DrawCommand& command, const Tint& tint) {
     Copy(texture, &source, target, command, tint.colour);
     return;
   }
-  if (command.rotation == 0) {  // the common case without a texture
-    SDL_SetRenderDrawColor(renderer_, Channel(tint.colour.r), Channel(tint.colour.g),
-                           Channel(tint.colour.b), Channel(tint.colour.a));
-    SDL_RenderFillRectF(renderer_, &target);
-    return;
-  }
+  // A plain rectangle is the white pixel stretched and tinted: drawn the way pictures are, it
+  // needs no way of drawing of its own, which a software GL makes ready on first use, slowly.
   Copy(white_, nullptr, target, command, tint.colour);
 }
 

@@ -83,7 +83,7 @@ class Renderer {
   GlyphRunCache glyphs_;
   BakedTextures baked_;  // the software renderer's pieces at their drawn size and colour
   bool baking_ = false;
-  SDL_Texture* white_ = nullptr;  // 1x1, for flat rectangles that turn
+  SDL_Texture* white_ = nullptr;  // 1x1, stretched and tinted for flat rectangles
   int width_ = 0, height_ = 0;    // output size of the frame being drawn
   // ClearAround's working space, kept between frames
   std::vector<SDL_Rect> covered_, gaps_;
