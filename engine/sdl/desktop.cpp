@@ -204,7 +204,7 @@ void Desktop::Detach() {
 
 void Desktop::Render() {
   const ui::DrawList& list = ui::System::current().BuildDrawList();
-  if (defer_drawing_) return;  // laid out only: the next frame draws it
+  if (!drawing_) return;
   const bool again = input_.TakeRedraw() || std::exchange(draw_anew_, false);
   drawn_ = again || !list.SamePicture(shown_) || input_.composition() != shown_composition_;
   if (!drawn_) return;
@@ -246,10 +246,7 @@ bool Desktop::Step(Engine& engine) {
     if (!renderer_) {
       // The first frame starts the game and lays out its first screen while nothing can draw
       // yet; the renderer is made after it, and the next frame draws that screen at once.
-      defer_drawing_ = true;
-      const bool running = Frame(engine);
-      defer_drawing_ = false;
-      if (!running) return false;
+      if (!Frame(engine, /*draw=*/false)) return false;
       // Meanwhile the screen's texts are rendered on a thread of their own (nothing else uses the
       // fonts until the renderer is made), for the renderer that draws from textures.
       std::future<std::vector<GlyphRunCache::Rendered>> texts;
@@ -288,7 +285,7 @@ bool Desktop::Step(Engine& engine) {
   return Frame(engine);
 }
 
-bool Desktop::Frame(Engine& engine) {
+bool Desktop::Frame(Engine& engine, bool draw) {
   App& app = *engine.services().app;
   if (app.quitRequested()) return false;
   const int64_t started = SteadyNs(), started_cpu = CpuNs();
@@ -296,7 +293,9 @@ bool Desktop::Frame(Engine& engine) {
   if (app.quitRequested()) return false;
   drawn_ = false;
   if (const auto audio = audio_opening_.lock()) audio->HandOverIfOpened();
+  drawing_ = draw;
   engine.Tick(frame_us_);
+  drawing_ = false;
   if (drawn_) renderer().Present();
   ++frames_run_;
   frames_presented_ += drawn_;

@@ -56,8 +56,8 @@ class Desktop {
   // log starts with the warning of a preferred font that could not be used.
   Services MakeServices();
   // Installs the real text metrics and the picture decoder (which makes pictures as small as
-  // the window draws them), and draws every frame. The window's icon is set once the first
-  // picture is shown.
+  // the window draws them), and draws the frames Run and Step run (others, such as a script's,
+  // lay out only). The window's icon is set once the first picture is shown.
   void Attach(Engine& engine);
   void Detach();
 
@@ -88,8 +88,8 @@ class Desktop {
   // window needs it drawn anew).
   void Render();
   void Draw(const ui::DrawList& list);
-  // Polls input, runs the engine's frame and presents what it drew.
-  bool Frame(Engine& engine);
+  // Polls input, runs the engine's frame and presents what it drew (if it may draw).
+  bool Frame(Engine& engine, bool draw = true);
   void LogFrame(int64_t started_ns, int64_t started_cpu_ns, bool presented);
   // Pictures decode at the size a window of this size draws them from (a renderer drawing from
   // textures only).
@@ -113,9 +113,12 @@ class Desktop {
   // What the window shows: the last list drawn and the composition drawn over it.
   ui::DrawList shown_;
   std::string shown_composition_;
-  bool drawn_ = false;          // the frame being run drew
-  bool draw_anew_ = true;       // the next frame draws whatever it shows
-  bool defer_drawing_ = false;  // the frame lays out only: no renderer yet
+  bool drawn_ = false;     // the frame being run drew
+  bool draw_anew_ = true;  // the next frame draws whatever it shows
+  // Only the frames Step runs draw, and not the first, which lays out while no renderer is made
+  // yet. Frames run by others (a script before the window plays) lay out only: nothing would
+  // present what they drew, and the window's first picture would carry all of it at once.
+  bool drawing_ = false;
   std::optional<FramePacer> pacer_;
   std::weak_ptr<OpeningAudioDevice> audio_to_open_, audio_opening_;
   bool first_picture_pending_ = true;  // the icon and the sound wait for the first picture
