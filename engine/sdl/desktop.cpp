@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/audio/opening_audio_device.h"
+#include "engine/platform/font_choice.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/mixer_audio_device.h"
 #include "engine/sdl/sdl_app.h"
@@ -46,30 +47,55 @@ std::filesystem::path EnsureDataDir(const std::filesystem::path& wanted) {
   return dir;
 }
 
-// The font file the preference names, empty when none does. Read before the window opens, on
-// the frame thread: reading may set an unreadable preferences file aside, which must happen once.
-std::string PreferredFont(const std::filesystem::path& data_dir) {
+// What the preferences say of the fonts: the file the player chose (kFontPreference), and the
+// faces fontconfig chose on an earlier run (kFoundFontPreference, kFoundBoldPreference). Read
+// before the window opens, on the frame thread: reading may set an unreadable preferences file
+// aside, which must happen once.
+FontPreferences ReadFontPreferences(const std::filesystem::path& data_dir) {
   Log quiet;
   quiet.set_echo(false);
   Preferences preferences(std::make_shared<Files>(data_dir), quiet);
-  return preferences.GetString(Desktop::kFontPreference);
+  return {preferences.GetString(Desktop::kFontPreference),
+          preferences.GetString(Desktop::kFoundFontPreference),
+          preferences.GetString(Desktop::kFoundBoldPreference)};
+}
+
+std::optional<FontFace> FaceOf(const std::string& text) {
+  std::string why;
+  const auto choice = ParseFontChoice(text, why);
+  if (!choice) return std::nullopt;
+  return FontFace{choice->file, choice->index};
+}
+
+std::string TextOf(const FontFace& face) {
+  return face.file.string() + ":" + std::to_string(face.index);
 }
 
 // The font named by the command line (whose faults are errors), else by the preference, else
-// fontconfig's choice. A preference that no longer opens (the file was removed, the face is gone)
-// must not keep the game from starting: it falls back to fontconfig's face, and the reason goes
-// to warning, for the game's log.
-std::unique_ptr<FontLibrary> OpenFonts(const std::string& command_line, const std::string& chosen,
-                                       std::string& warning) {
+// the faces fontconfig chose last time, else fontconfig's choice (looked_up then says so). A
+// preference that no longer opens (the file was removed, the face is gone) must not keep the
+// game from starting: it falls back to fontconfig's face, and the reason goes to warning, for the
+// game's log. Asking fontconfig again is most of the time the fonts take to open (it reads its
+// configuration and font list), so a run keeps its earlier answer while those faces open.
+std::unique_ptr<FontLibrary> OpenFonts(const std::string& command_line,
+                                       const FontPreferences& preferences, std::string& warning,
+                                       bool& looked_up) {
   if (!command_line.empty()) return std::make_unique<FontLibrary>(command_line);
-  if (!chosen.empty()) {
+  if (!preferences.chosen.empty()) {
     try {
-      return std::make_unique<FontLibrary>(chosen);
+      return std::make_unique<FontLibrary>(preferences.chosen);
     } catch (const std::runtime_error& error) {
       warning = std::string("the font of the preference \"") + Desktop::kFontPreference +
                 "\" cannot be used (" + error.what() + "); using the system's face";
     }
   }
+  if (const auto found = FaceOf(preferences.found)) {
+    try {
+      return std::make_unique<FontLibrary>(*found, FaceOf(preferences.found_bold));
+    } catch (const std::runtime_error&) {  // gone since: ask fontconfig again
+    }
+  }
+  looked_up = true;
   return std::make_unique<FontLibrary>();
 }
 
@@ -77,8 +103,9 @@ std::unique_ptr<FontLibrary> OpenFonts(const std::string& command_line, const st
 // share of the heap, where the frame thread's allocations never reuse it: handed back to the
 // system at once, the game's peak memory does not carry it.
 std::unique_ptr<FontLibrary> OpenFontsAside(const std::string& command_line,
-                                            const std::string& chosen, std::string& warning) {
-  auto fonts = OpenFonts(command_line, chosen, warning);
+                                            const FontPreferences& preferences,
+                                            std::string& warning, bool& looked_up) {
+  auto fonts = OpenFonts(command_line, preferences, warning, looked_up);
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
@@ -127,9 +154,10 @@ Desktop::Desktop(DesktopOptions options)
     : heap_tuned_(ReturnLargeBlocks()),
       options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
-      fonts_opening_(std::async(std::launch::async, OpenFontsAside, options_.font,
-                                options_.font.empty() ? PreferredFont(data_dir_) : std::string(),
-                                std::ref(font_warning_))),
+      fonts_opening_(
+          std::async(std::launch::async, OpenFontsAside, options_.font,
+                     options_.font.empty() ? ReadFontPreferences(data_dir_) : FontPreferences{},
+                     std::ref(font_warning_), std::ref(fonts_looked_up_))),
       window_(WindowFor(options_)),
       fonts_(fonts_opening_.get()),
       input_(window_) {
@@ -147,6 +175,11 @@ Services Desktop::MakeServices() {
   if (!font_warning_.empty()) services.log->Warning(font_warning_);
   services.files = std::make_shared<Files>(data_dir_);
   services.preferences = std::make_shared<Preferences>(services.files, *services.log);
+  if (fonts_looked_up_) {  // for the next run, which opens them without asking fontconfig
+    services.preferences->SetString(kFoundFontPreference, TextOf(fonts_->regular()));
+    services.preferences->SetString(kFoundBoldPreference,
+                                    fonts_->bold() ? TextOf(*fonts_->bold()) : std::string());
+  }
   services.clock = std::make_shared<Clock>();
   services.random =
       std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
@@ -289,7 +322,9 @@ bool Desktop::Frame(Engine& engine, bool draw) {
   App& app = *engine.services().app;
   if (app.quitRequested()) return false;
   const int64_t started = SteadyNs(), started_cpu = CpuNs();
-  input_.Poll(ui::System::current().events(), app);
+  // The frame that lays out before the renderer is made leaves the events of the window's
+  // opening (nothing the player did: nothing is shown yet) to the next, which follows at once.
+  if (draw) input_.Poll(ui::System::current().events(), app);
   if (app.quitRequested()) return false;
   drawn_ = false;
   if (const auto audio = audio_opening_.lock()) audio->HandOverIfOpened();

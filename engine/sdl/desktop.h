@@ -21,6 +21,11 @@
 
 namespace engine::sdl {
 
+// What the preferences say of the fonts (Desktop::kFontPreference and the faces found before).
+struct FontPreferences {
+  std::string chosen, found, found_bold;
+};
+
 struct DesktopOptions {
   std::filesystem::path data_dir;  // saves and preferences; empty: the platform's per-user folder
   std::optional<uint64_t> seed;    // the random generator's seed; empty: a fresh one every run
@@ -39,6 +44,10 @@ class Desktop {
  public:
   // The preference that names a font file, like --font.
   static constexpr const char* kFontPreference = "字体";
+  // The faces fontconfig chose for the regular and the bold text ("FILE:INDEX"; the bold one
+  // empty when the regular face is emboldened), kept for the next run.
+  static constexpr const char* kFoundFontPreference = "系统字体";
+  static constexpr const char* kFoundBoldPreference = "系统粗体字体";
   // The picture the window shows as its icon, when the resources hold it.
   static constexpr const char* kIconPath = "图片/界面/图标";
 
@@ -101,7 +110,8 @@ class Desktop {
   [[maybe_unused]] bool heap_tuned_;  // first: before any thread allocates
   DesktopOptions options_;
   std::filesystem::path data_dir_;
-  std::string font_warning_;  // why the preferred font was not used; goes to the game's log
+  std::string font_warning_;      // why the preferred font was not used; goes to the game's log
+  bool fonts_looked_up_ = false;  // fontconfig chose the faces: they are remembered
   // The fonts are found and opened on a thread of their own while the window opens.
   std::future<std::unique_ptr<FontLibrary>> fonts_opening_;
   Window window_;

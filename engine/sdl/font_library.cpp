@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/font_choice.h"
 
@@ -29,12 +30,26 @@ FontLibrary::FontLibrary(const std::string& override_file) {
         "no simplified Chinese font found through fontconfig (lang=zh-cn); install fonts-noto-cjk "
         "(scripts/deps.sh) or pass --font FILE[:INDEX]");
   }
-  // Open both faces now, so that a wrong file fails at start with its name and the first frame
+  OpenFaces();
+}
+
+FontLibrary::FontLibrary(FontFace regular, std::optional<FontFace> bold)
+    : regular_(std::move(regular)), bold_(std::move(bold)) {
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  OpenFaces();
+}
+
+void FontLibrary::OpenFaces() {
+  // Both faces open now, so that a wrong file fails at start with its name and the first frame
   // (whose title is bold) opens no collection.
   try {
     Get(32, false);
     if (bold_) Get(32, true);
   } catch (...) {
+    for (Open* open : {&regular_font_, &bold_font_}) {
+      if (open->font) TTF_CloseFont(open->font);
+    }
     TTF_Quit();
     throw;
   }

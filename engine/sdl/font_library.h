@@ -19,6 +19,9 @@ class FontLibrary {
   // optionally followed by ":INDEX" for a face of a collection. Throws std::runtime_error naming
   // what is missing: the file, or the face index the file does not hold.
   explicit FontLibrary(const std::string& override_file = {});
+  // The faces given: regular, and bold when there is one (else the regular face emboldened).
+  // Throws as above when one does not open.
+  FontLibrary(FontFace regular, std::optional<FontFace> bold);
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -28,6 +31,7 @@ class FontLibrary {
   // before the next Get.
   TTF_Font* Get(int pixels, bool bold);
   const FontFace& regular() const { return regular_; }
+  const std::optional<FontFace>& bold() const { return bold_; }
 
  private:
   struct Open {
@@ -36,6 +40,7 @@ class FontLibrary {
     int style = 0;
   };
   static TTF_Font* OpenFile(const FontFace& face, int pixels);
+  void OpenFaces();
 
   FontFace regular_;
   std::optional<FontFace> bold_;

@@ -120,4 +120,45 @@ TEST(Fonts, AStalePreferenceFallsBackToTheSystemFaceWithAWarning) {
   std::filesystem::remove_all(dir, error);
 }
 
+// The faces fontconfig chose are remembered, and the next run opens them without asking it; a
+// remembered face that no longer opens is looked up again, and the answer remembered anew.
+TEST(Fonts, TheFacesFoundAreRememberedForTheNextRun) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("lingxu-fonts-" + std::to_string(std::random_device{}()));
+  const auto system = engine::sdl::FindChineseFont();
+  ASSERT_TRUE(system);
+  const std::string system_face = system->file.string() + ":" + std::to_string(system->index);
+  engine::Log quiet;
+  quiet.set_echo(false);
+  const auto remembered = [&] {
+    return engine::Preferences(std::make_shared<engine::Files>(dir), quiet)
+        .GetString(engine::sdl::Desktop::kFoundFontPreference);
+  };
+  const auto run = [&] {
+    engine::sdl::DesktopOptions options;
+    options.data_dir = dir;
+    options.offscreen = true;
+    engine::sdl::Desktop desktop(options);
+    engine::Services services = desktop.MakeServices();
+    services.preferences->Flush();
+    return desktop.fonts().regular();
+  };
+  EXPECT_EQ(run().file, system->file);
+  EXPECT_EQ(remembered(), system_face);
+
+  // A face named here is used as it stands: the remembered one, not fontconfig's.
+  const std::string other = system->file.string() + ":0";
+  engine::Preferences(std::make_shared<engine::Files>(dir), quiet)
+      .SetString(engine::sdl::Desktop::kFoundFontPreference, other);
+  EXPECT_EQ(run().index, 0);
+  EXPECT_EQ(remembered(), other);
+
+  engine::Preferences(std::make_shared<engine::Files>(dir), quiet)
+      .SetString(engine::sdl::Desktop::kFoundFontPreference, "/nonexistent/灵墟字体.ttc:2");
+  EXPECT_EQ(run().file, system->file);
+  EXPECT_EQ(remembered(), system_face);
+  std::error_code error;
+  std::filesystem::remove_all(dir, error);
+}
+
 }  // namespace
