@@ -42,7 +42,10 @@ void 主页据点::结束() {
 }
 
 void 主页据点::Update() {
-  看新卡牌();
+  // Frames are needed only while the card of a new place is in view, and then only when it will
+  // have been seen long enough: the still page sleeps.
+  const int64_t 还差 = 看新卡牌();
+  RestUntil(还差 > 0 ? engine::Engine::current().timeUs() + 还差 : kRestForever);
 }
 
 namespace {
@@ -59,25 +62,30 @@ bool 看得见(engine::GameObject& 卡牌, const engine::ui::Rect& 视野) {
 }
 }  // namespace
 
-void 主页据点::看新卡牌() {
+int64_t 主页据点::看新卡牌() {
   const auto 角色 = wj();
   auto* 滚动 = 获取组件<engine::ui::ScrollRect>("据点滚动");
-  if (!角色 || !滚动) return;
+  if (!角色 || !滚动) return 0;
   const engine::ui::Rect 视野 = 滚动->viewport().worldBounds();
   bool 看过了 = false;
+  int64_t 还差 = 0;
   for (const auto& [索引, 卡牌] : 据点字典) {
     const auto 地点 = 角色->据点列表.find(索引);
     if (!卡牌 || 地点 == 角色->据点列表.end() || !地点->second->新发现) continue;
     if (!看得见(*卡牌, 视野)) continue;
     int64_t& 微秒 = 在视野微秒_[索引];
     微秒 += engine::Engine::current().deltaUs();
-    if (微秒 < 看过微秒) continue;
+    if (微秒 < 看过微秒) {
+      还差 = 还差 > 0 ? std::min(还差, 看过微秒 - 微秒) : 看过微秒 - 微秒;
+      continue;
+    }
     在视野微秒_.erase(索引);
     据点规则::看过(*角色, 索引);
     设新标记(*卡牌, false);
     看过了 = true;
   }
   if (看过了) 存档::单例().保存存档();
+  return 还差;
 }
 
 void 主页据点::设新标记(engine::GameObject& 卡牌, bool 新) {

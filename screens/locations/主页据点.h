@@ -49,8 +49,9 @@ class 主页据点 : public 面板 {
   void 探索(int 小时);
   void 填写卡牌(const 据点& 地点, engine::GameObject& 卡牌);
   void 显示待看卡牌();
-  // Counts the time the cards of new places are in view; those seen lose their mark.
-  void 看新卡牌();
+  // Counts the time the cards of new places are in view; those seen lose their mark. The least
+  // time a card in view still needs, 0 when none is in view.
+  int64_t 看新卡牌();
   void 设新标记(engine::GameObject& 卡牌, bool 新);
 
   int 待看索引_ = -1;  // a card to scroll into view once it exists (a horde just found)

@@ -666,6 +666,24 @@ TEST_F(主页据点Test, ANewPlaceIsMarkedUntilItsCardHasBeenInView) {
   EXPECT_FALSE(角色()->据点列表.at(远的->索引)->新发现);
 }
 
+// The still page sleeps; with the card of a new place in view it asks for the frame at which the
+// card will have been seen long enough, and none after it.
+TEST_F(主页据点Test, TheStillPageAsksForAFrameOnlyWhenANewCardWillHaveBeenSeen) {
+  只找到载具();
+  game().Seconds(5);
+  EXPECT_GT(eng().NextFrameDueUs(), eng().timeUs());
+  game().Click("主页据点/探索1小时");
+  game().Seconds(1.9);  // the toast of the find has gone by then
+  const auto 新的 = 最后一个();
+  ASSERT_TRUE(新的->新发现);
+  const int64_t 到期 = eng().NextFrameDueUs();
+  EXPECT_GT(到期, eng().timeUs());
+  EXPECT_LE(到期, eng().timeUs() + 150000);
+  game().Seconds(0.2);
+  EXPECT_FALSE(新的->新发现);
+  EXPECT_GT(eng().NextFrameDueUs(), eng().timeUs());
+}
+
 // Toasts over the location list cover neither its exploration title nor any button or card title
 // in view, nor the main page's buttons, nor one another.
 TEST_F(主页据点Test, ToastsCoverNoTitleAndNoButton) {
