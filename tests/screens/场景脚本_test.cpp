@@ -21,6 +21,10 @@ TEST(场景脚本, EveryScenarioPasses) {
     const auto 目录 = std::filesystem::temp_directory_path() /
                       ("lingxu-scenario-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(目录);
+    // A scenario that continues a saved game has the save in the folder of its name beside it.
+    const auto 存档 = std::filesystem::path(文件.path()).replace_extension(".存档");
+    if (std::filesystem::is_directory(存档))
+      std::filesystem::copy(存档, 目录, std::filesystem::copy_options::recursive);
     {
       auto setup = MakeGameSetup(目录, 1);
       std::ostringstream 输出, 错误;
