@@ -1,7 +1,5 @@
 #include "engine/sdl/desktop.h"
 
-#include <SDL_image.h>
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,6 +15,7 @@
 #include "engine/audio/opening_audio_device.h"
 #include "engine/platform/font_choice.h"
 #include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/image_library.h"
 #include "engine/sdl/mixer_audio_device.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_image.h"
@@ -357,8 +356,10 @@ void Desktop::Screenshot(const std::filesystem::path& file) {
     throw std::runtime_error(std::string("cannot make a screenshot surface: ") + SDL_GetError());
   const bool read = SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
                                          surface->pixels, surface->pitch) == 0;
-  const bool saved = read && IMG_SavePNG(surface, file.c_str()) == 0;
-  const std::string reason = read ? IMG_GetError() : SDL_GetError();
+  std::string reason;
+  const ImageCalls* images = read ? LoadImages(reason) : nullptr;
+  const bool saved = images && images->SavePNG(surface, file.c_str()) == 0;
+  if (!read || (images && !saved)) reason = SDL_GetError();
   SDL_FreeSurface(surface);
   if (!saved)
     throw std::runtime_error("cannot write the screenshot " + file.string() + ": " + reason);

@@ -1,7 +1,5 @@
 #include "engine/sdl/sdl_image.h"
 
-#include <SDL_image.h>
-
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/log.h"
+#include "engine/sdl/image_library.h"
 
 namespace engine::sdl {
 namespace {
@@ -97,9 +96,12 @@ struct SdlImage::Decoding {
   // says how often). A picture with four bytes a pixel is halved before it is converted, which
   // converts a quarter of the pixels and keeps one whole copy in memory at a time.
   SDL_Surface* Read(int wanted, int& made, std::string& why) const {
-    SDL_Surface* decoded = IMG_Load(file.c_str());
+    std::string no_library;
+    const ImageCalls* images = LoadImages(no_library);
+    SDL_Surface* decoded = images ? images->Load(file.c_str()) : nullptr;
     if (!decoded) {
-      why = "cannot decode picture " + file.string() + ": " + IMG_GetError();
+      why = "cannot decode picture " + file.string() + ": " +
+            (images ? SDL_GetError() : "no picture library: " + no_library);
       return nullptr;
     }
     made = 0;
