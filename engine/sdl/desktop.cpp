@@ -153,12 +153,11 @@ Desktop::Desktop(DesktopOptions options)
     : heap_tuned_(ReturnLargeBlocks()),
       options_(std::move(options)),
       data_dir_(EnsureDataDir(options_.data_dir)),
+      window_(WindowFor(options_)),
       fonts_opening_(
           std::async(std::launch::async, OpenFontsAside, options_.font,
                      options_.font.empty() ? ReadFontPreferences(data_dir_) : FontPreferences{},
                      std::ref(font_warning_), std::ref(fonts_looked_up_))),
-      window_(WindowFor(options_)),
-      fonts_(fonts_opening_.get()),
       input_(window_) {
   if (!options_.frame_log.empty()) frame_log_ = std::fopen(options_.frame_log.c_str(), "w");
 }
@@ -171,14 +170,11 @@ Desktop::~Desktop() {
 Services Desktop::MakeServices() {
   Services services;
   services.log = std::make_shared<Log>();
-  if (!font_warning_.empty()) services.log->Warning(font_warning_);
   services.files = std::make_shared<Files>(data_dir_);
   services.preferences = std::make_shared<Preferences>(services.files, *services.log);
-  if (fonts_looked_up_) {  // for the next run, which opens them without asking fontconfig
-    services.preferences->SetString(kFoundFontPreference, TextOf(fonts_->regular()));
-    services.preferences->SetString(kFoundBoldPreference,
-                                    fonts_->bold() ? TextOf(*fonts_->bold()) : std::string());
-  }
+  fonts_log_ = services.log;
+  fonts_preferences_ = services.preferences;
+  ReportFonts();
   services.clock = std::make_shared<Clock>();
   services.random =
       std::make_shared<Random>(options_.seed ? *options_.seed : std::random_device{}());
@@ -188,6 +184,28 @@ Services Desktop::MakeServices() {
   audio_to_open_ = audio;
   if (frames_presented_ > 0) OpenAudio();
   return services;
+}
+
+FontLibrary& Desktop::fonts() {
+  if (!fonts_) {
+    fonts_ = fonts_opening_.get();
+    ReportFonts();
+  }
+  return *fonts_;
+}
+
+void Desktop::ReportFonts() {
+  if (!fonts_) return;
+  if (const auto log = fonts_log_.lock(); log && !font_warning_.empty())
+    log->Warning(font_warning_);
+  const auto preferences = fonts_preferences_.lock();
+  if (preferences && fonts_looked_up_) {  // for the next run, which opens them without asking
+    preferences->SetString(kFoundFontPreference, TextOf(fonts_->regular()));
+    preferences->SetString(kFoundBoldPreference,
+                           fonts_->bold() ? TextOf(*fonts_->bold()) : std::string());
+  }
+  fonts_log_.reset();
+  fonts_preferences_.reset();
 }
 
 void Desktop::OpenAudio() {
@@ -213,7 +231,8 @@ void Desktop::Attach(Engine& engine) {
   Detach();
   engine_ = &engine;
   RegisterSdlImageKind(engine.resources());
-  ui::SetTextMeasurer(std::make_shared<SdlTextMeasurer>(*fonts_));
+  ui::SetTextMeasurer(
+      std::make_shared<SdlTextMeasurer>([this]() -> FontLibrary& { return fonts(); }));
   UpdateDecodeScale();
   render_hook_ = engine.AddHook(Phase::Render, [this] { Render(); });
 }
@@ -258,7 +277,7 @@ void Desktop::Draw(const ui::DrawList& list) {
 
 Renderer& Desktop::renderer() {
   if (!renderer_) {
-    renderer_.emplace(window_.renderer(), *fonts_);
+    renderer_.emplace(window_.renderer(), fonts());
     if (renderer_->baking()) UpdateDecodeScale();
   }
   return *renderer_;
@@ -273,22 +292,27 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
-    // The preferences the boot changed (a first run stores every default) are written meanwhile.
-    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
     if (!renderer_) {
-      // The first frame starts the game and lays out its first screen while nothing can draw
-      // yet; the renderer is made after it, and the next frame draws that screen at once.
-      if (!Frame(engine, /*draw=*/false)) return false;
-      // Meanwhile the screen's texts are rendered on a thread of their own (nothing else uses the
-      // fonts until the renderer is made), for the renderer that draws from textures.
-      std::future<std::vector<GlyphRunCache::Rendered>> texts;
-      if (!options_.offscreen) {
-        texts = std::async(std::launch::async, GlyphRunCache::Rasterize, std::ref(*fonts_),
-                           std::cref(ui::System::current().drawList()));
-      }
-      renderer();
-      if (texts.valid()) renderer_->AdoptGlyphRuns(texts.get());
+      // The first frame starts the game and lays out its first screen, and the screen's texts
+      // are rendered for the renderer that draws from textures, on a thread of their own while
+      // this one makes SDL's renderer: both take tens of milliseconds, and the window shows
+      // nothing before they are done. That thread has the game and the fonts to itself
+      // meanwhile; this one touches only the renderer. The next frame draws the screen at once.
+      auto first = std::async(std::launch::async, [this, &engine] {
+        std::pair<bool, std::vector<GlyphRunCache::Rendered>> laid_out;
+        laid_out.first = Frame(engine, /*draw=*/false);
+        if (laid_out.first && !options_.offscreen)
+          laid_out.second = GlyphRunCache::Rasterize(fonts(), ui::System::current().drawList());
+        return laid_out;
+      });
+      window_.renderer();
+      auto [running, texts] = first.get();
+      if (!running) return false;
+      renderer().AdoptGlyphRuns(std::move(texts));
     }
+    // The preferences the boot and the first frame changed (a first run stores every default)
+    // are written meanwhile.
+    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.

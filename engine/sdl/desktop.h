@@ -51,9 +51,10 @@ class Desktop {
   // The picture the window shows as its icon, when the resources hold it.
   static constexpr const char* kIconPath = "图片/界面/图标";
 
-  // Opens the window and the fonts; throws std::runtime_error with a message for the player
-  // (no display, no Chinese font, a data folder that cannot be made). The renderer is made when
-  // the first frame is drawn, so that the game boots while it is made.
+  // Opens the window, and the fonts on a thread of their own; throws std::runtime_error with a
+  // message for the player (no display, a data folder that cannot be made). Fonts that cannot
+  // be opened (no Chinese font) throw where they are first needed. The renderer is made when the
+  // first frame is drawn, so that the game lays out its first screen while it is made.
   explicit Desktop(DesktopOptions options);
   ~Desktop();
   Desktop(const Desktop&) = delete;
@@ -61,8 +62,9 @@ class Desktop {
 
   // Files and preferences in the data folder, the real clock, the random generator, the
   // window's app services and the sound output. The sound opens in the background once the
-  // window shows its first picture, silent until then (and for good when there is none). The
-  // log starts with the warning of a preferred font that could not be used.
+  // window shows its first picture, silent until then (and for good when there is none). Once
+  // the fonts are open, the log has the warning of a preferred font that could not be used, and
+  // the preferences the faces fontconfig chose.
   Services MakeServices();
   // Installs the real text metrics and the picture decoder (which makes pictures as small as
   // the window draws them), and draws the frames Run and Step run (others, such as a script's,
@@ -76,9 +78,9 @@ class Desktop {
   // most). A frame whose picture is the one already shown draws and presents nothing.
   void Run(Engine& engine);
   // One turn of Run: waits as Run does (not before the first frame), then runs a frame and
-  // presents it if its picture changed. The first turn runs a frame before it makes the renderer
-  // (the game starts and lays out its first screen meanwhile, drawing nothing) and one after it.
-  // False once the game quits or the window closes.
+  // presents it if its picture changed. The first turn runs a frame on a thread of its own while
+  // it makes the renderer (the game starts and lays out its first screen meanwhile, drawing
+  // nothing) and one after it. False once the game quits or the window closes.
   bool Step(Engine& engine);
   // Frames run and frames presented by Step so far.
   int64_t framesRun() const { return frames_run_; }
@@ -89,7 +91,9 @@ class Desktop {
   Window& window() { return window_; }
   // Made on first use (the window's renderer is, too).
   Renderer& renderer();
-  FontLibrary& fonts() { return *fonts_; }
+  // Waits for the fonts the first time, if they are still opening; throws std::runtime_error
+  // when they could not be opened.
+  FontLibrary& fonts();
   const std::filesystem::path& dataDir() const { return data_dir_; }
 
  private:
@@ -106,16 +110,22 @@ class Desktop {
   // Opens the sound output of the latest services on a thread of its own.
   void OpenAudio();
   void ShowIcon();
+  // Hands what opening the fonts found to the latest services, once both are there.
+  void ReportFonts();
 
   [[maybe_unused]] bool heap_tuned_;  // first: before any thread allocates
   DesktopOptions options_;
   std::filesystem::path data_dir_;
   std::string font_warning_;      // why the preferred font was not used; goes to the game's log
   bool fonts_looked_up_ = false;  // fontconfig chose the faces: they are remembered
-  // The fonts are found and opened on a thread of their own while the window opens.
-  std::future<std::unique_ptr<FontLibrary>> fonts_opening_;
   Window window_;
+  // The fonts are found and opened on a thread of their own once the window is open: until
+  // then the program has one thread, and opening the window reads the input method's tables a
+  // character at a time through stdio, which locks each character once there are two.
+  std::future<std::unique_ptr<FontLibrary>> fonts_opening_;
   std::unique_ptr<FontLibrary> fonts_;
+  std::weak_ptr<Log> fonts_log_;  // of the latest services, until the fonts are reported
+  std::weak_ptr<Preferences> fonts_preferences_;
   std::optional<Renderer> renderer_;
   InputPump input_;
   Engine* engine_ = nullptr;

@@ -24,32 +24,35 @@ Window::Window(const WindowOptions& options) {
   }
   SDL_SetWindowMinimumSize(window_, 180, 360);
   software_ = options.software;
+  KeepSize();
+}
+
+void Window::KeepSize() {
+  SDL_GetWindowSizeInPixels(window_, &size_.width, &size_.height);
 }
 
 SDL_Renderer* Window::renderer() const {
-  if (renderer_) return renderer_;
-  renderer_ =
+  if (SDL_Renderer* made = renderer_.load()) return made;
+  SDL_Renderer* made =
       SDL_CreateRenderer(window_, -1, software_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
-  if (!renderer_ && !software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_)
-    throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  return renderer_;
+  if (!made && !software_) made = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!made) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawBlendMode(made, SDL_BLENDMODE_BLEND);
+  renderer_ = made;
+  return made;
 }
 
 Window::~Window() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (SDL_Renderer* made = renderer_.load()) SDL_DestroyRenderer(made);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 ScreenSize Window::OutputSize() const {
+  SDL_Renderer* made = renderer_.load();
+  if (!made) return size_;
   int w = 0, h = 0;
-  if (renderer_) {
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-  } else {
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-  }
+  SDL_GetRendererOutputSize(made, &w, &h);
   return {w, h};
 }
 
@@ -80,6 +83,7 @@ void Window::SetMode(int width, int height, bool windowed) {
   } else {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
+  KeepSize();
 }
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 // (screenshots, tests) use SDL's software renderer so that no display or GPU is needed.
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "engine/platform/app.h"
@@ -28,10 +29,12 @@ class Window {
 
   SDL_Window* handle() const { return window_; }
   // The renderer, made on first use: making it (a GPU context) is most of the time it takes to
-  // open a window, and the game loads and boots meanwhile. Throws std::runtime_error with SDL's
-  // reason when there is none.
+  // open a window, and the game lays out its first screen meanwhile. Throws std::runtime_error
+  // with SDL's reason when there is none.
   SDL_Renderer* renderer() const;
-  // The drawable size in pixels.
+  // The drawable size in pixels. Until the renderer is made, the window's size when it opened or
+  // last took a mode (no event that resizes it is read before that), which another thread may
+  // ask while this one makes the renderer.
   ScreenSize OutputSize() const;
   // Pixels per window point (1 without high DPI).
   float PixelRatioX() const;
@@ -41,9 +44,12 @@ class Window {
   void SetMode(int width, int height, bool windowed);
 
  private:
+  void KeepSize();
+
   SDL_Window* window_ = nullptr;
   bool software_ = false;
-  mutable SDL_Renderer* renderer_ = nullptr;
+  mutable std::atomic<SDL_Renderer*> renderer_ = nullptr;
+  ScreenSize size_;  // in pixels, for OutputSize before the renderer is made
 };
 
 }  // namespace engine::sdl

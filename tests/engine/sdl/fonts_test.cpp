@@ -25,7 +25,7 @@ TEST(Fonts, TheChineseFaceDrawsChineseAndMetricsFollowIt) {
   for (const char32_t c : {U'灵', U'墟', U'修', U'确'})
     EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << int(c);
 
-  const engine::sdl::SdlTextMeasurer measure(fonts);
+  const engine::sdl::SdlTextMeasurer measure([&]() -> engine::sdl::FontLibrary& { return fonts; });
   // A CJK character is one em wide; Latin is narrower; widths scale with the size.
   EXPECT_NEAR(measure.Width("灵墟", 40, false), 80, 2);
   EXPECT_LT(measure.Width("ab", 40, false), measure.Width("灵墟", 40, false));
@@ -88,7 +88,8 @@ TEST(Fonts, FontChoicesReadFileAndIndexAndRefuseAnIndexBeyondAnInt) {
 }
 
 // A font preference whose file is gone (or whose face is) falls back to the system's face and
-// says so in the game's log; the game starts.
+// says so in the game's log, whether the fonts were needed before the services were made or
+// after; the game starts.
 TEST(Fonts, AStalePreferenceFallsBackToTheSystemFaceWithAWarning) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("lingxu-fonts-" + std::to_string(std::random_device{}()));
@@ -105,16 +106,23 @@ TEST(Fonts, AStalePreferenceFallsBackToTheSystemFaceWithAWarning) {
     engine::sdl::DesktopOptions options;
     options.data_dir = dir;
     options.offscreen = true;
-    std::unique_ptr<engine::sdl::Desktop> desktop;
-    ASSERT_NO_THROW(desktop = std::make_unique<engine::sdl::Desktop>(options)) << stale;
-    EXPECT_EQ(desktop->fonts().regular().file, system->file);
-    engine::Services services = desktop->MakeServices();
-    services.log->set_echo(false);
-    ASSERT_FALSE(services.log->messages().empty());
-    const engine::LogMessage& first = services.log->messages().front();
-    EXPECT_EQ(first.type, engine::LogType::Warning);
-    EXPECT_NE(first.text.find("字体"), std::string::npos) << first.text;
-    EXPECT_NE(first.text.find(stale.substr(0, stale.find(':'))), std::string::npos) << first.text;
+    for (const bool fonts_first : {true, false}) {
+      std::unique_ptr<engine::sdl::Desktop> desktop;
+      ASSERT_NO_THROW(desktop = std::make_unique<engine::sdl::Desktop>(options)) << stale;
+      if (fonts_first) {
+        EXPECT_EQ(desktop->fonts().regular().file, system->file);
+      }
+      engine::Services services = desktop->MakeServices();
+      services.log->set_echo(false);
+      if (!fonts_first) {
+        EXPECT_EQ(desktop->fonts().regular().file, system->file);
+      }
+      ASSERT_FALSE(services.log->messages().empty()) << stale << fonts_first;
+      const engine::LogMessage& first = services.log->messages().front();
+      EXPECT_EQ(first.type, engine::LogType::Warning);
+      EXPECT_NE(first.text.find("字体"), std::string::npos) << first.text;
+      EXPECT_NE(first.text.find(stale.substr(0, stale.find(':'))), std::string::npos) << first.text;
+    }
   }
   std::error_code error;
   std::filesystem::remove_all(dir, error);
@@ -140,8 +148,9 @@ TEST(Fonts, TheFacesFoundAreRememberedForTheNextRun) {
     options.offscreen = true;
     engine::sdl::Desktop desktop(options);
     engine::Services services = desktop.MakeServices();
+    const engine::sdl::FontFace regular = desktop.fonts().regular();  // opened, and remembered
     services.preferences->Flush();
-    return desktop.fonts().regular();
+    return regular;
   };
   EXPECT_EQ(run().file, system->file);
   EXPECT_EQ(remembered(), system_face);
