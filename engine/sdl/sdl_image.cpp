@@ -240,14 +240,14 @@ void SdlImage::SetDecodeScale(float scale) {
 std::shared_ptr<Asset> ReadSdlImage(const std::filesystem::path& file) {
   const auto header = std::dynamic_pointer_cast<ImageAsset>(ReadImageHeader(file));
   if (!header || header->width <= 0 || header->height <= 0) {
-    log().Warning("cannot decode picture " + file.string() + ": not a PNG file");
+    log().Warning("cannot decode picture " + file.string() + ": not a QOI or PNG file");
     return nullptr;
   }
   return std::make_shared<SdlImage>(file, header->width, header->height);
 }
 
 void RegisterSdlImageKind(Resources& resources) {
-  resources.RegisterKind<ImageAsset>({".png"}, ReadSdlImage);
+  resources.RegisterKind<ImageAsset>({".qoi", ".png"}, ReadSdlImage);
 }
 
 }  // namespace engine::sdl

@@ -56,7 +56,8 @@ class SdlImage final : public ImageAsset {
 // Reads a PNG's header and starts decoding it; null (with a warning in the log) when the file is
 // not a PNG.
 std::shared_ptr<Asset> ReadSdlImage(const std::filesystem::path& file);
-// Registers pictures (ImageAsset, ".png") with the SDL reader, in place of the header reader.
+// Registers pictures (ImageAsset, ".qoi" and ".png") with the SDL reader, in place of the header
+// reader.
 void RegisterSdlImageKind(Resources& resources);
 
 }  // namespace engine::sdl

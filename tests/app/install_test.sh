@@ -17,8 +17,8 @@ for file in bin/lingxu \
   share/icons/hicolor/256x256/apps/lingxu.png \
   share/lingxu/resources/XML/道具.xml \
   share/lingxu/resources/画布.xml \
-  share/lingxu/resources/图片/界面/背景.png \
-  share/lingxu/resources/图片/卡牌/建筑/洞府.png \
+  share/lingxu/resources/图片/界面/背景.qoi \
+  share/lingxu/resources/图片/卡牌/建筑/洞府.qoi \
   share/lingxu/resources/按钮音效/按钮.wav; do
   if [[ ! -f $prefix/$file ]]; then
     echo "not installed: $file"

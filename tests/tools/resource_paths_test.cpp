@@ -33,8 +33,9 @@ bool IsSound(const std::string& path) {
 
 // Whether a resource exists under either root with one of its kind's extensions.
 bool Exists(const std::string& path) {
-  const std::vector<std::string> extensions =
-      IsSound(path) ? std::vector<std::string>{".wav", ".ogg"} : std::vector<std::string>{".png"};
+  const std::vector<std::string> extensions = IsSound(path)
+                                                  ? std::vector<std::string>{".wav", ".ogg"}
+                                                  : std::vector<std::string>{".qoi", ".png"};
   for (const fs::path root :
        {fs::path(LINGXU_GENERATED_RESOURCES), fs::path(LINGXU_SOURCE_RESOURCES)}) {
     for (const auto& extension : extensions) {

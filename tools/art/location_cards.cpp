@@ -16,7 +16,7 @@ using namespace palette;
 namespace fs = std::filesystem;
 
 fs::path PathOf(const fs::path& root, const std::string& relative) {
-  return root / fs::path(std::u8string(relative.begin(), relative.end())).concat(".png");
+  return root / fs::path(std::u8string(relative.begin(), relative.end())).concat(".qoi");
 }
 
 // The landscape of a map: sky, two ridges of hills, the ground, and what floats in the air.

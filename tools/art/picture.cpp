@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "tools/art/qoi.h"
 
 namespace art {
 
@@ -227,29 +230,33 @@ void Picture::Draw(const Picture& picture, float x0, float y0, float opacity) {
 
 void Picture::Save(const std::filesystem::path& file) const {
   std::filesystem::create_directories(file.parent_path());
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
-  for (int y = 0; y < height_; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-    for (int x = 0; x < width_; ++x) {
-      const Rgba& p = pixels_[size_t(y) * width_ + x];
-      const float a = std::clamp(p.a, 0.f, 1.f);
-      auto channel = [a](float premultiplied) {
-        return uint8_t(std::lround(std::clamp(a > 0 ? premultiplied / a : 0.f, 0.f, 1.f) * 255));
-      };
-      row[x * 4 + 0] = channel(p.r);
-      row[x * 4 + 1] = channel(p.g);
-      row[x * 4 + 2] = channel(p.b);
-      row[x * 4 + 3] = uint8_t(std::lround(a * 255));
-    }
+  std::vector<uint8_t> rgba(size_t(width_) * height_ * 4);
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const Rgba& p = pixels_[i];
+    const float a = std::clamp(p.a, 0.f, 1.f);
+    auto channel = [a](float premultiplied) {
+      return uint8_t(std::lround(std::clamp(a > 0 ? premultiplied / a : 0.f, 0.f, 1.f) * 255));
+    };
+    rgba[i * 4 + 0] = channel(p.r);
+    rgba[i * 4 + 1] = channel(p.g);
+    rgba[i * 4 + 2] = channel(p.b);
+    rgba[i * 4 + 3] = uint8_t(std::lround(a * 255));
   }
   const std::u8string name = file.u8string();
+  const std::string shown(name.begin(), name.end());
+  if (file.extension() != ".png") {
+    const std::vector<uint8_t> bytes = EncodeQoi(width_, height_, rgba.data());
+    std::ofstream out(file, std::ios::binary);
+    if (!out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())))
+      throw std::runtime_error("cannot write " + shown);
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32,
+                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
   const int result = IMG_SavePNG(surface, reinterpret_cast<const char*>(name.c_str()));
   SDL_FreeSurface(surface);
-  if (result != 0)
-    throw std::runtime_error("cannot write " + std::string(name.begin(), name.end()) + ": " +
-                             IMG_GetError());
+  if (result != 0) throw std::runtime_error("cannot write " + shown + ": " + IMG_GetError());
 }
 
 }  // namespace art

@@ -1,7 +1,7 @@
 #pragma once
 // A small RGBA painter for the generated art: anti-aliased rounded rectangles, circles and
 // polygons with flat or gradient fills, strokes, and blending of rendered glyphs. Coordinates are
-// pixels with the origin at the top-left corner, y down, as in the PNG files it writes.
+// pixels with the origin at the top-left corner, y down, as in the files it writes.
 #include <SDL.h>
 
 #include <cstdint>
@@ -49,7 +49,8 @@ class Picture {
   void Draw(SDL_Surface* surface, Box box, float opacity = 1);
   void Draw(const Picture& picture, float x, float y, float opacity = 1);
 
-  // Writes the picture as PNG, creating the folders on the way. Throws on failure.
+  // Writes the picture as PNG when the file's name ends in ".png" (for other programs, such as
+  // the desktop's menus), otherwise as QOI; creates the folders on the way. Throws on failure.
   void Save(const std::filesystem::path& file) const;
 
  private:

@@ -30,7 +30,7 @@ class Dice {
 };
 
 fs::path PathOf(const fs::path& root, const std::string& relative) {
-  return root / fs::path(std::u8string(relative.begin(), relative.end())).concat(".png");
+  return root / fs::path(std::u8string(relative.begin(), relative.end())).concat(".qoi");
 }
 
 // Emoji for item names: the first keyword found in the name decides.
@@ -743,7 +743,9 @@ void WriteInterface(const fs::path& root, SymbolFont& font, int& count) {
     picture.Save(PathOf(root, std::string("图片/界面/") + name));
     ++count;
   };
-  save(AppIcon(font), "图标");
+  // The icon is the desktop's too, whose menus read PNG.
+  AppIcon(font).Save(PathOf(root, "图片/界面/图标").replace_extension(".png"));
+  ++count;
   save(Backdrop(), "背景");
   save(Panel(960, 1400, 40), "面板");
   save(Panel(820, 560, 32), "弹窗");
