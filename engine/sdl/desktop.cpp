@@ -292,6 +292,11 @@ bool Desktop::Step(Engine& engine) {
   App& app = *engine.services().app;
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
+    // The preferences the boot changed (a first run stores every default) are written
+    // meanwhile. The writing thread starts here: started while the renderer is made, a thread
+    // waits for the libraries that loads (pthread_create takes the loader's lock), and the
+    // frame that started it with it.
+    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
     if (!renderer_) {
       // The first frame starts the game and lays out its first screen, and the screen's texts
       // are rendered for the renderer that draws from textures, on a thread of their own while
@@ -299,6 +304,7 @@ bool Desktop::Step(Engine& engine) {
       // nothing before they are done. That thread has the game and the fonts to itself
       // meanwhile; this one touches only the renderer. The next frame draws the screen at once.
       auto first = std::async(std::launch::async, [this, &engine] {
+        fonts();  // the frame measures texts: they may still be opening (first run: looked up)
         std::pair<bool, std::vector<GlyphRunCache::Rendered>> laid_out;
         laid_out.first = Frame(engine, /*draw=*/false);
         if (laid_out.first && !options_.offscreen)
@@ -310,9 +316,6 @@ bool Desktop::Step(Engine& engine) {
       if (!running) return false;
       renderer().AdoptGlyphRuns(std::move(texts));
     }
-    // The preferences the boot and the first frame changed (a first run stores every default)
-    // are written meanwhile.
-    if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
     pacer_.emplace();
     draw_anew_ = true;  // the window has shown nothing yet
     // Work handed over by another thread (an advert's answer) ends a sleep at once.
