@@ -10,6 +10,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/sdl/image_library.h"
+#include "engine/sdl/qoi_pictures.h"
 
 namespace engine::sdl {
 namespace {
@@ -93,9 +94,15 @@ struct SdlImage::Decoding {
   }
 
   // The file's pixels in ARGB8888, halved `wanted` times where SDL can stretch them (`made`
-  // says how often). A picture with four bytes a pixel is halved before it is converted, which
-  // converts a quarter of the pixels and keeps one whole copy in memory at a time.
+  // says how often). A QOI picture is halved as it is decoded. Another picture with four bytes
+  // a pixel is halved before it is converted, which converts a quarter of the pixels and keeps
+  // one whole copy in memory at a time.
   SDL_Surface* Read(int wanted, int& made, std::string& why) const {
+    if (file.extension() == ".qoi") {
+      SDL_Surface* pixels = DecodeQoi(file, wanted, why);
+      made = pixels ? wanted : 0;
+      return pixels;
+    }
     std::string no_library;
     const ImageCalls* images = LoadImages(no_library);
     SDL_Surface* decoded = images ? images->Load(file.c_str()) : nullptr;
