@@ -25,49 +25,70 @@ uint32_t Argb(const Pixel& p) {
   return (uint32_t{p.a} << 24) | (uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | uint32_t{p.b};
 }
 
-// Reads the file's pixels one at a time, in order.
+// Reads the file's pixels in order, a row at a time.
 class Reader {
  public:
   Reader(const uint8_t* data, const uint8_t* end) : data_(data), end_(end) {}
 
-  // False when the file ends before the pixel does.
-  bool Next(Pixel& pixel) {
-    if (run_ > 0) {
-      --run_;
-      pixel = previous_;
-      return true;
+  // False when the file ends before the row does. The state is kept in locals meanwhile: the
+  // row's bytes may alias anything, and members would be read again after every store.
+  bool Row(Pixel* row, int width) {
+    const uint8_t* data = data_;
+    Pixel previous = previous_;
+    int run = run_;
+    bool whole = true;
+    for (int x = 0; x < width; ++x) {
+      if (run > 0) {
+        const int n = std::min(run, width - x);
+        std::fill_n(row + x, n, previous);
+        run -= n;
+        x += n - 1;
+        continue;
+      }
+      if (data >= end_) {
+        whole = false;
+        break;
+      }
+      const uint8_t op = *data++;
+      Pixel p = previous;
+      if (op == 0xfe || op == 0xff) {
+        const int bytes = op == 0xfe ? 3 : 4;
+        if (end_ - data < bytes) {
+          whole = false;
+          break;
+        }
+        p.r = data[0];
+        p.g = data[1];
+        p.b = data[2];
+        if (op == 0xff) p.a = data[3];
+        data += bytes;
+      } else if ((op & 0xc0) == 0x00) {
+        p = seen_[op];
+      } else if ((op & 0xc0) == 0x40) {
+        p.r = uint8_t(p.r + ((op >> 4) & 3) - 2);
+        p.g = uint8_t(p.g + ((op >> 2) & 3) - 2);
+        p.b = uint8_t(p.b + (op & 3) - 2);
+      } else if ((op & 0xc0) == 0x80) {
+        if (data >= end_) {
+          whole = false;
+          break;
+        }
+        const uint8_t next = *data++;
+        const int green = (op & 0x3f) - 32;
+        p.r = uint8_t(p.r + green - 8 + ((next >> 4) & 0xf));
+        p.g = uint8_t(p.g + green);
+        p.b = uint8_t(p.b + green - 8 + (next & 0xf));
+      } else {
+        run = op & 0x3f;  // this pixel and as many more
+      }
+      seen_[unsigned(p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) & 63] = p;
+      previous = p;
+      row[x] = p;
     }
-    if (data_ >= end_) return false;
-    const uint8_t op = *data_++;
-    Pixel p = previous_;
-    if (op == 0xfe || op == 0xff) {
-      const int bytes = op == 0xfe ? 3 : 4;
-      if (end_ - data_ < bytes) return false;
-      p.r = data_[0];
-      p.g = data_[1];
-      p.b = data_[2];
-      if (op == 0xff) p.a = data_[3];
-      data_ += bytes;
-    } else if ((op & 0xc0) == 0x00) {
-      p = seen_[op];
-    } else if ((op & 0xc0) == 0x40) {
-      p.r = uint8_t(p.r + ((op >> 4) & 3) - 2);
-      p.g = uint8_t(p.g + ((op >> 2) & 3) - 2);
-      p.b = uint8_t(p.b + (op & 3) - 2);
-    } else if ((op & 0xc0) == 0x80) {
-      if (data_ >= end_) return false;
-      const uint8_t next = *data_++;
-      const int green = (op & 0x3f) - 32;
-      p.r = uint8_t(p.r + green - 8 + ((next >> 4) & 0xf));
-      p.g = uint8_t(p.g + green);
-      p.b = uint8_t(p.b + green - 8 + (next & 0xf));
-    } else {
-      run_ = op & 0x3f;  // this pixel and as many more
-    }
-    seen_[(p.r * 3 + p.g * 5 + p.b * 7 + p.a * 11) % 64] = p;
-    previous_ = p;
-    pixel = p;
-    return true;
+    data_ = data;
+    previous_ = previous;
+    run_ = run;
+    return whole;
   }
 
  private:
@@ -111,40 +132,45 @@ SDL_Surface* DecodeQoi(const std::filesystem::path& file, int halvings, std::str
     return nullptr;
   }
   Reader reader(bytes.data() + kHeaderSize, bytes.data() + bytes.size());
+  std::vector<Pixel> pixels(static_cast<size_t>(width));
   // Per output pixel of the row being made: colour weighted by alpha, and alpha.
   std::vector<uint32_t> sums(halvings > 0 ? size_t(out_w) * 4 : 0);
   const uint32_t count = uint32_t(block) * uint32_t(block);
-  Pixel p{};
   for (int y = 0; y < out_h * block; ++y) {
+    if (!reader.Row(pixels.data(), int(width))) {
+      SDL_FreeSurface(out);
+      why = "cannot decode " + name + ": the file is cut short";
+      return nullptr;
+    }
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
                                             size_t(y >> halvings) * out->pitch);
-    for (int x = 0; x < width; ++x) {
-      if (!reader.Next(p)) {
-        SDL_FreeSurface(out);
-        why = "cannot decode " + name + ": the file is cut short";
-        return nullptr;
-      }
-      const int column = x >> halvings;
-      if (column >= out_w) continue;  // the columns a halving leaves over
-      if (halvings == 0) {
-        row[column] = Argb(p);
-        continue;
-      }
-      uint32_t* sum = &sums[size_t(column) * 4];
-      sum[0] += uint32_t(p.r) * p.a;
-      sum[1] += uint32_t(p.g) * p.a;
-      sum[2] += uint32_t(p.b) * p.a;
-      sum[3] += p.a;
+    if (halvings == 0) {
+      for (int x = 0; x < out_w; ++x) row[x] = Argb(pixels[x]);
+      continue;
     }
-    if (halvings == 0 || (y + 1) % block != 0) continue;
+    // The columns a halving leaves over are not summed.
+    const Pixel* p = pixels.data();
+    for (uint32_t* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4) {
+      uint32_t r = sum[0], g = sum[1], b = sum[2], a = sum[3];
+      for (int i = 0; i < block; ++i, ++p) {
+        r += uint32_t(p->r) * p->a;
+        g += uint32_t(p->g) * p->a;
+        b += uint32_t(p->b) * p->a;
+        a += p->a;
+      }
+      sum[0] = r, sum[1] = g, sum[2] = b, sum[3] = a;
+    }
+    if ((y + 1) % block != 0) continue;
     for (int column = 0; column < out_w; ++column) {
       uint32_t* sum = &sums[size_t(column) * 4];
       const uint32_t alpha = sum[3];
       Pixel made{0, 0, 0, uint8_t((alpha + count / 2) / count)};
       if (alpha > 0) {
-        made.r = uint8_t((sum[0] + alpha / 2) / alpha);
-        made.g = uint8_t((sum[1] + alpha / 2) / alpha);
-        made.b = uint8_t((sum[2] + alpha / 2) / alpha);
+        // One division a pixel: the sums stay below 2^24, which a float holds exactly.
+        const float per = 1.f / float(alpha);
+        made.r = uint8_t(float(sum[0]) * per + 0.5f);
+        made.g = uint8_t(float(sum[1]) * per + 0.5f);
+        made.b = uint8_t(float(sum[2]) * per + 0.5f);
       }
       row[column] = Argb(made);
       sum[0] = sum[1] = sum[2] = sum[3] = 0;
