@@ -293,9 +293,9 @@ bool Desktop::Step(Engine& engine) {
   ui::EventSystem& events = ui::System::current().events();
   if (!pacer_) {
     // The preferences the boot changed (a first run stores every default) are written
-    // meanwhile. The writing thread starts here: started while the renderer is made, a thread
-    // waits for the libraries that loads (pthread_create takes the loader's lock), and the
-    // frame that started it with it.
+    // meanwhile. The writing thread starts here: a thread started while the renderer is made
+    // waits until the libraries the renderer loads are in (starting a thread takes the loader's
+    // lock), and so does the frame that started it.
     if (auto& preferences = engine.services().preferences) preferences->FlushInBackground();
     if (!renderer_) {
       // The first frame starts the game and lays out its first screen, and the screen's texts
